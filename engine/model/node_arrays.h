@@ -1,0 +1,117 @@
+// Node arrays and the solver record: the pile as the solver sees it.
+// Node i lies (i-1) * rd_Increment_Length below the pile head along the pile,
+// nodes 1..Num_Nodes (at most 501). Internal units: in and lbs, or m and kN.
+#pragma once
+
+#include "engine/model/fixed_array.h"
+
+namespace zolva {
+
+inline constexpr int Max_Nodes = 501;
+using Node_Real = FArray<double, -2, 505>;
+using Node_Int = FArray<int, -2, 505>;
+using Node_Bool = FArray<bool, -2, 505>;
+
+inline Node_Real X_Node;                        // distance below the pile head along the pile (length)
+inline Node_Real Depth_Node;                    // vertical depth, X_Node * cos(PileBatter) (length)
+inline Node_Real Y_Node;                        // lateral deflection; node Num_Nodes+1 holds 2y(N)-y(N-1) (length)
+inline Node_Real Es_Node;                       // secant soil modulus p/y (force/length^2)
+inline Node_Real EI_Node;                       // bending stiffness used by the solver (force*length^2)
+inline Node_Real Q_Node;                        // nodal lateral load per unit length (force/length)
+inline Node_Real Moment_Node;                   // bending moment (force*length)
+inline Node_Real Mp_Node;                       // plastic moment of elastic-plastic sections (force*length)
+inline Node_Real EI_Elastic_Node;               // elastic bending stiffness (force*length^2)
+inline Node_Real Vcap_Node;                     // shear capacity of elastic-plastic sections (force)
+inline Node_Real Dist_Load_Node;                // distributed lateral load without soil movement (force/length)
+inline Node_Real Axial_Load_Node;               // axial load at the node (force)
+inline Node_Real Side_Resistance_Couple_Node;   // unsigned side-resistance couple of a node pair (force/length)
+inline Node_Real Side_Resistance_Load_Node;     // signed side-resistance load of the current solve (force/length)
+inline Node_Real EI_Node_Prev;                  // EI_Node of the previous iteration (force*length^2)
+inline Node_Real Ysoil_Node;                    // lateral soil movement at the node (length)
+inline Node_Real Soil_Reaction_Node;            // soil reaction p of the node (force/length)
+inline Node_Bool b_Plastic_Node;                // the node reached its plastic moment or yield point
+inline Node_Int i_Section_of_Node;              // pile section of the node (1..20)
+
+inline FArray<int, 1, 20> i_First_Node_of_Section;  // first node of each pile section
+inline FArray<int, 1, 20> i_Last_Node_of_Section;   // last node of each pile section
+
+// The scalars of the current depth, load case and solve.
+struct Pile_Solver_Record {
+    double rd_Pile_Width_at_X = 0, rd_Pile_Inertia_at_X = 0, rd_Pile_Area_at_X = 0, rd_Pile_EI_at_X = 0,
+           rd_Pile_Depth2_at_X = 0;                 // pile properties at the last depth asked for
+    double rd_Ground_Surface_Depth = 0;             // depth of the ground surface below the pile head
+    double rd_Number_of_Cycles = 0;                 // number of load cycles of cyclic loading
+    double rd_Axial_Load = 0;                       // axial load P of the solve (compression positive)
+    double rd_Increment_Length = 0;                 // node spacing h
+    double rd_dYmax = 0;                            // largest change of deflection in the last solve
+    double Equilibrium_Check_Values[8] = {};        // work values of the equilibrium check
+    double rd_Delta_dYmax = 0;                      // |change of rd_dYmax| from the previous solve
+    double rd_Ytop_Spec = 0, rd_Vtop_Spec = 0, rd_Mtop_Spec = 0, rd_Stop_Spec = 0,
+           rd_Kr_Spec = 0;                          // pile-head deflection, shear, moment, slope, rotational stiffness
+    double rd_Min_dYmax = 0;                        // smallest rd_dYmax of the case
+    double rd_dYmax_Prev = 0;                       // rd_dYmax of the previous solve
+    double rd_Tip_Shear = 0;                        // tip shear of the last solve
+    double rd_Y_Node_0 = 0, rd_Y_Node_Minus1 = 0;   // deflections of the fictitious nodes 0 and -1
+    double rd_Tip_Moment = 0;                       // tip moment of the last solve
+    int i_Num_Prop_Points = 0;                      // number of pile property points
+    int Num_Nodes = 0;                              // NumberPileIncrements + 1
+    int i_Layer_First_Node = 0, i_Layer_Last_Node = 0;  // node range of the layer handed to a p-y model
+    int i_Print_Increment = 1;                      // spacing of printed nodes
+    int i_BC_Type = 1;                              // pile-head boundary condition 1..5 of the solve
+    int i_Node_dYmax = 0;                           // node of rd_dYmax
+    int i_Num_Pushover_Steps_Pinned = 0, i_Num_Pushover_Steps_Fixed = 0;  // pushover step counts
+};
+inline Pile_Solver_Record Pile_Solver;
+
+// The record's fields under their own names, as every routine uses them.
+inline double& rd_Pile_Width_at_X = Pile_Solver.rd_Pile_Width_at_X;
+inline double& rd_Pile_Inertia_at_X = Pile_Solver.rd_Pile_Inertia_at_X;
+inline double& rd_Pile_Area_at_X = Pile_Solver.rd_Pile_Area_at_X;
+inline double& rd_Pile_EI_at_X = Pile_Solver.rd_Pile_EI_at_X;
+inline double& rd_Pile_Depth2_at_X = Pile_Solver.rd_Pile_Depth2_at_X;
+inline double& rd_Ground_Surface_Depth = Pile_Solver.rd_Ground_Surface_Depth;
+inline double& rd_Number_of_Cycles = Pile_Solver.rd_Number_of_Cycles;
+inline double& rd_Axial_Load = Pile_Solver.rd_Axial_Load;
+inline double& rd_Increment_Length = Pile_Solver.rd_Increment_Length;
+inline double& rd_dYmax = Pile_Solver.rd_dYmax;
+inline double (&Equilibrium_Check_Values)[8] = Pile_Solver.Equilibrium_Check_Values;
+inline double& rd_Delta_dYmax = Pile_Solver.rd_Delta_dYmax;
+inline double& rd_Ytop_Spec = Pile_Solver.rd_Ytop_Spec;
+inline double& rd_Vtop_Spec = Pile_Solver.rd_Vtop_Spec;
+inline double& rd_Mtop_Spec = Pile_Solver.rd_Mtop_Spec;
+inline double& rd_Stop_Spec = Pile_Solver.rd_Stop_Spec;
+inline double& rd_Kr_Spec = Pile_Solver.rd_Kr_Spec;
+inline double& rd_Min_dYmax = Pile_Solver.rd_Min_dYmax;
+inline double& rd_dYmax_Prev = Pile_Solver.rd_dYmax_Prev;
+inline double& rd_Tip_Shear = Pile_Solver.rd_Tip_Shear;
+inline double& rd_Y_Node_0 = Pile_Solver.rd_Y_Node_0;
+inline double& rd_Y_Node_Minus1 = Pile_Solver.rd_Y_Node_Minus1;
+inline double& rd_Tip_Moment = Pile_Solver.rd_Tip_Moment;
+inline int& i_Num_Prop_Points = Pile_Solver.i_Num_Prop_Points;
+inline int& Num_Nodes = Pile_Solver.Num_Nodes;
+inline int& i_Layer_First_Node = Pile_Solver.i_Layer_First_Node;
+inline int& i_Layer_Last_Node = Pile_Solver.i_Layer_Last_Node;
+inline int& i_Print_Increment = Pile_Solver.i_Print_Increment;
+inline int& i_BC_Type = Pile_Solver.i_BC_Type;
+inline int& i_Node_dYmax = Pile_Solver.i_Node_dYmax;
+inline int& i_Num_Pushover_Steps_Pinned = Pile_Solver.i_Num_Pushover_Steps_Pinned;
+inline int& i_Num_Pushover_Steps_Fixed = Pile_Solver.i_Num_Pushover_Steps_Fixed;
+// The fictitious head deflections under the names the equilibrium check uses.
+inline double& rd_Y_Above_Head_1 = Pile_Solver.rd_Y_Node_0;
+inline double& rd_Y_Above_Head_2 = Pile_Solver.rd_Y_Node_Minus1;
+
+// Node response of the node last passed to Compute_Node_Response.
+inline double rd_Moment_at_Node = 0;            // bending moment (force*length)
+inline double rd_Shear_at_Node = 0;             // shear (force)
+inline double rd_Slope_at_Node = 0;             // slope (radians)
+inline double rd_Stress_at_Node = 0;            // combined axial and bending stress (force/length^2)
+inline double rd_Slope_Top = 0;                 // slope at node 1
+inline double rd_Max_Stress = 0;                // running largest stress
+inline double rd_Max_Moment = 0;                // running largest moment of the case
+inline double rd_Max_Shear = 0;                 // running largest shear of the case
+
+// Load-case loop.
+inline int i_Cur_Load_Case = 0;                 // case being analysed (1-based)
+inline int i_Dist_Load_Case = 0;                // distributed-load profile of the case (0: the profile for all cases)
+
+}  // namespace zolva

@@ -1,0 +1,79 @@
+// The one output layer: three text streams (report, plot file, run-message
+// file) and Fortran-style edit descriptors.
+//
+// Every number the engine prints goes through the Format_* routines below
+// (Iw, Iw.m, I0, Fw.d, F0.d, Ew.d, Ew.dEe, ESw.d, Aw, Tn, nX), which give the
+// texts gfortran gives: rounding to nearest on the exact binary value (ties to
+// even), a minus sign whenever the sign bit is set ("-0.00"), the "0" before
+// the decimal mark dropped when the field is one column short (".50",
+// "-.1000E+01"; F0.d never writes it), three-digit exponents without the "E"
+// (" 0.1000+101"), "NaN", "Inf"/"Infinity", "-Inf"/"-Infinity" right-justified,
+// and asterisks over the whole field when a value does not fit.
+//
+// A stream keeps one line open: each Out_* call continues it, so a write that
+// is "left open" is continued by the next write, and Out_End ends it. Tn moves
+// to column n of the whole open line (1-based), however many writes built it
+// (a Fortran Tn counts from where the current write statement began); text
+// written after a tab back overwrites. nX and Tn past the end of the line pad
+// it with blanks at once, so blanks at the end of a line are written too.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace zolva {
+
+// Longest line any writer composes; longer lines are cut.
+inline constexpr int Output_Line_Capacity = 2048;
+
+struct Output_Stream {
+    std::FILE* file = nullptr;            // null: writes are dropped
+    char mark = '.';                      // decimal mark of numbers on this stream
+    char line[Output_Line_Capacity];      // the open line
+    int length = 0;                       // characters in the open line
+    int column = 0;                       // next write position (0-based)
+    bool open = false;                    // a line is open (something was written since the last end)
+};
+
+// The three streams of a run. The report and the run-message file follow the
+// run's decimal mode; the plot file always uses a point.
+inline Output_Stream Report_Stream;
+inline Output_Stream Plot_Stream;
+inline Output_Stream Message_Stream;
+
+// Stream management (used by RUR and tests).
+void Out_Attach(Output_Stream& s, std::FILE* f, char mark);  // starts with no open line
+void Out_Detach(Output_Stream& s);                           // ends an open line, flushes, forgets the file (does not close it)
+void Out_Rewind(Output_Stream& s);                           // drops the open line, truncates the file to empty (a file that cannot be truncated continues where it stands)
+
+// Field formatting into a caller's buffer. Each writes exactly w characters
+// (w == 0: as few as the value needs, at most 64: a longer I0/F0.d text is 64
+// asterisks) plus a terminating NUL and returns the number of characters.
+// buf must hold at least max(w, 64) + 1 characters. Digits after the point
+// are limited to 60 (more: asterisks); Ew.d needs d >= 1 (gfortran rejects
+// E with d = 0; here it gives asterisks). E and ES with w == 0 are not
+// Fortran; they give the text without leading blanks.
+int Format_I(char* buf, long long v, int w, int m = -1);                 // Iw, Iw.m, I0
+int Format_F(char* buf, double v, int w, int d, char mark = '.');        // Fw.d, F0.d
+int Format_E(char* buf, double v, int w, int d, char mark = '.', int e = 0);   // Ew.d, Ew.dEe
+int Format_ES(char* buf, double v, int w, int d, char mark = '.', int e = 0);  // ESw.d, ESw.dEe
+int Format_A(char* buf, std::string_view text, int w);                   // Aw (w == 0: A)
+
+// Writes on the open line of a stream.
+void Out_I(Output_Stream& s, long long v, int w, int m = -1);
+void Out_F(Output_Stream& s, double v, int w, int d);
+void Out_E(Output_Stream& s, double v, int w, int d, int e = 0);
+void Out_ES(Output_Stream& s, double v, int w, int d, int e = 0);
+void Out_A(Output_Stream& s, std::string_view text, int w = 0);
+void Out_X(Output_Stream& s, int n);                  // nX: n blanks
+void Out_T(Output_Stream& s, int column);             // Tn: continue at column n
+void Out_End(Output_Stream& s);                       // "/": ends the open line (an empty line when none is open)
+inline void Out_Line(Output_Stream& s, std::string_view text) { Out_A(s, text); Out_End(s); }
+
+// One plot record: the data fields written so far on the plot stream, then a
+// tab to column 120 and the label ("Line 10(...) ..."), ending the record.
+// Data that already reach column 119 or beyond are never overwritten: the
+// label then follows them after one blank.
+void Write_Plot_Label(std::string_view label);
+
+}  // namespace zolva

@@ -1,0 +1,17 @@
+// Values kept within one call of RUR.
+#pragma once
+
+namespace zolva {
+
+struct Run_Control_Record {
+    int n_analysed = 0;            // load cases analysed
+    int n_converged = 0;           // load cases converged
+    double section_end_time = 0;   // wall-clock seconds when the section computations ended
+    int saved_print_py = 0;        // ib_PrintPYCurves as read, kept while the solves run in compute mode
+};
+inline Run_Control_Record Run_Control;
+
+// One complete run (the body of RUR).
+int Run_Analysis(int interface_version, int decimal_selector);
+
+}  // namespace zolva

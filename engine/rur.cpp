@@ -1,0 +1,533 @@
+// RUR: the one exported entry. One call runs one complete analysis, from the
+// file-name list NAMES.DAT to the status code, and always leaves through the
+// common closing sequence (but for a wrong interface version).
+#include "zolva.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/errors.h"
+#include "engine/model/case_results.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/model/soil_tables.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
+#include "engine/run_control.h"
+#include "engine/subsystems.h"
+#include "input/input_reader.h"
+#include "input/line_reader.h"
+#include "report/report.h"
+#include "section/section.h"
+#include "soil/soil.h"
+
+namespace zolva {
+
+namespace {
+
+// The four files of a run; only RUR opens and closes them.
+std::FILE* report_file = nullptr;
+std::FILE* plot_file = nullptr;
+std::FILE* message_file = nullptr;
+
+double wall_seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Reads line `n` of NAMES.DAT as a 256-character field. Returns 0 on success,
+// 1 at the end of the list (the name stays blank), 2 on a read error.
+int read_name_line(std::FILE* f, FString<256>& name) {
+    char buf[1024];
+    name.clear();
+    if (!std::fgets(buf, sizeof buf, f)) return std::ferror(f) ? 2 : 1;
+    std::size_t n = std::strlen(buf);
+    bool whole_line = n > 0 && buf[n - 1] == '\n';
+    while (n > 0 && (buf[n - 1] == '\n' || buf[n - 1] == '\r')) buf[--n] = 0;
+    if (!whole_line) {  // longer than the buffer: the name is cut at 256 anyway, skip the rest
+        int c;
+        while ((c = std::fgetc(f)) != EOF && c != '\n') {}
+    }
+    name.set(std::string_view(buf, n));
+    return 0;
+}
+
+// Opens a named file; the name is the trimmed 256-character field.
+std::FILE* open_named(const FString<256>& name, const char* mode) {
+    char path[257];
+    std::string_view t = name.trimmed();
+    std::memcpy(path, t.data(), t.size());
+    path[t.size()] = 0;
+    return std::fopen(path, mode);
+}
+
+void write_runtime_error_block(int n, std::string_view text) {
+    char heading[64];
+    std::snprintf(heading, sizeof heading, "**** Runtime Error No. %d ****", n);
+    Write_Error_Text({"", "", heading, "", text}, false, true);
+}
+
+// The fixed tables and code constants, filled at the start of every call.
+void fill_fixed_tables() {
+    static const char* const soil_codes[20] = {
+        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand",
+        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+        "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+    for (int i = 1; i <= 20; ++i) Soil_Type_Name(i) = soil_codes[i - 1];
+    i_USCS = 1;
+    i_SI = 2;
+    i_Analysis_Type_EI_Only = 2;
+    i_Analysis_Type_Conventional = 3;
+    i_EI_Relax_Hold = 3;
+    i_Concrete_Law_1 = 1; i_Concrete_Law_2 = 2; i_Concrete_Law_3 = 3; i_Concrete_Law_4 = 4;
+    i_Concrete_Law_5 = 5; i_Concrete_Law_6 = 6; i_Concrete_Law_7 = 7;
+    i_Material_Steel = 1; i_Material_Concrete = 2; i_Material_3 = 3;
+    i_Steel_Law_Structural = 1; i_Steel_Law_Rebar = 2; i_Steel_Law_3 = 3; i_Steel_Law_PCI_250 = 4;
+    i_Steel_Law_PCI_270 = 5; i_Steel_Law_PCI_300 = 6; i_Steel_Law_Smooth_145 = 7;
+    i_Steel_Law_Smooth_160 = 8; i_Steel_Law_Deformed_Bar = 9; i_Steel_Law_CFCC = 10;
+    Model_Square_Pile = 1; Model_Square_Pile_With_Core = 2; Model_Round_Pile = 3;
+    Model_Shaft_With_HPile_Insert = 4; Model_Shaft_With_Pipe_Insert = 5; Model_Shaft_With_Casing = 6;
+    Model_Shaft_With_Casing_And_Core = 7; Model_Shaft_With_Casing_And_HPile = 8;
+    Model_Steel_Pipe_Pile = 9; Model_Noncircular_Pile = 10; Model_Composite_Pile = 11;
+    Model_Rectangular_Confined = 12; Model_Shaft_Confined = 13;
+    Model_Shaft_With_Casing_And_H_Strong_Core = 14; Model_Shaft_With_Casing_And_H_Weak_Core = 15;
+    Model_Steel_H_Strong = 16; Model_Steel_H_Weak = 17;
+}
+
+// The run state every call starts from. Everything else keeps what an
+// earlier call left until this run's input overwrites it.
+void reset_run_state() {
+    i_Error_Code = 0;
+    Clear_Warnings();  // the printed-text flags too, so every run prints its own warning texts
+    i_Num_Cases_To_Run = 0;
+    b_PrintSummaryOnly = false;
+    b_PrintAllOutput = true;
+    b_PrintNarrowReport = false;
+    b_CyclicLoading = false;
+    b_KMatrix_Run = false;
+    rd_J_Default = 0.5;
+    i_Num_Prop_Points = 0;
+    for (int i = 1; i <= 505; ++i) {
+        Y_Node(i) = 0.0;
+        Ysoil_Node(i) = 0.0;
+        Max_Abs_Y_Node(i) = 0.0;
+    }
+    Max_Moment_Section_Case.fill(0.0);
+    Max_Shear_Section_Case.fill(0.0);
+    Case_Node_Deflection.fill(0.0);
+    Case_Node_Moment.fill(0.0);
+    Case_Node_Shear.fill(0.0);
+    Case_Node_Soil_Reaction.fill(0.0);
+    Case_Node_EI.fill(0.0);
+    b_Case_Converged.fill(false);
+    XLayerTopEq(1) = 0.0;
+    for (int L = 2; L <= Max_Soil_Layers; ++L) {
+        XLayerTopEq(L) = -10000.0;
+        b_Below_Rock_Layer(L) = false;
+    }
+}
+
+// Tops of the layers: layer 1 at the ground surface, every later layer at
+// the bottom of the layer above.
+void set_layer_tops() {
+    if (i_Number_of_Layers < 1 || i_Number_of_Layers > Max_Soil_Layers) return;
+    for (int k = 1; k <= i_Number_of_Layers - 1; ++k) XLayerTop(k + 1) = XLayerBottom(k);
+    XLayerTop(1) = rd_Ground_Surface_Depth;
+}
+
+void write_plot_line2() {
+    Out_I(Plot_Stream, i_Number_of_Sections, 5);
+    Write_Plot_Label("Line 2 : Total number of sections");
+}
+
+void write_section_heading(int n) {
+    Out_A(Report_Stream, "Pile Section No. ");
+    Out_I(Report_Stream, n, 0);
+    Out_A(Report_Stream, ":");
+    Out_End(Report_Stream);
+    Out_Line(Report_Stream, "-------------------");
+}
+
+void message_with_number(std::string_view text, int n) {
+    Out_A(Message_Stream, text);
+    Out_I(Message_Stream, n, 0);
+    Out_End(Message_Stream);
+}
+
+// Bending properties only: the tables of every section for every thrust.
+void run_bending_properties_only() {
+    write_plot_line2();
+    FArray<double, 1, Max_Thrusts> saved_thrusts = MEI_Thrust_List;
+    int saved_count = i_Num_MEI_Thrusts;
+    int n_sections = i_Number_of_Sections;
+    for (int n = 1; n <= n_sections; ++n) {
+        i_Cur_Section = n;
+        message_with_number("Start computing nonlinear bending stiffness of EI only section ", n);
+        if (n == 1) {
+            Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+            Out_Line(Report_Stream, "Axial thrust force values were determined from input values");
+            Out_A(Report_Stream, "Number of Pile Sections Analyzed = ");
+            Out_I(Report_Stream, n_sections, 0);
+            Out_End(Report_Stream);
+        }
+        write_section_heading(n);
+        if (i_Axial_Thrust_Input_Mode <= 1) {
+            MEI_Thrust_List = saved_thrusts;
+            i_Num_MEI_Thrusts = saved_count;
+        }
+        Compute_Section_Bending_Stiffness();
+        if (i_Error_Code > 0) return;
+        message_with_number("Completed computing nonlinear bending stiffness of EI only section ", n);
+    }
+}
+
+// Places the nodes along the pile: h = L / n, the last node exactly at L.
+bool place_nodes() {
+    int n = NumberPileIncrements;
+    if (n < 1 || n > Max_Nodes - 1 || !(PileLength > 0.0)) {
+        Write_Error_Text({"", "**** Runtime Error No. 62 ****", "",
+                          "Problem:  The pile has no length or its number of increments is outside 40 to 500.",
+                          "Solution: Check the SECTIONS block and the option NumberPileIncrements."},
+                         true, true);
+        Stop_Runtime_Error(62);
+        return false;
+    }
+    Num_Nodes = n + 1;
+    rd_Increment_Length = PileLength / n;
+    for (int i = 1; i <= n + 1; ++i) X_Node(i) = (i - 1) * rd_Increment_Length;
+    if (X_Node(n + 1) != PileLength) X_Node(n + 1) = PileLength;
+    return true;
+}
+
+// The conventional run up to the load cases. Returns false when the run ends.
+bool prepare_conventional_run(bool& print_py_saved) {
+    set_layer_tops();
+    write_plot_line2();
+    if (!place_nodes()) return false;
+    if (i_Analysis_Type == i_Analysis_Type_Conventional) {
+        int nn = Num_Nodes;
+        Assign_Nodes_To_Sections(nn);
+        if (i_Number_of_Sections >= 1) {
+            Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+            if (b_ComputeInteraction)
+                Out_Line(Report_Stream, "Axial thrust force values were determined from input values");
+            else if (b_UseLRFD)
+                Out_Line(Report_Stream, "Axial thrust force values were determined from LRFD load combinations");
+            else
+                Out_Line(Report_Stream, "Axial thrust force values were determined from pile-head loading conditions");
+            Out_A(Report_Stream, "Number of Pile Sections Analyzed = ");
+            Out_I(Report_Stream, i_Number_of_Sections, 0);
+            Out_End(Report_Stream);
+        }
+        for (int n = 1; n <= i_Number_of_Sections; ++n) {
+            i_Cur_Section = n;
+            write_section_heading(n);
+            message_with_number("Starting computation of nonlinear bending stiffness for section ", n);
+            Compute_Section_Bending_Stiffness();
+            if (i_Error_Code > 0) return false;
+            message_with_number("Completed computation of nonlinear bending stiffness for section ", n);
+        }
+        Run_Control.section_end_time = wall_seconds();
+    }
+    print_py_saved = ib_PrintPYCurves != 0;
+    Run_Control.saved_print_py = ib_PrintPYCurves;
+    ib_PrintPYCurves = 0;
+    if (b_UseLRFD) {
+        int n = i_Number_LRFD_Combinations;
+        if (n < 0) n = 0;
+        if (n > Max_LRFD) n = Max_LRFD;
+        i_Num_Cases_To_Run = n;
+        i_Number_of_Load_Cases = n;
+        for (int j = 1; j <= n; ++j) b_Analyze_Load_Case(j) = true;
+    } else {
+        i_Num_Cases_To_Run = i_Number_of_Load_Cases;
+    }
+    Compute_Layering_Correction();
+    if (i_Error_Code > 0) return false;
+    if (print_py_saved) {
+        ib_PrintPYCurves = Run_Control.saved_print_py;
+        Compute_PY_Curves_At_Output_Depths(ExtendPYCurvesMaximumDisp);
+        if (i_Error_Code > 0) return false;
+        ib_PrintPYCurves = 0;
+    } else {
+        Out_A(Plot_Stream, "    0");
+        Write_Plot_Label("Line 6 : number of output p-y curves");
+    }
+    return true;
+}
+
+// The analyses after the last load case; no test of the error code between them.
+void run_after_load_cases() {
+    Write_Pile_Response_Summary();
+    Out_Line(Message_Stream, "Completed Analysis of All Pile Loading Cases");
+    if (Run_Control.saved_print_py == 1) {
+        if (ExtendPYCurvesMaximumDisp == 1) {
+            ib_PrintPYCurves = 1;
+            Compute_PY_Curves_At_Output_Depths(2);
+        }
+        ib_PrintPYCurves = 0;
+    } else {
+        ib_PrintPYCurves = Run_Control.saved_print_py;
+    }
+    if (b_ComputeKmatrix) {
+        double v1 = Load_Head_Value1(1), v2 = Load_Head_Value2(1), p = Load_Axial_Force(1);
+        int bc = i_Load_BC_Type(1);
+        KMatrix_Saved_Case1[0] = v1; KMatrix_Saved_Case1[1] = v2;
+        KMatrix_Saved_Case1[2] = p; KMatrix_Saved_Case1[3] = bc;
+        Out_End(Message_Stream);
+        Out_Line(Message_Stream, "Computing pile-head stiffness matrix components");
+        b_KMatrix_Run = true;
+        Compute_PileHead_Stiffness_Cases();
+        Compute_PileHead_Stiffness_Matrix();
+        b_KMatrix_Run = false;
+        Load_Head_Value1(1) = v1; Load_Head_Value2(1) = v2; Load_Axial_Force(1) = p; i_Load_BC_Type(1) = bc;
+        KMatrix_Saved_Case1[0] = v1; KMatrix_Saved_Case1[1] = v2;
+        KMatrix_Saved_Case1[2] = p; KMatrix_Saved_Case1[3] = bc;
+    }
+    if (b_ComputePushover) {
+        Compute_Pushover_Analysis();
+    } else {
+        Out_I(Plot_Stream, 0, 5); Out_I(Plot_Stream, 0, 5); Out_I(Plot_Stream, 0, 5);
+        Write_Plot_Label("Line 16: Number pushover steps computed, pushover BC type");
+    }
+    if (b_ComputePileBuckling) {
+        Compute_Pile_Buckling_Analysis();
+    } else {
+        Out_I(Plot_Stream, 0, 5); Out_E(Plot_Stream, 0.0, 15, 7); Out_E(Plot_Stream, 0.0, 15, 7);
+        Write_Plot_Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+    }
+}
+
+void write_seconds(std::string_view label, double seconds) {
+    char buf[80];
+    int n = Format_F(buf, seconds, 15, 3, '.');
+    std::string_view text(buf, std::size_t(n));
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    Out_A(Message_Stream, label);
+    Out_A(Message_Stream, text);
+    Out_A(Message_Stream, " seconds");
+    Out_End(Message_Stream);
+}
+
+void write_to_message_then_report(std::string_view text) {
+    for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
+        Out_End(*s);
+        Out_A(*s, text);
+        Out_End(*s);
+        Out_End(*s);
+    }
+}
+
+// The closing sequence of every run. Returns the status of the run.
+int close_run(double start_time) {
+    // Error line.
+    if (i_Error_Code >= 100 && i_Error_Code <= 299) {
+        bool input = i_Error_Code < 200;
+        for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
+            Out_End(*s);
+            Out_A(*s, input ? "The analysis ended due to input error No. " : "The analysis ended due to runtime error No. ");
+            Out_I(*s, i_Error_Code - (input ? 100 : 200), 0);
+            Out_A(*s, ".");
+            Out_End(*s);
+            Out_End(*s);
+        }
+    }
+    // Warnings.
+    int warning_status = Warning_Status();
+    if (warning_status != 0) {
+        Out_End(Message_Stream);
+        Out_End(Message_Stream);
+        Out_A(Message_Stream,
+              "The analysis ended with one or more warning messages. See the output report file for more details.");
+        Out_End(Message_Stream);
+        Out_End(Message_Stream);
+        Out_End(Message_Stream);
+        Write_Warning_Summary();
+    }
+    // Status line.
+    int status = warning_status;
+    if (i_Error_Code == 0) {
+        const char* text;
+        if (Run_Control.n_converged == i_Num_Cases_To_Run) {
+            text = "The analysis ended normally. ";
+        } else if (Run_Control.n_analysed == 0) {
+            text = "No analysis was performed. ";
+            status = -502;
+        } else if (Run_Control.n_converged == Run_Control.n_analysed) {
+            text = "The analysis ended normally. ";
+        } else {
+            text = "The analysis ended with one or more load cases with no solution. ";
+            status = -500;
+        }
+        write_to_message_then_report(text);
+    }
+    // Run times (always with a decimal point).
+    write_seconds("Runtime in moment-curvature computations = ", Run_Control.section_end_time - start_time);
+    write_seconds("Total runtime for analysis               = ", wall_seconds() - start_time);
+    // Close the four files.
+    Out_Detach(Report_Stream);
+    Out_Detach(Plot_Stream);
+    Out_Detach(Message_Stream);
+    for (std::FILE** f : {&Input_File, &report_file, &plot_file, &message_file}) {
+        if (*f) std::fclose(*f);
+        *f = nullptr;
+    }
+    return i_Error_Code > 0 ? i_Error_Code : status;
+}
+
+// Reads NAMES.DAT. Returns false (with the error code set) when the run ends.
+bool read_file_names() {
+    std::FILE* f = std::fopen("NAMES.DAT", "r");
+    if (!f) {
+        write_runtime_error_block(2, "Contents of file NAMES.DAT is corrupted.");
+        Stop_Runtime_Error(2);
+        return false;
+    }
+    FString<256>* names[4] = {&Input_File_Name, &Report_File_Name, &Plot_File_Name, &Message_File_Name};
+    static const char* const read_errors[4] = {
+        "The name of the input data file is corrupted.", "The name of the output report file is corrupted.",
+        "The name of the plot output file is corrupted.", "Name of runtime message file is corrupted"};
+    for (int k = 0; k < 4; ++k) names[k]->clear();  // a missing line never leaves an earlier run's name in force
+    for (int k = 0; k < 4; ++k) {
+        int r = read_name_line(f, *names[k]);
+        if (r == 2) {
+            std::fclose(f);
+            write_runtime_error_block(3 + k, read_errors[k]);
+            Stop_Runtime_Error(3 + k);
+            return false;
+        }
+        if (r == 1) break;  // fewer than four lines: the rest stay blank
+    }
+    std::fclose(f);
+    static const char* const blank_errors[4] = {
+        "Input data filename information corrupted. No analysis was performed.",
+        "Output filename information is corrupted. No analysis was performed.",
+        "Plot output filename information is corrupted. No analysis was performed.",
+        "Run message filename information is corrupted. No analysis performed."};
+    for (int k = 0; k < 4; ++k) {
+        if (names[k]->is_blank()) {
+            std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", blank_errors[k]);
+            Stop_Runtime_Error(17);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Opens the four files. Returns false (with the error code set) when the run ends.
+bool open_run_files(char mark) {
+    message_file = open_named(Message_File_Name, "w");
+    report_file = open_named(Report_File_Name, "w+");
+    plot_file = open_named(Plot_File_Name, "w");
+    if (message_file) Out_Attach(Message_Stream, message_file, mark);
+    if (report_file) Out_Attach(Report_Stream, report_file, mark);
+    if (plot_file) Out_Attach(Plot_Stream, plot_file, '.');
+    if (!message_file || !report_file || !plot_file) {
+        write_runtime_error_block(61, "An output file (report, plot file or run-message file) cannot be created.");
+        std::fprintf(stderr, "**** Runtime Error No. 61 ****\n\nAn output file cannot be created.\n");
+        Stop_Runtime_Error(61);
+        return false;
+    }
+    Input_File = open_named(Input_File_Name, "r");
+    if (!Input_File) {
+        write_runtime_error_block(60, "The input data file cannot be opened. No analysis was performed.");
+        Write_Error_Text({"**** Runtime Error No. 60 ****", "",
+                          "The input data file cannot be opened. No analysis was performed."}, true, false);
+        Stop_Runtime_Error(60);
+        return false;
+    }
+    std::fseek(Input_File, 0, SEEK_END);
+    long size = std::ftell(Input_File);
+    std::rewind(Input_File);
+    if (size == 0) {
+        Write_Error_Text({"", "", "**** Input Data Error No. 25 ****", "",
+                          "Size of the input data file is 0 bytes. No analysis could be performed.", ""},
+                         false, true);
+        Set_Error_Stop("INP00025", 125);
+        return false;
+    }
+    return true;
+}
+
+// Reads the marker and has the reader read the file.
+bool read_input() {
+    Input_Line_Number = 0;
+    Input_File_Marker.clear();
+    if (!Read_Data({As_Text(Input_File_Marker)})) Input_File_Marker = "3";
+    if (Input_File_Marker.view() == "ZOLVAP11" || Input_File_Marker.view() == "ZOLVA-ST") {
+        Read_Input_File();
+        if (i_Error_Code > 0) return false;
+    } else {
+        // Running on whatever the tables hold from an earlier run would give
+        // a silent wrong answer: refuse the file.
+        Write_Error_Text({"", "**** Input Data Error No. 6 ****", "",
+                          "Problem:  The input data file does not begin with the marker ZOLVAP11 or ZOLVA-ST.",
+                          "Solution: Check that the file is a Zolva input data file and that its first line holds the marker."},
+                         true, true);
+        Stop_Input_Error(6);
+        return false;
+    }
+    Out_Line(Message_Stream, "Reading of input data completed");
+    Out_End(Message_Stream);
+    return true;
+}
+
+}  // namespace
+
+int Run_Analysis(int interface_version, int decimal_selector) {
+    double start_time = wall_seconds();
+    Decimal_Mode = decimal_selector == 2 ? "COMMA" : "POINT";
+    if (interface_version != 11007) return 99;
+    char mark = decimal_selector == 2 ? ',' : '.';
+
+    fill_fixed_tables();
+    reset_run_state();
+    Run_Control = Run_Control_Record{};
+    Run_Control.section_end_time = start_time;
+
+    // Until the run-message file is open, its texts go to the standard error stream.
+    Out_Attach(Message_Stream, stderr, mark);
+    Out_Detach(Report_Stream);
+    Out_Detach(Plot_Stream);
+
+    if (!read_file_names() || !open_run_files(mark) || !read_input()) return close_run(start_time);
+
+    // After reading.
+    if (iunits == i_USCS) b_Input_Units_Converted = false;
+    else if (iunits == i_SI) b_Input_Units_Converted = true;
+    Set_Unit_Labels(iunits);
+    Out_Rewind(Report_Stream);
+    Out_I(Plot_Stream, i_Analysis_Type, 5);
+    Out_I(Plot_Stream, iunits, 5);
+    Out_I(Plot_Stream, b_ComputeKmatrix ? 1 : 0, 5);
+    Write_Plot_Label("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+    set_layer_tops();
+    Echo_Input_Data();
+    if (i_Error_Code > 0) return close_run(start_time);
+    if (iunits == i_USCS) Convert_Input_Units_USCS();
+    else Convert_Input_Units_SI();
+    if (i_Error_Code > 0) return close_run(start_time);
+    b_Nonlinear_EI_Computed = false;
+
+    if (i_Analysis_Type == i_Analysis_Type_EI_Only) {
+        run_bending_properties_only();
+        Run_Control.section_end_time = wall_seconds();
+        return close_run(start_time);
+    }
+
+    bool print_py_saved = false;
+    if (!prepare_conventional_run(print_py_saved)) return close_run(start_time);
+    Run_Load_Cases(Run_Control.n_analysed, Run_Control.n_converged);
+    if (i_Error_Code > 0) return close_run(start_time);
+    run_after_load_cases();
+    return close_run(start_time);
+}
+
+}  // namespace zolva
+
+extern "C" int32_t RUR(int32_t interface_version, int32_t decimal_selector, int32_t /*host_argument*/) {
+    return zolva::Run_Analysis(interface_version, decimal_selector);
+}

@@ -1,0 +1,135 @@
+// zolva: the command-line host of the engine.
+//
+//   zolva INPUT [--decimal-comma] [--out-dir DIR]
+//
+// Writes the report to <stem>.report, the plot file to <stem>.plot and the
+// run-message file to <stem>.log beside the input (or in DIR). The engine
+// reads its file names from NAMES.DAT in the current directory, so the host
+// writes that list in a private temporary folder and calls RUR from there;
+// a NAMES.DAT of the user's own is never touched.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "zolva.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Interface_Version = 11007;
+constexpr std::size_t Max_Path_Length = 256;  // the engine reads each name as 256 characters
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: zolva INPUT [--decimal-comma] [--out-dir DIR]\n"
+                 "  Analyses the pile described in INPUT and writes <stem>.report,\n"
+                 "  <stem>.plot and <stem>.log beside INPUT (or in DIR).\n");
+}
+
+std::string status_meaning(int status) {
+    if (status == 0) return "the analysis ended normally";
+    if (status == -300) return "the analysis ended normally with several kinds of warnings, see the report";
+    if (status == -500) return "one or more load cases had no solution, see the report";
+    if (status == -502) return "no analysis was performed (no load case was analysed)";
+    if (status < 0) return "the analysis ended normally with warning No. " + std::to_string(-status) + ", see the report";
+    if (status == 99) return "internal error or wrong interface version";
+    if (status == 999) return "internal error: a soil layer interface could not be located";
+    if (status > 100 && status < 200)
+        return "input error No. " + std::to_string(status - 100) + ", see the report and the run-message file";
+    if (status > 200 && status < 300)
+        return "runtime error No. " + std::to_string(status - 200) + ", see the report and the run-message file";
+    return "unknown status";
+}
+
+int exit_code(int status) {
+    if (status == 0 || (status < 0 && status != -500 && status != -502)) return 0;
+    if (status == -500 || status == -502) return 1;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string input;
+    std::string out_dir;
+    int decimal = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--decimal-comma") {
+            decimal = 2;
+        } else if (a == "--out-dir" && i + 1 < argc) {
+            out_dir = argv[++i];
+        } else if (a == "-h" || a == "--help") {
+            usage();
+            return 0;
+        } else if (!a.empty() && a[0] == '-') {
+            usage();
+            return 2;
+        } else if (input.empty()) {
+            input = a;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    if (input.empty()) {
+        usage();
+        return 2;
+    }
+    std::error_code ec;
+    fs::path in = fs::absolute(input, ec);
+    if (ec || !fs::is_regular_file(in)) {
+        std::fprintf(stderr, "zolva: cannot read input file %s\n", input.c_str());
+        return 2;
+    }
+    fs::path dir = out_dir.empty() ? in.parent_path() : fs::absolute(out_dir, ec);
+    if (!out_dir.empty()) fs::create_directories(dir, ec);
+    fs::path stem = dir / in.stem();
+    fs::path report = stem.string() + ".report";
+    fs::path plot = stem.string() + ".plot";
+    fs::path log = stem.string() + ".log";
+    for (const fs::path& p : {in, report, plot, log}) {
+        if (p.string().size() > Max_Path_Length) {
+            std::fprintf(stderr, "zolva: path longer than %zu characters: %s\n", Max_Path_Length, p.c_str());
+            return 2;
+        }
+    }
+
+    // Private working folder holding NAMES.DAT.
+    std::string templ = (fs::temp_directory_path() / "zolva-XXXXXX").string();
+    if (!mkdtemp(templ.data())) {
+        std::perror("zolva: cannot create a working folder");
+        return 2;
+    }
+    fs::path work = templ;
+    {
+        std::FILE* f = std::fopen((work / "NAMES.DAT").c_str(), "w");
+        if (!f) {
+            std::perror("zolva: cannot write NAMES.DAT");
+            fs::remove_all(work, ec);
+            return 2;
+        }
+        std::fprintf(f, "%s\n%s\n%s\n%s\n", in.c_str(), report.c_str(), plot.c_str(), log.c_str());
+        std::fclose(f);
+    }
+    fs::path here = fs::current_path(ec);
+    if (chdir(work.c_str()) != 0) {
+        std::perror("zolva: cannot enter the working folder");
+        fs::remove_all(work, ec);
+        return 2;
+    }
+    int status = RUR(Interface_Version, decimal, 0);
+    if (chdir(here.c_str()) != 0) std::perror("zolva: cannot return to the starting folder");
+    fs::remove_all(work, ec);
+
+    std::printf("report:       %s\n", report.c_str());
+    std::printf("plot file:    %s\n", plot.c_str());
+    std::printf("run messages: %s\n", log.c_str());
+    std::printf("status %d: %s\n", status, status_meaning(status).c_str());
+    return exit_code(status);
+}
