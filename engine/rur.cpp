@@ -115,14 +115,7 @@ void reset_run_state() {
         Ysoil_Node(i) = 0.0;
         Max_Abs_Y_Node(i) = 0.0;
     }
-    Max_Moment_Section_Case.fill(0.0);
-    Max_Shear_Section_Case.fill(0.0);
-    Case_Node_Deflection.fill(0.0);
-    Case_Node_Moment.fill(0.0);
-    Case_Node_Shear.fill(0.0);
-    Case_Node_Soil_Reaction.fill(0.0);
-    Case_Node_EI.fill(0.0);
-    b_Case_Converged.fill(false);
+    Clear_Case_Results();  // per-case tables and section maxima of the result writer
     XLayerTopEq(1) = 0.0;
     for (int L = 2; L <= Max_Soil_Layers; ++L) {
         XLayerTopEq(L) = -10000.0;

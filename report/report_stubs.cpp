@@ -8,3 +8,7 @@ void Write_Pile_Response(int&, int&, bool&, bool&) {}
 void Write_Pile_Response_Summary() {}
 
 }  // namespace zolva
+
+namespace zolva {
+void Clear_Case_Results() {}
+}  // namespace zolva
