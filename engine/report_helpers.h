@@ -23,7 +23,7 @@ void Write_Spaces(int n);                              // n blanks, open
 void Write_Soil_Type_Header1(int n);                   // first heading line of soil model n, A19, open
 void Write_Soil_Type_Header2(int n);                   // second heading line of soil model n, A19, open
 void Write_Section_Title(std::string_view title);      // blank, rule, centred title, rule, blank
-void Write_Wrapped_Text(std::string_view text);        // 80-column pieces of a text of up to 256 characters
+void Write_Wrapped_Text(std::string_view text);        // a text of up to 256 characters in 80-column lines
 void Set_Unit_Labels(int code);                        // fills Unit_Labels: 1 US customary, 2 SI
 
 }  // namespace zolva

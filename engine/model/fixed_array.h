@@ -83,11 +83,13 @@ struct FArray3 {
 };
 
 // Fixed-length text field, blank-padded on the right (a Fortran CHARACTER*N).
+// Default construction is trivial so that process-wide tables need no code at
+// load time: a table never written holds NULs, which read as blanks.
 template <int N>
 struct FString {
     char s[N];
 
-    FString() { clear(); }
+    FString() = default;
     FString(std::string_view v) { set(v); }            // NOLINT: text fields are assigned from literals
     FString& operator=(std::string_view v) { set(v); return *this; }
 
@@ -103,7 +105,7 @@ struct FString {
     // The field without its trailing blanks.
     std::string_view trimmed() const {
         int n = N;
-        while (n > 0 && s[n - 1] == ' ') --n;
+        while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
         return std::string_view(s, std::size_t(n));
     }
     bool is_blank() const { return trimmed().empty(); }

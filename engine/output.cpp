@@ -1,0 +1,413 @@
+// The output layer: Fortran edit descriptors and the three text streams.
+//
+// The formatters reproduce the texts that gfortran writes for the same
+// descriptors: rounding to nearest on the exact binary value (ties to even,
+// which is what the C library's conversions do), a minus sign on every value
+// whose sign bit is set (so -0.0 and small negatives print as "-0.00"), the
+// optional "0" before the decimal mark dropped when the field is too tight
+// for it, exponents of three digits written without the "E", and asterisks
+// over the whole field when the value does not fit. Nothing here allocates:
+// every conversion goes through a stack buffer.
+
+#include "engine/output.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace zolva {
+
+namespace {
+
+// Longest text a minimal-width field (I0, F0.d) may produce; longer values
+// print as this many asterisks so that callers' buffers stay bounded.
+constexpr int Minimal_Field_Limit = 64;
+
+// Largest count of digits after the point a fixed or exponent form accepts;
+// no writer asks for more, and it bounds the conversion buffers below.
+constexpr int Digits_Limit = 60;
+
+// Conversion buffer: a fixed form of the largest double with Digits_Limit
+// digits after the point (309 + 1 + 60) fits with room to spare.
+constexpr int Conversion_Capacity = 400;
+
+int Fill_Asterisks(char* buf, int w) {
+    if (w <= 0) w = 1;
+    std::memset(buf, '*', std::size_t(w));
+    buf[w] = '\0';
+    return w;
+}
+
+// Copies the n characters of text right-justified into a field of w columns
+// (w == 0: the text alone); asterisks when it does not fit.
+int Place_Right(char* buf, const char* text, int n, int w) {
+    if (w == 0) {
+        if (n > Minimal_Field_Limit) return Fill_Asterisks(buf, Minimal_Field_Limit);
+        std::memcpy(buf, text, std::size_t(n));
+        buf[n] = '\0';
+        return n;
+    }
+    if (n > w) return Fill_Asterisks(buf, w);
+    std::memset(buf, ' ', std::size_t(w - n));
+    std::memcpy(buf + (w - n), text, std::size_t(n));
+    buf[w] = '\0';
+    return w;
+}
+
+// NaN and the infinities in a real field, as gfortran writes them:
+// "NaN", "Inf"/"Infinity", "-Inf"/"-Infinity", the long form when it fits.
+int Format_Not_Finite(char* buf, double v, int w) {
+    const char* text;
+    if (std::isnan(v)) {
+        text = "NaN";
+    } else if (std::signbit(v)) {
+        text = (w == 0 || w < 9) ? "-Inf" : "-Infinity";
+    } else {
+        text = (w == 0 || w < 8) ? "Inf" : "Infinity";
+    }
+    return Place_Right(buf, text, int(std::strlen(text)), w);
+}
+
+// Splits the output of "%.*e" ("d.ddddde+xx") into its digit string (without
+// the point) and its decimal exponent. Returns the number of digits.
+int Split_Exponent_Form(const char* conv, char* digits, int& exponent) {
+    int n = 0;
+    const char* p = conv;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits[n++] = *p;
+    digits[n] = '\0';
+    exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+    return n;
+}
+
+// Exponent part of an E or ES field: "E+xx" with the default exponent
+// width (three-digit exponents as "+xxx" without the letter), or "E+" and
+// exactly e digits for Ew.dEe. Returns its length, or -1 when it does not fit.
+int Exponent_Text(char* out, int exponent, int e) {
+    const char sign = exponent < 0 ? '-' : '+';
+    const int mag = exponent < 0 ? -exponent : exponent;
+    char num[16];
+    const int nd = std::snprintf(num, sizeof num, "%d", mag);
+    int k = 0;
+    if (e > 0) {
+        if (nd > e) return -1;
+        out[k++] = 'E';
+        out[k++] = sign;
+        for (int i = 0; i < e - nd; ++i) out[k++] = '0';
+        std::memcpy(out + k, num, std::size_t(nd));
+        k += nd;
+    } else if (mag <= 99) {
+        out[k++] = 'E';
+        out[k++] = sign;
+        out[k++] = char('0' + mag / 10);
+        out[k++] = char('0' + mag % 10);
+    } else if (mag <= 999) {
+        out[k++] = sign;
+        std::memcpy(out + k, num, 3);
+        k += 3;
+    } else {
+        return -1;
+    }
+    out[k] = '\0';
+    return k;
+}
+
+// Shared body of Ew.d and ESw.d. The mantissa has `lead` digits before the
+// mark (0 for E, whose single "0" is optional; 1 for ES) and d after it.
+int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, bool scientific) {
+    if (w < 0) { buf[0] = '\0'; return 0; }
+    if (!std::isfinite(v)) return Format_Not_Finite(buf, v, w);
+    if (d > Digits_Limit || (!scientific && d < 1) || d < 0) return Fill_Asterisks(buf, w);
+
+    const bool negative = std::signbit(v);
+    const double a = std::fabs(v);
+
+    // Significant digits and the decimal exponent of the value as the field
+    // shows it: E shows d digits of 0.ddd, ES shows d+1 digits of d.ddd.
+    const int sig = scientific ? d + 1 : d;
+    char conv[Conversion_Capacity];
+    char digits[Digits_Limit + 4];
+    int exponent = 0;
+    if (a == 0.0) {
+        std::memset(digits, '0', std::size_t(sig));
+        digits[sig] = '\0';
+        exponent = 0;
+    } else {
+        std::snprintf(conv, sizeof conv, "%.*e", sig - 1, a);
+        int x10 = 0;
+        Split_Exponent_Form(conv, digits, x10);
+        exponent = scientific ? x10 : x10 + 1;
+    }
+
+    char exp_text[16];
+    const int ne = Exponent_Text(exp_text, exponent, e);
+    if (ne < 0) return Fill_Asterisks(buf, w);
+
+    // Compose: sign, [0|d], mark, digits, exponent.
+    char text[Conversion_Capacity];
+    int k = 0;
+    if (negative) text[k++] = '-';
+    const int zero_at = k;
+    if (scientific) {
+        text[k++] = digits[0];
+        text[k++] = mark;
+        std::memcpy(text + k, digits + 1, std::size_t(d));
+        k += d;
+    } else {
+        text[k++] = '0';
+        text[k++] = mark;
+        std::memcpy(text + k, digits, std::size_t(d));
+        k += d;
+    }
+    std::memcpy(text + k, exp_text, std::size_t(ne));
+    k += ne;
+
+    // The "0" before the mark of the E form is optional: drop it when the
+    // field is one column short of the full text.
+    if (!scientific && w > 0 && k > w) {
+        std::memmove(text + zero_at, text + zero_at + 1, std::size_t(k - zero_at - 1));
+        --k;
+    }
+    return Place_Right(buf, text, k, w);
+}
+
+// Column of the open line a write lands on, with blanks filled in up to it.
+void Pad_To_Column(Output_Stream& s) {
+    if (s.column > Output_Line_Capacity) s.column = Output_Line_Capacity;
+    if (s.length < s.column) {
+        std::memset(s.line + s.length, ' ', std::size_t(s.column - s.length));
+        s.length = s.column;
+    }
+}
+
+// Places n characters at the current column of the open line (overwriting
+// whatever a tab back left there) and advances the column; text beyond the
+// line capacity is cut.
+void Put_Text(Output_Stream& s, const char* text, int n) {
+    s.open = true;
+    Pad_To_Column(s);
+    int room = Output_Line_Capacity - s.column;
+    if (n > room) n = room;
+    if (n > 0) {
+        std::memcpy(s.line + s.column, text, std::size_t(n));
+        s.column += n;
+        if (s.column > s.length) s.length = s.column;
+    }
+}
+
+void Clear_Line(Output_Stream& s) {
+    s.length = 0;
+    s.column = 0;
+    s.open = false;
+}
+
+// Column at which Write_Plot_Label starts the label of a plot record.
+constexpr int Plot_Label_Column = 120;
+
+}  // namespace
+
+// ---------------------------------------------------------------- formatters
+
+int Format_I(char* buf, long long v, int w, int m) {
+    if (w < 0) { buf[0] = '\0'; return 0; }
+    const bool negative = v < 0;
+    // Magnitude as unsigned, so that the most negative value converts too.
+    const unsigned long long mag = negative ? 0ULL - (unsigned long long)v : (unsigned long long)v;
+    char digits[32];
+    int nd = 0;
+    if (m == 0 && mag == 0) {
+        // Iw.0 of zero: no digits at all; I0.0 still gives one blank.
+        if (w == 0) { buf[0] = ' '; buf[1] = '\0'; return 1; }
+        std::memset(buf, ' ', std::size_t(w));
+        buf[w] = '\0';
+        return w;
+    }
+    nd = std::snprintf(digits, sizeof digits, "%llu", mag);
+    char text[Conversion_Capacity];
+    int k = 0;
+    if (negative) text[k++] = '-';
+    if (m > Minimal_Field_Limit) m = Minimal_Field_Limit + 1;  // cannot fit any field we allow
+    for (int i = nd; i < m; ++i) text[k++] = '0';
+    std::memcpy(text + k, digits, std::size_t(nd));
+    k += nd;
+    return Place_Right(buf, text, k, w);
+}
+
+int Format_F(char* buf, double v, int w, int d, char mark) {
+    if (w < 0) { buf[0] = '\0'; return 0; }
+    if (!std::isfinite(v)) return Format_Not_Finite(buf, v, w);
+    if (d < 0 || d > Digits_Limit) return Fill_Asterisks(buf, w == 0 ? 1 : w);
+
+    const bool negative = std::signbit(v);
+    const double a = std::fabs(v);
+    // A value of w or more integer digits can never fit its field: skip the
+    // (possibly very long) conversion.
+    const int limit = w == 0 ? Minimal_Field_Limit : w;
+    if (a >= 1.0 && std::log10(a) >= double(limit)) return Fill_Asterisks(buf, limit);
+
+    char conv[Conversion_Capacity];
+    int nc = std::snprintf(conv, sizeof conv, "%.*f", d, a);
+
+    char text[Conversion_Capacity];
+    int k = 0;
+    if (negative) text[k++] = '-';
+    for (int i = 0; i < nc; ++i) text[k++] = conv[i] == '.' ? mark : conv[i];
+    if (d == 0) text[k++] = mark;  // "%.0f" has no point; Fw.0 always shows it
+
+    // The "0" before the mark is optional when digits follow the mark: F0.d
+    // never writes it, Fw.d drops it when the field is one column short.
+    const int zero_at = negative ? 1 : 0;
+    const bool zero_optional = d > 0 && text[zero_at] == '0' && text[zero_at + 1] == mark;
+    if (zero_optional && (w == 0 || k > w)) {
+        std::memmove(text + zero_at, text + zero_at + 1, std::size_t(k - zero_at - 1));
+        --k;
+    }
+    return Place_Right(buf, text, k, w);
+}
+
+int Format_E(char* buf, double v, int w, int d, char mark, int e) {
+    return Format_Exponent_Field(buf, v, w, d, mark, e, false);
+}
+
+int Format_ES(char* buf, double v, int w, int d, char mark, int e) {
+    return Format_Exponent_Field(buf, v, w, d, mark, e, true);
+}
+
+int Format_A(char* buf, std::string_view text, int w) {
+    // Aw: a longer text keeps its first w characters, a shorter one is
+    // right-justified; A alone writes the text in its own length.
+    int n = int(text.size());
+    if (w <= 0) {
+        std::memcpy(buf, text.data(), std::size_t(n));
+        buf[n] = '\0';
+        return n;
+    }
+    if (n >= w) {
+        std::memcpy(buf, text.data(), std::size_t(w));
+    } else {
+        std::memset(buf, ' ', std::size_t(w - n));
+        std::memcpy(buf + (w - n), text.data(), std::size_t(n));
+    }
+    buf[w] = '\0';
+    return w;
+}
+
+// ------------------------------------------------------------------ streams
+
+void Out_Attach(Output_Stream& s, std::FILE* f, char mark) {
+    s.file = f;
+    s.mark = mark;
+    Clear_Line(s);
+}
+
+void Out_Detach(Output_Stream& s) {
+    if (s.open) Out_End(s);
+    if (s.file) std::fflush(s.file);
+    s.file = nullptr;
+    Clear_Line(s);
+}
+
+void Out_Rewind(Output_Stream& s) {
+    Clear_Line(s);
+    if (!s.file) return;
+    std::fflush(s.file);
+    std::rewind(s.file);
+    // Text written before the rewind must not survive past the new end.
+    if (ftruncate(fileno(s.file), 0) != 0) {
+        // A stream that cannot be truncated (a pipe, a terminal) simply
+        // continues from where it stands.
+    }
+}
+
+void Out_I(Output_Stream& s, long long v, int w, int m) {
+    char buf[Minimal_Field_Limit + 32];
+    if (w > Minimal_Field_Limit + 16) {
+        // Very wide integer field: blanks, then the number in a narrower field
+        // that still holds any integer.
+        Out_X(s, w - (Minimal_Field_Limit + 16));
+        w = Minimal_Field_Limit + 16;
+    }
+    const int n = Format_I(buf, v, w, m);
+    Put_Text(s, buf, n);
+}
+
+namespace {
+// Real fields wider than the local buffer are written as leading blanks and a
+// field of the buffer's width: no real text is longer than the conversion
+// capacity, so the value is placed exactly as in one wide field.
+constexpr int Real_Field_Buffer = Conversion_Capacity + 16;
+
+template <typename Formatter>
+void Out_Real_Field(Output_Stream& s, int w, Formatter format) {
+    char buf[Real_Field_Buffer + 1];
+    if (w > Real_Field_Buffer) {
+        Out_X(s, w - Real_Field_Buffer);
+        w = Real_Field_Buffer;
+    }
+    const int n = format(buf, w);
+    Put_Text(s, buf, n);
+}
+}  // namespace
+
+void Out_F(Output_Stream& s, double v, int w, int d) {
+    Out_Real_Field(s, w, [&](char* buf, int ww) { return Format_F(buf, v, ww, d, s.mark); });
+}
+
+void Out_E(Output_Stream& s, double v, int w, int d, int e) {
+    Out_Real_Field(s, w, [&](char* buf, int ww) { return Format_E(buf, v, ww, d, s.mark, e); });
+}
+
+void Out_ES(Output_Stream& s, double v, int w, int d, int e) {
+    Out_Real_Field(s, w, [&](char* buf, int ww) { return Format_ES(buf, v, ww, d, s.mark, e); });
+}
+
+void Out_A(Output_Stream& s, std::string_view text, int w) {
+    const int n = int(text.size());
+    if (w <= 0 || n == w) {
+        Put_Text(s, text.data(), n);
+    } else if (n > w) {
+        Put_Text(s, text.data(), w);
+    } else {
+        Out_X(s, w - n);
+        Put_Text(s, text.data(), n);
+    }
+}
+
+void Out_X(Output_Stream& s, int n) {
+    s.open = true;
+    if (n <= 0) return;
+    Pad_To_Column(s);
+    s.column += n;
+    Pad_To_Column(s);
+}
+
+void Out_T(Output_Stream& s, int column) {
+    s.open = true;
+    if (column < 1) column = 1;
+    s.column = column - 1;
+    Pad_To_Column(s);
+}
+
+void Out_End(Output_Stream& s) {
+    if (s.file) {
+        if (s.length > 0) std::fwrite(s.line, 1, std::size_t(s.length), s.file);
+        std::fputc('\n', s.file);
+    }
+    Clear_Line(s);
+}
+
+void Write_Plot_Label(std::string_view label) {
+    Output_Stream& s = Plot_Stream;
+    // The label starts in column 120; data that already reach column 119 or
+    // beyond are kept whole and the label follows them after one blank.
+    if (s.length < Plot_Label_Column - 1) {
+        Out_T(s, Plot_Label_Column);
+    } else {
+        Out_T(s, s.length + 2);
+    }
+    Out_A(s, label);
+    Out_End(s);
+}
+
+}  // namespace zolva
