@@ -3,6 +3,8 @@
 // response and the analyses after the load cases.
 #pragma once
 
+#include "engine/model/fixed_array.h"
+
 namespace zolva {
 
 // The load-case loop over cases 1..i_Num_Cases_To_Run; counts analysed and
@@ -24,5 +26,44 @@ void Compute_PileHead_Stiffness_Cases();
 void Compute_PileHead_Stiffness_Matrix();
 void Compute_Pushover_Analysis();
 void Compute_Pile_Buckling_Analysis();
+
+// Routines of the pile solver ---------------------------------------------------
+
+// Head system of the solver: 5 x 5, column-major, only the leading n x n used.
+using Gauss_Matrix = FArray2<double, 1, 5, 1, 5>;
+using Gauss_Vector = FArray<double, 1, 5>;
+
+// One linear solution of the pile for the current moduli, stiffnesses, loads
+// and head condition; k is the iteration number of the case (1 first).
+void Solve_Pile_Difference_Equations(int& k);
+// Gaussian elimination without pivoting of A x = b (n = 4 or 5); a pivot
+// below 1e-50 raises runtime error 11.
+void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n);
+
+// Pile properties.
+void Compute_Line_Coefficients(double& x1, double& x2, double& y1, double& y2, double& slope, double& intercept);
+bool fn_Is_Tapered_Section(int& k);
+
+// Loads, soil movement and side resistance at the nodes.
+double fn_Dist_Load_at_Node(double& x, int& profile);
+void Compute_Distributed_Lateral_Loads();
+double fn_LRFD_Dist_Load_at_Node(int& i, int& comb);
+void Interpolate_Soil_Movement_At_Nodes(int& n, int& profile);
+void Compute_Side_Resistance_Moment();
+double fn_Side_Resistance_at_Depth_X(double& z);
+
+// Nodal bending stiffness from the moment-curvature tables.
+void Save_Previous_EI();
+void Update_Nodal_EI(int& t, double& p);
+double fn_EI_at_Node(int& i, int& s, int& t);
+void Relax_EI_Iteration(int& k, int& countdown, double& p);
+
+// The report block of a case that did not converge within IterationsLimit
+// (runtime error 10) with its advice on the iteration limit and tolerance,
+// from rd_dYmax, rd_Delta_dYmax, rd_Min_dYmax and the options.
+void Write_Convergence_Failure_Report(int n);
+
+// Pile-head deflection against pile length for a converged load case.
+void Compute_Ytop_vs_Pile_Length(int& n);
 
 }  // namespace zolva

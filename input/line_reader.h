@@ -38,7 +38,53 @@ bool Read_Keyword_Line();
 bool Is_Keyword(std::string_view keyword);
 // Reads the next line as text into `line` (cut or blank-padded); false at the end of the file.
 bool Read_Text_Line(FString<256>& line);
-// One free-format data read; false on a value that cannot be read or the end of the file.
+// One free-format data read; false on a value that cannot be read (an integer
+// with a point or exponent, text where a number is due, nothing between two
+// commas) or at the end of the file (b_Input_Read_Hit_End below tells which).
+// A text value ends at a blank or comma, or is enclosed in quotes.
 bool Read_Data(std::initializer_list<Data_Target> targets);
+
+}  // namespace zolva
+
+namespace zolva {
+
+// ---- Checked reads: each ends the run with a numbered input error -------------------
+// (Input error 34 when the file ends, 35 when a value is not of the kind asked
+// for) and returns false; the caller returns at once.
+
+// Reads the next keyword line; input error 34 at the end of the file.
+bool Read_Keyword_Line_Checked();
+// Reads the next line as text; input error 34 at the end of the file.
+bool Read_Text_Line_Checked(FString<256>& line);
+// One free-format data read; input error 34 or 35 on failure.
+bool Read_Values(std::initializer_list<Data_Target> targets);
+
+// What the last failed Read_Data met: the end of the file, or a value it could not read.
+inline bool b_Input_Read_Hit_End = false;
+// The data line on which the last Read_Data stopped (for error messages).
+inline FString<256> Last_Data_Line;
+// The block whose lines are being read (named in the message of input error 34).
+inline FString<64> Current_Input_Block;
+
+// ---- Numbered input error texts ----------------------------------------------------------
+// A message line composed from texts and numbers (numbers through the output
+// layer's field formats).
+struct Input_Message_Line {
+    char text[512];
+    int length = 0;
+};
+void Message_Add(Input_Message_Line& m, std::string_view text);
+void Message_Add_Int(Input_Message_Line& m, long long v);        // I0
+void Message_Add_Real(Input_Message_Line& m, double v, int d);   // F0.d
+inline std::string_view Message_View(const Input_Message_Line& m) { return std::string_view(m.text, std::size_t(m.length)); }
+
+// Writes "**** Input Data Error No. n ****", a blank line, the problem line(s),
+// the solution line and a blank line to the report and then to the run-message
+// file, and stops the run with input error n ("INP000nn", code 100 + n).
+void Stop_Numbered_Input_Error(int n, std::initializer_list<std::string_view> problem, std::string_view solution);
+
+// Input error 37: a count above the size of its table. `what` names the count
+// ("number of soil layers"); nothing has been stored past the table.
+void Stop_Count_Error(std::string_view what, int count, int maximum);
 
 }  // namespace zolva

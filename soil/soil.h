@@ -11,7 +11,11 @@ void Compute_Layering_Correction();
 void Compute_PY_Curves_At_Output_Depths(int mode);
 
 // Secant soil modulus of every node from the p-y model of its layer.
+// Without an argument: the pass of a load-case set-up (iteration 1), which
+// also turns a modulus that is not a number into 0.
 void Compute_PY_Curves_At_Nodes();
+// The same pass for iteration k; only k = 1 resets moduli that are not a number.
+void Compute_PY_Curves_At_Nodes(int& k);
 
 // Assigns the nodes 1..Num_Nodes to the soil layers.
 void Assign_Nodes_To_Layers();

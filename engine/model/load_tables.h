@@ -69,4 +69,15 @@ inline int i_KMatrix_Distribution = 0;            // 0 logarithmic, 1 arithmetic
 inline double rd_KMatrix_Max_Deflection = 0;      // length
 inline double rd_KMatrix_Max_Rotation = 0;        // radians
 
+// Tables of the pile solver
+// Unfactored distributed lateral load of all LRFD groups of load type k at node i (force/length).
+inline FArray2<double, 1, 13, 1, 505> LRFD_Dist_Load_Node_By_Type;
+// Names of the 13 LRFD load types in the distributed-load tables of the report (30 characters).
+inline FArray<FString<30>, 1, 13> LRFD_Load_Category_Name = {{
+    FString<30>("Dead Loads   (DL)"), FString<30>("Live Loads   (LL)"), FString<30>("Earthquake   (EQ)"),
+    FString<30>("Impact Load  (IM)"), FString<30>("Wind Loads    (W)"), FString<30>("Water Loads  (HW)"),
+    FString<30>("Ice Loads   (Ice)"), FString<30>("Horiz. Soil  (Hs)"), FString<30>("Live Roof    (Lr)"),
+    FString<30>("Rain Loads   (Rn)"), FString<30>("Snow Loads   (Sn)"), FString<30>("Temperature  (Tm)"),
+    FString<30>("Special      (Sp)")}};
+
 }  // namespace zolva

@@ -114,4 +114,13 @@ inline double rd_Max_Shear = 0;                 // running largest shear of the 
 inline int i_Cur_Load_Case = 0;                 // case being analysed (1-based)
 inline int i_Dist_Load_Case = 0;                // distributed-load profile of the case (0: the profile for all cases)
 
+// Tables of the pile solver
+// Plastic-hinge zones found by the last stiffness update.
+inline bool b_Hinge1_Found = false;             // a first plastic zone was found
+inline int i_Hinge1_Node = 0;                   // first node of the first plastic zone
+inline int i_Hinge1_Last_Node = 0;              // last node of the first plastic zone
+inline bool b_Hinge2_Found = false;             // a plastic node not contiguous with the first zone was found
+inline int i_Hinge2_Node = 0;                   // last such node
+inline int i_Side_Resistance_Method = 1;        // side-resistance couple method (always 1)
+
 }  // namespace zolva

@@ -33,102 +33,104 @@ inline constexpr int Type_Steel_H_Weak = 16;
 inline constexpr int Type_AISC_Strong = 17;
 inline constexpr int Type_AISC_Weak = 18;
 
+// Members carry no initialisers: the records live in static storage (all
+// zero before the first run) and need no code at load time.
 // One pile section as read (lengths of sections in ft or m until the unit
 // conversion; cross-section dimensions in inches or meters; stresses psi or kPa).
 struct Pile_Section_Record {
-    double Sect_Length = 0;                    // length of the section
-    double Sect_Width = 0;                     // width of a rectangular section; flange width of an H or AISC shape/core
-    double Sect_Depth = 0;                     // depth of a rectangular section; depth of an H or AISC shape/core
-    double Sect_Diameter = 0;                  // outside diameter of a round section, casing or pipe; width of square/octagonal prestressed
-    double Sect_Corner_Chamfer = 0;            // corner chamfer of a square prestressed section
-    double Sect_Top_Depth = 0;                 // depth of the section's top below the pile head
-    double Sect_Bottom_Depth = 0;              // depth of the section's bottom below the pile head
-    double Sect_Steel_Yield_Stress = 0;        // yield stress of pipe, H, AISC or casing steel
-    double Sect_Steel_Elastic_Modulus = 0;     // elastic modulus of that steel
-    double Sect_Casing_Wall_Thickness = 0;     // wall of the casing, steel pipe pile or AISC pipe
-    double Sect_Core_Outside_Diameter = 0;     // outside diameter of a pipe core
-    double Sect_Core_Wall_Thickness = 0;       // wall thickness of that core
-    double Sect_Void_Diameter = 0;             // void diameter of a hollow prestressed section
-    double Sect_Core_Yield_Stress = 0;         // yield stress of the core steel
-    double Sect_Core_Elastic_Modulus = 0;      // elastic modulus of the core steel
-    double Sect_Rebar_Yield_Stress = 0;        // yield stress of the longitudinal bars
-    double Sect_Rebar_Elastic_Modulus = 0;     // elastic modulus of the bars or strands
-    double Sect_Rebar_Bar_Diameter = 0;        // diameter of one bar of a circle or rectangular layout
-    double Sect_Rebar_Bar_Area = 0;            // area of that bar
-    double Sect_Concrete_Cover = 0;            // clear cover to the longitudinal bars
-    double Sect_Transverse_Bar_Area = 0;       // area of one transverse bar
-    double Sect_Transverse_Bar_Diameter = 0;   // diameter of a transverse bar
-    double Sect_Transverse_Bar_Yield = 0;      // yield stress of the transverse bars
-    double Sect_Hardening_Stress_Ratio = 0;    // ultimate / yield stress of the bars (strain hardening)
-    double Sect_Hardening_Onset_Strain = 0;    // strain at the onset of hardening
-    double Sect_Hardening_Ultimate_Strain = 0; // ultimate strain of the bars
-    double Sect_Transverse_Bar_Spacing = 0;    // spacing of the transverse bars
-    double Sect_Strand_Ultimate_Stress = 0;    // ultimate stress of the strand grade
-    double Sect_Strand_Diameter = 0;           // diameter of strand 1 of an autopositioned pattern
-    double Sect_Strand_Area = 0;               // area of strand 1 of that pattern
-    double Sect_Strand_Cover = 0;              // concrete cover over the strands
+    double Sect_Length;                    // length of the section
+    double Sect_Width;                     // width of a rectangular section; flange width of an H or AISC shape/core
+    double Sect_Depth;                     // depth of a rectangular section; depth of an H or AISC shape/core
+    double Sect_Diameter;                  // outside diameter of a round section, casing or pipe; width of square/octagonal prestressed
+    double Sect_Corner_Chamfer;            // corner chamfer of a square prestressed section
+    double Sect_Top_Depth;                 // depth of the section's top below the pile head
+    double Sect_Bottom_Depth;              // depth of the section's bottom below the pile head
+    double Sect_Steel_Yield_Stress;        // yield stress of pipe, H, AISC or casing steel
+    double Sect_Steel_Elastic_Modulus;     // elastic modulus of that steel
+    double Sect_Casing_Wall_Thickness;     // wall of the casing, steel pipe pile or AISC pipe
+    double Sect_Core_Outside_Diameter;     // outside diameter of a pipe core
+    double Sect_Core_Wall_Thickness;       // wall thickness of that core
+    double Sect_Void_Diameter;             // void diameter of a hollow prestressed section
+    double Sect_Core_Yield_Stress;         // yield stress of the core steel
+    double Sect_Core_Elastic_Modulus;      // elastic modulus of the core steel
+    double Sect_Rebar_Yield_Stress;        // yield stress of the longitudinal bars
+    double Sect_Rebar_Elastic_Modulus;     // elastic modulus of the bars or strands
+    double Sect_Rebar_Bar_Diameter;        // diameter of one bar of a circle or rectangular layout
+    double Sect_Rebar_Bar_Area;            // area of that bar
+    double Sect_Concrete_Cover;            // clear cover to the longitudinal bars
+    double Sect_Transverse_Bar_Area;       // area of one transverse bar
+    double Sect_Transverse_Bar_Diameter;   // diameter of a transverse bar
+    double Sect_Transverse_Bar_Yield;      // yield stress of the transverse bars
+    double Sect_Hardening_Stress_Ratio;    // ultimate / yield stress of the bars (strain hardening)
+    double Sect_Hardening_Onset_Strain;    // strain at the onset of hardening
+    double Sect_Hardening_Ultimate_Strain; // ultimate strain of the bars
+    double Sect_Transverse_Bar_Spacing;    // spacing of the transverse bars
+    double Sect_Strand_Ultimate_Stress;    // ultimate stress of the strand grade
+    double Sect_Strand_Diameter;           // diameter of strand 1 of an autopositioned pattern
+    double Sect_Strand_Area;               // area of strand 1 of that pattern
+    double Sect_Strand_Cover;              // concrete cover over the strands
     FArray<double, 1, Max_Bars> Sect_Bar_Diameter;  // diameter of bar or strand i
     FArray<double, 1, Max_Bars> Sect_Bar_Area;      // area of bar or strand i
     FArray<double, 1, Max_Bars> Sect_Bar_X;         // x of bar or strand i from the section centre
     FArray<double, 1, Max_Bars> Sect_Bar_Y;         // y of bar or strand i from the section centre (cage offset included)
-    double Sect_Cage_Offset = 0;               // offset of the bar cage centre, added to every Sect_Bar_Y
-    double Sect_Concrete_fc = 0;               // compressive strength of the concrete
-    double Sect_Concrete_Tensile_Strength = 0; // tensile strength of the concrete when overridden
-    double Sect_Max_Aggregate_Size = 0;        // maximum aggregate size
+    double Sect_Cage_Offset;               // offset of the bar cage centre, added to every Sect_Bar_Y
+    double Sect_Concrete_fc;               // compressive strength of the concrete
+    double Sect_Concrete_Tensile_Strength; // tensile strength of the concrete when overridden
+    double Sect_Max_Aggregate_Size;        // maximum aggregate size
     FArray<double, 1, 100> Sect_Concrete_Curve_Value1;  // first value of point i of an input concrete curve
     FArray<double, 1, 100> Sect_Concrete_Curve_Value2;  // second value of that point
-    double Sect_Initial_Prestress_Force = 0;   // initial prestressing force
-    double Sect_Prestress_Loss_Fraction = 0;   // fraction of the prestress lost
-    double Sect_Wall_Thickness = 0;            // section depth or wall thickness at the top (elastic shapes)
-    double Sect_Bottom_Wall_Thickness = 0;     // the same at the bottom
-    double Sect_Flange_Thickness = 0;          // flange thickness of an H or AISC shape/core
-    double Sect_Web_Thickness = 0;             // web thickness of an H or AISC shape/core
-    double Sect_Elastic_Modulus = 0;           // elastic modulus of an elastic or elastic-plastic section
-    double Sect_Top_Width = 0, Sect_Bottom_Width = 0;      // width or pole diameter at top and bottom
-    double Sect_Top_Area = 0, Sect_Bottom_Area = 0;        // cross-section area at top and bottom
-    double Sect_Top_Inertia = 0, Sect_Bottom_Inertia = 0;  // moment of inertia at top and bottom
-    double Sect_Core_Inertia = 0;              // moment of inertia of an AISC core
-    double Sect_Core_Area = 0;                 // area of an AISC core
-    double Sect_Core_Plastic_Modulus = 0;      // plastic modulus of an AISC core
-    double Sect_Plastic_Modulus = 0;           // plastic modulus of an AISC shape
-    double Sect_Top_Plastic_Moment = 0, Sect_Bottom_Plastic_Moment = 0;  // plastic moment at top and bottom
-    double Sect_Top_Shear_Capacity = 0, Sect_Bottom_Shear_Capacity = 0;  // shear capacity at top and bottom
+    double Sect_Initial_Prestress_Force;   // initial prestressing force
+    double Sect_Prestress_Loss_Fraction;   // fraction of the prestress lost
+    double Sect_Wall_Thickness;            // section depth or wall thickness at the top (elastic shapes)
+    double Sect_Bottom_Wall_Thickness;     // the same at the bottom
+    double Sect_Flange_Thickness;          // flange thickness of an H or AISC shape/core
+    double Sect_Web_Thickness;             // web thickness of an H or AISC shape/core
+    double Sect_Elastic_Modulus;           // elastic modulus of an elastic or elastic-plastic section
+    double Sect_Top_Width, Sect_Bottom_Width;      // width or pole diameter at top and bottom
+    double Sect_Top_Area, Sect_Bottom_Area;        // cross-section area at top and bottom
+    double Sect_Top_Inertia, Sect_Bottom_Inertia;  // moment of inertia at top and bottom
+    double Sect_Core_Inertia;              // moment of inertia of an AISC core
+    double Sect_Core_Area;                 // area of an AISC core
+    double Sect_Core_Plastic_Modulus;      // plastic modulus of an AISC core
+    double Sect_Plastic_Modulus;           // plastic modulus of an AISC shape
+    double Sect_Top_Plastic_Moment, Sect_Bottom_Plastic_Moment;  // plastic moment at top and bottom
+    double Sect_Top_Shear_Capacity, Sect_Bottom_Shear_Capacity;  // shear capacity at top and bottom
     FArray2<double, 1, Max_MEI_Points, 1, Max_Thrusts> Sect_Input_MEI_EI;         // EI of input point i of curve j
     FArray2<double, 1, Max_MEI_Points, 1, Max_Thrusts> Sect_Input_MEI_Moment;     // moment of input point i of curve j
     FArray<double, 1, Max_Thrusts> Sect_Input_MEI_Thrust;                          // axial thrust of input curve j
     FArray2<double, 1, Max_MEI_Points, 1, Max_Thrusts> Sect_Input_MEI_Curvature;  // curvature of input point i of curve j
-    double Sect_Axial_Compression_Capacity = 0;  // written by the section analysis (internal force unit)
-    double Sect_Axial_Tension_Capacity = 0;      // written by the section analysis
-    int i_Section_Type = 0;                    // section type code 0..18
-    int i_Elastic_Shape = 0;                   // shape code 1..9 of a type 11 or 12 section
-    int i_Core_Type = 0;                       // core of type 3: 0 pipe, 1/2 H strong/weak, 3/4 AISC strong/weak
-    int NumBars = 0;                           // number of longitudinal bars
-    int i_Rebar_Extra_Count = 0;               // last count line of a circle or rectangular layout (kept)
-    int NumBarsPerBundle = 0;                  // bars per bundle
-    int i_Rebar_Rect_Count_1 = 0, i_Rebar_Rect_Count_2 = 0;  // side counts of a rectangular layout
-    int NumBundles = 0;                        // number of bar bundles
+    double Sect_Axial_Compression_Capacity;  // written by the section analysis (internal force unit)
+    double Sect_Axial_Tension_Capacity;      // written by the section analysis
+    int i_Section_Type;                    // section type code 0..18
+    int i_Elastic_Shape;                   // shape code 1..9 of a type 11 or 12 section
+    int i_Core_Type;                       // core of type 3: 0 pipe, 1/2 H strong/weak, 3/4 AISC strong/weak
+    int NumBars;                           // number of longitudinal bars
+    int i_Rebar_Extra_Count;               // last count line of a circle or rectangular layout (kept)
+    int NumBarsPerBundle;                  // bars per bundle
+    int i_Rebar_Rect_Count_1, i_Rebar_Rect_Count_2;  // side counts of a rectangular layout
+    int NumBundles;                        // number of bar bundles
     FArray<int, 1, Max_Bars> i_Bar_Label;      // integer given with each bar of a manual layout
-    int i_AISC_Family = 0;                     // AISC shape family (12 pipe)
-    int i_AISC_Shape = 0;                      // shape number within the family
-    int i_Transverse_Type = 0;                 // 1 spiral, otherwise hoops
-    int i_Transverse_Bar_Size = 0;             // size code of the transverse bars
-    int NumTransverseBars = 0;                 // transverse bars per spacing
-    int i_Transverse_Count_1 = 0, i_Transverse_Count_2 = 0;  // transverse counts of a confined rectangular layout
-    int NumStrands = 0;                        // number of strands
-    int i_Strand_Type = 0;                     // strand type 0..6
-    int i_Strand_Size = 0;                     // strand size code of an autopositioned pattern
-    int i_Strand_Pattern = 0;                  // 0 circle, 1 square, 2 second square pattern
+    int i_AISC_Family;                     // AISC shape family (12 pipe)
+    int i_AISC_Shape;                      // shape number within the family
+    int i_Transverse_Type;                 // 1 spiral, otherwise hoops
+    int i_Transverse_Bar_Size;             // size code of the transverse bars
+    int NumTransverseBars;                 // transverse bars per spacing
+    int i_Transverse_Count_1, i_Transverse_Count_2;  // transverse counts of a confined rectangular layout
+    int NumStrands;                        // number of strands
+    int i_Strand_Type;                     // strand type 0..6
+    int i_Strand_Size;                     // strand size code of an autopositioned pattern
+    int i_Strand_Pattern;                  // 0 circle, 1 square, 2 second square pattern
     FArray<int, 1, 150> i_Strand_Size_Each;    // size code of strand i
-    int i_Concrete_Curve_Points = 0;           // points of the input concrete curve
-    int Num_Input_MEI_Thrusts = 0;             // input curves of a type 13 section
+    int i_Concrete_Curve_Points;           // points of the input concrete curve
+    int Num_Input_MEI_Thrusts;             // input curves of a type 13 section
     FArray<int, 1, Max_Thrusts> Sect_Input_MEI_Points;  // points of input curve j
-    bool b_Autoposition_Strands = false, b_Core_Filled = false, b_Input_Concrete_Curve = false,
-         b_Plastic_Moment_Given = false, b_Shear_Capacity_Given = false, b_Input_MEI_Bilinear = false,
-         b_Input_MEI = false, b_Input_MEI_Nonlinear = false, b_Rebar_Same_As_Above = false,
-         b_Confined = false, b_Strain_Hardening = false, b_Rebar_Rectangular = false, b_AISC_Pipe = false,
-         b_Rebar_Circle = false, b_Tapered = false, b_Default_Tensile_Strength = false,
-         b_Compute_ElastoPlastic_MC = false, b_Adjust_Softening = false;
-    bool b_Input_MEI_Bilinear_Valid = false;   // set by the echo of a bilinear type 13 section
+    bool b_Autoposition_Strands, b_Core_Filled, b_Input_Concrete_Curve,
+         b_Plastic_Moment_Given, b_Shear_Capacity_Given, b_Input_MEI_Bilinear,
+         b_Input_MEI, b_Input_MEI_Nonlinear, b_Rebar_Same_As_Above,
+         b_Confined, b_Strain_Hardening, b_Rebar_Rectangular, b_AISC_Pipe,
+         b_Rebar_Circle, b_Tapered, b_Default_Tensile_Strength,
+         b_Compute_ElastoPlastic_MC, b_Adjust_Softening;
+    bool b_Input_MEI_Bilinear_Valid;   // set by the echo of a bilinear type 13 section
     FString<256> AISC_Section_Name;            // second text line of an AISC shape or core
     FString<256> AISC_Section_Type;            // first text line of an AISC shape or core
 };
@@ -169,5 +171,13 @@ inline bool b_Nonlinear_EI_Computed = false;  // nonlinear tables were built thi
 
 // ---- Analysis constants of the section computations ----------------------------------------------
 inline double rd_Pi = 3.141592653589793;
+
+// Tables of the section bending stiffness
+// The thrusts each section's curves were built for: curve t of section s in
+// MEI_Moment/MEI_EI/MEI_Curvature belongs to MEI_Section_Thrust(s, t), ascending.
+// The solver chooses a node's curves among these, not the run's thrust list,
+// because an input M-EI section (type 13) brings its own thrusts.
+inline FArray2<double, 1, Max_Sections, 1, Max_Thrusts> MEI_Section_Thrust;  // kips or kN, (section, curve)
+inline FArray<int, 1, Max_Sections> MEI_Section_Num_Thrusts;                 // curves of section s (0: no tables)
 
 }  // namespace zolva

@@ -79,10 +79,10 @@ inline FArray<double, 1, 80> YMult;             // y-multiplier
 
 // ---- p-y output depths ----------------------------------------------------------------
 struct PY_Output_Depth_Record {
-    double Depth = 0;                           // depth below the pile head
+    double Depth;                           // depth below the pile head
     FArray<double, 1, 50> YValues;              // optional deflections of the printed curve
-    int NumYValues = 0;                         // number of YValues given
-    int Flag = 0;                               // state of the depth (set by the readers and the printing)
+    int NumYValues;                         // number of YValues given
+    int Flag;                               // state of the depth (set by the readers and the printing)
 };
 inline int i_Num_PY_Output_Depths = 0;          // at most 100
 inline FArray<PY_Output_Depth_Record, 1, 100> PYOutputDepthRec;

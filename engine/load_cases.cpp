@@ -1,0 +1,499 @@
+// The load-case loop: for every pile-head load case (or LRFD combination)
+// the set-up of nodes, loads and starting soil moduli, then the nonlinear
+// iteration of linear solves, new secant soil moduli and new nodal bending
+// stiffness until the largest change of deflection meets the tolerance.
+// Three failures end only the case: a pile-head deflection beyond
+// MaxDeflectionLimit, deflections that are not finite numbers, and no
+// convergence within IterationsLimit. Any other error ends the run.
+#include <cmath>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/case_results.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/model/soil_tables.h"
+#include "engine/model/unit_labels.h"
+#include "engine/output.h"
+#include "engine/subsystems.h"
+#include "report/report.h"
+#include "soil/soil.h"
+
+namespace zolva {
+
+namespace {
+
+constexpr double Starting_Soil_Modulus = 50000.0;
+
+void dashes(Output_Stream& s, int n) {
+    for (int i = 0; i < n; ++i) Out_A(s, "-");
+    Out_End(s);
+}
+
+// /, /, 80 "-"; 19X, "Lateral Loading Analysis for Load Case Number ", n; 80 "-", /
+void write_case_heading(int n) {
+    Output_Stream& s = Report_Stream;
+    Out_End(s);
+    Out_End(s);
+    dashes(s, 80);
+    Out_X(s, 19);
+    Out_A(s, "Lateral Loading Analysis for Load Case Number ");
+    Out_I(s, n, 0);
+    Out_End(s);
+    dashes(s, 80);
+    Out_End(s);
+}
+
+void write_text_and_int(Output_Stream& s, std::string_view text, int n) {
+    Out_A(s, text);
+    Out_I(s, n, 0);
+    Out_End(s);
+}
+
+// The iteration line: "Iteration k," T17 "Y(top) =" ... (lead is "" on the
+// run-message file and " " in the report).
+void write_iteration_line(Output_Stream& s, int k, std::string_view lead) {
+    Out_A(s, "Iteration ");
+    Out_I(s, k, 0);
+    Out_A(s, ",");
+    Out_T(s, 17);
+    Out_A(s, lead);
+    Out_A(s, "Y(top) =");
+    Out_E(s, Y_Node(1), 12, 4);
+    Out_A(s, ", dYmax =");
+    Out_E(s, rd_dYmax, 12, 4);
+    Out_A(s, " at node ");
+    Out_I(s, i_Node_dYmax, 0);
+    Out_A(s, ", Delta dYmax =");
+    Out_E(s, rd_Delta_dYmax, 12, 4);
+    Out_End(s);
+}
+
+// Runtime error 9: the pile-head deflection reached MaxDeflectionLimit.
+void write_deflection_limit_error(int n) {
+    write_case_heading(n);
+    for (Output_Stream* ps : {&Report_Stream, &Message_Stream}) {
+        Output_Stream& s = *ps;
+        bool message = ps == &Message_Stream;
+        Out_End(s);
+        Out_End(s);
+        Out_Line(s, "**** Runtime Error No. 9 ****");
+        Out_End(s);
+        Out_Line(s, "An error in the analysis was detected by the program. ");
+        Out_End(s);
+        Out_Line(s, "Problem:  The computed deflection is larger than the specified deflection iteration limit.");
+        Out_End(s);
+        Out_A(s, "          The computed deflection of the pile head is ");
+        Out_E(s, Y_Node(1), 12, 4);
+        Out_A(s, " ");
+        Out_A(s, Unit_Label_Length.view());
+        Out_End(s);
+        Out_A(s, "          The specified deflection iteration limit is    ");
+        Out_E(s, MaxDeflectionLimit, 12, 4);
+        Out_A(s, " ");
+        Out_A(s, Unit_Label_Length.view());
+        Out_End(s);
+        Out_Line(s, "          This error may be due to overloading the pile or bad input data.");
+        Out_End(s);
+        Out_Line(s, "Solution: Please check input values for pile loading and soil properties for accuracy ");
+        if (message) Out_End(s);
+        Out_Line(s, "          and/or increase the diameter and/or length of the pile if necessary.");
+        Out_End(s);
+    }
+    Set_Error_Stop("RUN00009", 209);
+}
+
+// Runtime error 28: deflections that are not finite numbers.
+void write_not_a_number_error(int n, int k) {
+    write_case_heading(n);
+    Output_Stream& s = Report_Stream;
+    Out_Line(s, "**** Runtime Error No. 28 ****");
+    Out_End(s);
+    if (!std::isfinite(Y_Node(1))) {
+        Out_Line(s, "An error has occured when computing pile-top deflection.");
+        write_text_and_int(s, "Top deflection is Not-A-Number after iteration ", k);
+    } else {
+        Out_Line(s, "An error has occured when computing maximum change in deflections.");
+        write_text_and_int(s, "Maximum change in deflection is Not-A-Number after iteration ", k);
+    }
+    Output_Stream& m = Message_Stream;
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        const struct { double v; std::string_view text; } checks[3] = {
+            {Y_Node(i), ", computed deflection Y is not-a-number at node "},
+            {Es_Node(i), ", computed soil modulus Es is not-a-number at node "},
+            {EI_Node(i), ", computed EI is not-a-number at node "}};
+        for (const auto& c : checks) {
+            if (std::isfinite(c.v)) continue;
+            Out_A(m, "Iteration ");
+            Out_I(m, k, 0);
+            write_text_and_int(m, c.text, i);
+        }
+    }
+    i_Error_Code = 228;
+}
+
+// Thrust level of the case: 0 without a thrust list; 1 at or below the
+// first thrust; else the last level at or below P.
+int thrust_level(double P) {
+    int m = i_Num_MEI_Thrusts;
+    if (m > Max_Thrusts) m = Max_Thrusts;
+    if (m < 1) return 0;
+    if (P <= MEI_Thrust_List(1)) return 1;
+    int j = 1;
+    for (int t = 1; t <= m; ++t)
+        if (MEI_Thrust_List(t) <= P) j = t;
+    return j;
+}
+
+// Pile-head conditions of case n.
+void set_head_conditions(int n) {
+    if (b_UseLRFD) {
+        i_BC_Type = 1;
+        rd_Vtop_Spec = LRFD_Comb_Shear(n);
+        rd_Mtop_Spec = LRFD_Comb_Moment(n);
+        rd_Axial_Load = LRFD_Comb_Axial_Force(n);
+    } else {
+        i_BC_Type = i_Load_BC_Type(n);
+        double v1 = Load_Head_Value1(n), v2 = Load_Head_Value2(n);
+        switch (i_BC_Type) {
+            case 1: rd_Vtop_Spec = v1; rd_Mtop_Spec = v2; break;
+            case 2: rd_Vtop_Spec = v1; rd_Stop_Spec = v2; break;
+            case 3: rd_Vtop_Spec = v1; rd_Kr_Spec = v2; break;
+            case 4: rd_Ytop_Spec = v1; rd_Mtop_Spec = v2; break;
+            case 5: rd_Ytop_Spec = v1; rd_Stop_Spec = v2; break;
+            default: break;  // the solver rejects the type
+        }
+        rd_Axial_Load = Load_Axial_Force(n);
+    }
+    rd_Tip_Shear = 0.0;
+}
+
+// The end of a case without solution, and of a case not analysed.
+void end_failed_case(int n, int k, bool analysed) {
+    if (i_Error_Code >= 100 && i_Error_Code <= 299) {
+        bool input = i_Error_Code < 200;
+        for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
+            Out_End(*s);
+            Out_A(*s, input ? "The analysis ended due to input error No. " : "The analysis ended due to runtime error No. ");
+            Out_I(*s, i_Error_Code - (input ? 100 : 200), 0);
+            Out_A(*s, ".");
+            Out_End(*s);
+            Out_End(*s);
+        }
+    }
+    i_Error_Code = 0;
+    int case_number = n, iterations = k;
+    bool converged = false;
+    Write_Pile_Response(case_number, iterations, converged, analysed);
+}
+
+void write_line11_record(std::string_view label, int n) {
+    char buf[160];
+    int len = 0;
+    for (char ch : label) buf[len++] = ch;
+    len += Format_I(buf + len, n, 0);
+    Out_A(Plot_Stream, "    0");
+    Write_Plot_Label(std::string_view(buf, std::size_t(len)));
+}
+
+// Set-up of an analysed case (steps before the iteration). Returns false
+// when an error ends the run.
+bool set_up_case(int n, double pile_length, int& j, double& Pk) {
+    PileLength = pile_length;
+    rd_Increment_Length = PileLength / NumberPileIncrements;
+    const double h = rd_Increment_Length;
+    const int N = Num_Nodes;
+    i_Dist_Load_Case = (b_UseDistributedLoading_All && n <= 100) ? n : 0;
+    for (int i = 1; i <= 505; ++i) Dist_Load_Node(i) = 0.0;
+    // The node positions come first, the last node exactly at the pile
+    // length, so that its load is taken over its half interval.
+    for (int i = 1; i <= N; ++i) X_Node(i) = (i - 1) * h;
+    if (X_Node(N) != PileLength) X_Node(N) = PileLength;
+    Compute_Side_Resistance_Moment();
+    const double cb = std::cos(PileBatter);
+    for (int i = 1; i <= N; ++i) {
+        double x = X_Node(i);
+        Depth_Node(i) = x * cb;
+        if (!b_UseLRFD) {
+            double q = fn_Dist_Load_at_Node(x, i_Dist_Load_Case);
+            Q_Node(i) = q;
+            Dist_Load_Node(i) = q;
+        }
+        Compute_Pile_Props_at_Depth_X(x);
+        EI_Node(i) = rd_Pile_EI_at_X;
+        EI_Elastic_Node(i) = rd_Pile_EI_at_X;
+    }
+    int nn = N;
+    Assign_Nodes_To_Sections(nn);
+    Assign_Nodes_To_Layers();
+    if (i_Error_Code > 0) return false;
+    if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
+    int profile = 0;
+    if (b_UseSoilMovement_One && i_Num_Soil_Movement_Points(0) > 1) Interpolate_Soil_Movement_At_Nodes(nn, profile);
+    profile = n;
+    if (b_UseSoilMovement_All && n <= 100 && i_Num_Soil_Movement_Points(n) > 1)
+        Interpolate_Soil_Movement_At_Nodes(nn, profile);
+
+    write_text_and_int(Message_Stream, "Computing lateral response of pile for load number ", n);
+    Clear_Warnings();
+    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    if (b_UseLRFD) {
+        for (int i = 1; i <= 505; ++i) {
+            Q_Node(i) = 0.0;
+            Dist_Load_Node(i) = 0.0;
+        }
+        int comb = n;
+        for (int i = 1; i <= N; ++i) {
+            double q = fn_LRFD_Dist_Load_at_Node(i, comb);
+            Q_Node(i) = q;
+            Dist_Load_Node(i) = q;
+        }
+    }
+    for (int i = 1; i <= N; ++i)
+        Es_Node(i) = Depth_Node(i) < rd_Ground_Surface_Depth ? 0.0 : Starting_Soil_Modulus;
+
+    set_head_conditions(n);
+
+    Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
+    j = thrust_level(Pk);
+    if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
+        Update_Nodal_EI(j, Pk);
+        if (i_Error_Code > 0) return false;
+    }
+    Compute_PY_Curves_At_Nodes();
+    return i_Error_Code <= 0;
+}
+
+enum class Case_End { Converged, Failed, Run_Error };
+
+// The iteration of an analysed case. k returns the iteration reached.
+Case_End iterate_case(int n, int j, double Pk, int& k) {
+    const int limit = IterationsLimit;
+    int countdown = 0;
+    for (k = 1; k <= limit; ++k) {
+        rd_Max_Moment = 0.0;
+        rd_Max_Stress = 0.0;
+        rd_Max_Shear = 0.0;
+        Solve_Pile_Difference_Equations(k);
+        if (i_Error_Code > 0) return Case_End::Run_Error;
+        if (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)) {
+            write_not_a_number_error(n, k);
+            return Case_End::Failed;
+        }
+        write_iteration_line(Message_Stream, k, "");
+        rd_Min_dYmax = (k == 1 || rd_dYmax < rd_Min_dYmax) ? rd_dYmax : rd_Min_dYmax;
+        if (k == limit - 4) {
+            Output_Stream& s = Report_Stream;
+            Out_End(s);
+            Out_End(s);
+            Out_A(s, "Analysis Case ");
+            Out_I(s, n, 0);
+            Out_A(s, " has failed to converge within ");
+            Out_I(s, IterationsLimit, 0);
+            Out_A(s, " iterations.");
+            Out_End(s);
+            Out_Line(s, "The following lines are a few of the results from the last five iterations.");
+            Out_End(s);
+        }
+        if (k > limit - 5) write_iteration_line(Report_Stream, k, " ");
+
+        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) return Case_End::Converged;
+        if (k >= 11 && std::fabs(Y_Node(1)) >= MaxDeflectionLimit) {
+            write_deflection_limit_error(n);
+            return Case_End::Failed;
+        }
+        // New moduli for the next solve (that pass does not reset moduli
+        // that are not a number: the next solve shows them).
+        int next = k + 1;
+        Compute_PY_Curves_At_Nodes(next);
+        if (i_Error_Code > 0) return Case_End::Run_Error;
+        if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
+            Save_Previous_EI();
+            Update_Nodal_EI(j, Pk);
+            if (i_Error_Code > 0) return Case_End::Run_Error;
+            Relax_EI_Iteration(k, countdown, Pk);
+            if (i_Error_Code > 0) return Case_End::Run_Error;
+        }
+    }
+    k = limit;
+    Write_Convergence_Failure_Report(n);
+    return Case_End::Failed;
+}
+
+void write_tolerance_advice(bool us, const double D, std::string_view unit, bool si_short_limit) {
+    Output_Stream& s = Report_Stream;
+    Out_Line(s, "The current value for convergence tolerance is less than the recommended upper limit of ");
+    Out_Line(s, us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
+                   : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
+    Out_A(s, "greater than ");
+    Out_E(s, D, 12, 4);
+    Out_X(s, 1);
+    Out_A(s, unit);
+    Out_A(s, ".");
+    Out_End(s);
+    Out_End(s);
+    if (us) Out_Line(s, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+    else if (si_short_limit) Out_Line(s, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+    else Out_Line(s, "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+    Out_End(s);
+}
+
+}  // namespace
+
+void Write_Convergence_Failure_Report(int n) {
+    Output_Stream& s = Report_Stream;
+    const std::string_view unit = Unit_Label_Length.trimmed();
+    write_case_heading(n);
+    Out_End(s);
+    Out_End(s);
+    Out_Line(s, "------------------------------------");
+    Out_Line(s, "  ****  Runtime Error No. 10  ****  ");
+    Out_Line(s, "------------------------------------");
+    Out_End(s);
+    Out_A(s, "The analysis failed to converge within the limit of ");
+    Out_I(s, IterationsLimit, 0);
+    Out_A(s, " iterations.");
+    Out_End(s);
+    Out_End(s);
+    const struct { std::string_view text; double v; } rows[4] = {
+        {"Maximum change in nodal deflections                      = ", rd_dYmax},
+        {"Maximum change in nodal deflections from prior iteration = ", rd_Delta_dYmax},
+        {"Minimum change in nodal deflections in all interations   = ", rd_Min_dYmax},
+        {"Specified convergence tolerance on nodal deflections     = ", ConvergenceTolerance}};
+    for (int r = 0; r < 4; ++r) {
+        Out_A(s, rows[r].text);
+        Out_E(s, rows[r].v, 12, 4);
+        Out_X(s, 1);
+        Out_A(s, unit);
+        Out_End(s);
+        Out_End(s);
+        if (r == 3) Out_End(s);
+    }
+    dashes(s, 77);
+    Out_Line(s, "         Analysis of Convergence Performance and Recommendations for         ");
+    Out_Line(s, "         Modification of Iterations Limit and Convergence Tolerance          ");
+    dashes(s, 77);
+    Out_End(s);
+    Out_Line(s, "The following recommendations are made on the basis of an analysis of ");
+    Out_Line(s, "convergence performance for the last analysis. ");
+    Out_End(s);
+
+    const double D = rd_dYmax, tol = ConvergenceTolerance;
+    const int Lim = IterationsLimit;
+    const bool us = iunits == i_USCS, si = iunits == i_SI;
+    const double E = std::fabs(Lim + (D - tol) / rd_Delta_dYmax);
+
+    // An estimate that is not a finite number within the range of a 64-bit
+    // integer (no change of the largest change, or none that can be
+    // measured) cannot be turned into a count of iterations.
+    if (!std::isfinite(E) || E >= 9.2e18) {
+        Out_Line(s, "The estimated number of iterations needed to obtain a solution cannot be computed.");
+        Out_Line(s, "for the current convergence limit values.");
+        Out_End(s);
+        if (us && tol < 0.0001 && Lim <= 1000 && D < 0.0001) write_tolerance_advice(true, D, unit, false);
+        else if (si && tol < 2.54e-6 && D < 2.54e-6) write_tolerance_advice(false, D, unit, true);
+        return;
+    }
+    const long long Ne = static_cast<long long>(E);
+    Out_Line(s, "The estimated number of iterations needed to obtain a solution for the current convergence ");
+    Out_A(s, "tolerance value is ");
+    Out_I(s, Ne, 0);
+    Out_A(s, " iterations.");
+    Out_End(s);
+    Out_End(s);
+    if (!us && !si) return;
+    const double Tl = us ? 0.0001 : 2.54e-6;
+    const bool small_tolerance = us ? (tol < 0.0001 && Lim <= 1000) : (tol < 2.54e-6);
+    if (small_tolerance) {
+        if (Ne < 1000) {
+            Out_Line(s, "A solution may be possible by increasing the maximum number of iterations to above this value.");
+        } else if (Ne > 1000) {
+            Out_Line(s, us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
+                           : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
+            Out_Line(s, "solution can only be obtained if the convergence tolerance is increased in value.");
+            Out_End(s);
+        }
+        if (D < Tl) write_tolerance_advice(us, D, unit, false);
+    }
+    if (D >= Tl) {
+        if (Lim >= 1000 || Ne > 1000) {
+            Out_Line(s, "The analysis of convergence performance found that it is not possible to obtain a ");
+            Out_Line(s, "solution by changing the solution criteria for this problem. This indicates that  ");
+            Out_Line(s, "the pile may be loaded above its structural and/or geotechnical capacity.");
+        } else if (Ne < 1000) {
+            Out_Line(s, "The analysis of convergence performance found that it is not likely that a ");
+            Out_Line(s, "solution can be obtained by changing the solution criteria for this problem. ");
+            Out_Line(s, "However, the maximum number of iterations is less than 1000, so a solution ");
+            Out_Line(s, "may be obtained by raising the maximum number of iterations to 1000.");
+            Out_End(s);
+        }
+    }
+}
+
+void Compute_Ytop_vs_Pile_Length(int& n) {
+    Write_Error_Text({"", "**** Runtime Error No. 74 ****", "",
+                      "Problem:  The computation of pile-head deflection versus pile length is not available in this version of Zolva.",
+                      "Solution: Switch off the deflection-versus-length analysis of the load cases in the LOADING block."},
+                     true, true);
+    (void)n;
+    Stop_Runtime_Error(74);
+}
+
+void Run_Load_Cases(int& n_analysed, int& n_converged) {
+    n_analysed = 0;
+    n_converged = 0;
+    const double pile_length = PileLength;
+    int cases = i_Num_Cases_To_Run;
+    if (cases > 204) cases = 204;
+    for (int n = 1; n <= cases; ++n) {
+        i_Cur_Load_Case = n;
+        if (!b_Analyze_Load_Case(n)) {
+            write_case_heading(n);
+            Out_Line(Report_Stream, "Analysis was not performed.");
+            Out_End(Report_Stream);
+            end_failed_case(n, 0, false);
+            continue;
+        }
+        ++n_analysed;
+        i_Error_Code = 0;
+        int j = 0;
+        double Pk = 0.0;
+        if (!set_up_case(n, pile_length, j, Pk)) return;
+        int k = 1;
+        Case_End end = iterate_case(n, j, Pk, k);
+        if (end == Case_End::Run_Error) return;
+        if (end == Case_End::Failed) {
+            end_failed_case(n, k, true);
+            continue;
+        }
+        ++n_converged;
+        Out_End(Message_Stream);
+        write_text_and_int(Message_Stream, "The convergence criteria have been met for load case ", n);
+        if (n <= 100)
+            for (int s = 1; s <= 20; ++s) Max_Moment_Section_Case(s, n) = 0.0;
+        int case_number = n;
+        bool converged = true, analysed = true;
+        Write_Pile_Response(case_number, k, converged, analysed);
+        if (i_Error_Code > 0) return;
+        if (b_UseLRFD) {
+            write_line11_record("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ", n);
+        } else if (b_Compute_Ytop_vs_Length(n)) {
+            Out_End(Message_Stream);
+            Out_A(Message_Stream, "Computing top deflection vs. pile embedment length for load case ");
+            Out_I(Message_Stream, n, 0);
+            Out_A(Message_Stream, ".");
+            Out_End(Message_Stream);
+            Compute_Ytop_vs_Pile_Length(case_number);
+            if (i_Error_Code > 0) return;
+        } else {
+            write_line11_record("Line 11: Num. points on Ytop vs. Length curve for load case ", n);
+        }
+        Out_End(Message_Stream);
+        write_text_and_int(Message_Stream, "Completed Analysis for Load Case ", n);
+        Out_End(Message_Stream);
+    }
+}
+
+}  // namespace zolva

@@ -1,0 +1,148 @@
+// Bending stiffness of the nodes from the moment-EI-curvature tables of their
+// sections at the axial thrust of the case, with the plastic-hinge flags and
+// the averaging of the stiffness late in a case under tension.
+#include <cmath>
+
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/subsystems.h"
+
+namespace zolva {
+
+namespace {
+
+// Factor from the tables' units to the solver's (kips to pounds in US customary runs).
+double table_scale() { return iunits == i_USCS ? 1000.0 : 1.0; }
+
+// Curvature of node i from the deflections; 0 at the tip.
+double node_curvature(int i) {
+    const int N = Num_Nodes;
+    const double h2 = rd_Increment_Length * rd_Increment_Length;
+    if (i >= N) return 0.0;
+    double below = Y_Node(i + 1);
+    double above = i == 1 ? rd_Y_Node_0 : Y_Node(i - 1);
+    return std::fabs(below - 2.0 * Y_Node(i) + above) / h2;
+}
+
+// Section whose curves serve node i: the first whose bottom point lies at or
+// below the node (the last section for a node below every point).
+int table_section_of_node(int i) {
+    int ns = i_Number_of_Sections;
+    if (ns > Max_Sections) ns = Max_Sections;
+    if (ns < 1) return 1;
+    for (int s = 1; s <= ns; ++s)
+        if (Prop_Point_Depth(2 * s) >= X_Node(i)) return s;
+    return ns;
+}
+
+double elastic_EI_at_node(int i) {
+    double x = X_Node(i);
+    Compute_Pile_Props_at_Depth_X(x);
+    return rd_Pile_EI_at_X;
+}
+
+// Opens, extends or adds to the plastic zones with plastic node i.
+void track_hinge(int i) {
+    b_Plastic_Node(i) = true;
+    if (!b_Hinge1_Found) {
+        b_Hinge1_Found = true;
+        i_Hinge1_Node = i;
+        i_Hinge1_Last_Node = i;
+    } else if (i <= i_Hinge1_Last_Node + 1) {
+        i_Hinge1_Last_Node = i;
+    } else {
+        b_Hinge2_Found = true;
+        i_Hinge2_Node = i;
+    }
+}
+
+}  // namespace
+
+void Save_Previous_EI() {
+    for (int i = 1; i <= Num_Nodes; ++i) EI_Node_Prev(i) = EI_Node(i);
+}
+
+double fn_EI_at_Node(int& i, int& s, int& t) {
+    const double scale = table_scale();
+    int last = (s >= 1 && s <= Max_Sections && t >= 1 && t <= Max_Thrusts) ? MEI_Num_Points(s, t) : 0;
+    if (last > Max_MEI_Points) last = Max_MEI_Points;
+    if (last < 1) {  // no curve for this section and thrust: the node stays elastic
+        double ei = elastic_EI_at_node(i);
+        EI_Elastic_Node(i) = ei;
+        return ei;
+    }
+    const double E1 = MEI_EI(s, t, 1) * scale;
+    EI_Elastic_Node(i) = E1;
+    if (std::fabs(Moment_Node(i)) <= MEI_Moment(s, t, 1)) return E1;
+    double phi = node_curvature(i);
+    if (phi <= MEI_Curvature(s, t, 1)) return E1;
+    if (MEI_Has_Yield_Point(s, t) > 0) {
+        int yp = MEI_Yield_Point(s, t);
+        if (yp >= 1 && yp <= last && phi >= MEI_Curvature(s, t, yp)) b_Plastic_Node(i) = true;
+    }
+    if (phi >= MEI_Curvature(s, t, last)) return MEI_Moment(s, t, last) / phi * scale;
+    for (int p = 1; p < last; ++p) {
+        double c1 = MEI_Curvature(s, t, p), c2 = MEI_Curvature(s, t, p + 1);
+        if (c1 < phi && phi <= c2) {
+            double m1 = MEI_Moment(s, t, p), m2 = MEI_Moment(s, t, p + 1);
+            double m = (m1 == m2) ? m1 : m1 + (m2 - m1) * (phi - c1) / (c2 - c1);
+            return m / phi * scale;
+        }
+    }
+    return MEI_Moment(s, t, last) / phi * scale;
+}
+
+void Update_Nodal_EI(int& t, double& p) {
+    b_Hinge1_Found = false;
+    b_Hinge2_Found = false;
+    // Without a thrust level there are no curves to read: the stiffness stays.
+    if (t < 1 || t > Max_Thrusts || i_Num_MEI_Thrusts < 1) return;
+    const double scale = table_scale();
+    int nt = i_Num_MEI_Thrusts;
+    if (nt > Max_Thrusts) nt = Max_Thrusts;
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        int s = table_section_of_node(i);
+        int type = Pile_Section(s).i_Section_Type;
+        if (type == Type_Elastic) continue;
+        b_Plastic_Node(i) = false;
+        Compute_Node_Response(i);
+        if (iunits == i_USCS) Moment_Node(i) /= 1000.0;
+        double Mn = std::fabs(Moment_Node(i));
+        double M1 = MEI_Num_Points(s, t) >= 1 ? MEI_Moment(s, t, 1) : 0.0;
+        if (type == Type_Elastic_Plastic) {
+            double Mp = Mp_Node(i) / (iunits == i_USCS ? 1000.0 : 1.0);
+            double ei = elastic_EI_at_node(i);
+            if (Mp > (M1 > Mn ? M1 : Mn)) {
+                EI_Node(i) = ei;
+                EI_Elastic_Node(i) = ei;
+            } else {
+                b_Plastic_Node(i) = true;
+                double phi = node_curvature(i);
+                EI_Node(i) = phi != 0.0 ? std::fabs(Mp / phi) * scale : ei;
+            }
+        } else {
+            double ei1 = fn_EI_at_Node(i, s, t);
+            EI_Node(i) = ei1;
+            if (t < nt && p > MEI_Thrust_List(1)) {
+                int t2 = t + 1;
+                double ei2 = fn_EI_at_Node(i, s, t2);
+                double span = MEI_Thrust_List(t2) - MEI_Thrust_List(t);
+                if (span > 0.0) EI_Node(i) = ei2 - (ei2 - ei1) * (MEI_Thrust_List(t2) - p) / span;
+            }
+        }
+        if (b_Plastic_Node(i)) track_hinge(i);
+    }
+}
+
+void Relax_EI_Iteration(int& k, int& countdown, double& p) {
+    if (!(p < 0.0 && k > 100)) return;
+    if (countdown == 0) {
+        for (int i = 1; i <= Num_Nodes; ++i) EI_Node(i) = (EI_Node(i) + EI_Node_Prev(i)) / 2.0;
+        countdown = 2 * i_EI_Relax_Hold + 1;
+    } else {
+        --countdown;
+    }
+}
+
+}  // namespace zolva

@@ -1,0 +1,71 @@
+// Response of one node from the deflections of the last solution: bending
+// moment, slope, shear and the combined axial and bending stress.
+#include <cmath>
+
+#include "engine/model/node_arrays.h"
+#include "engine/model/section_tables.h"
+#include "engine/subsystems.h"
+
+namespace zolva {
+
+void Compute_Node_Response(int& i) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length;
+    const double h2 = h * h;
+    const double P = rd_Axial_Load;
+    if (i < 1 || i > N) return;
+    if (i == 1 || i == 2) EI_Node(2) = EI_Node(1);
+
+    // Central moment of node j from the deflections (2 <= j <= N).
+    auto central_moment = [h2](int j) { return EI_Node(j) * (Y_Node(j - 1) - 2.0 * Y_Node(j) + Y_Node(j + 1)) / h2; };
+
+    double M = 0.0, S = 0.0, V = 0.0;
+    if (i == N) {
+        M = 0.0;
+        V = rd_Tip_Shear;
+        S = (Y_Node(N) - Y_Node(N - 1)) / h;
+    } else if (i > 1) {
+        M = central_moment(i);
+        S = (Y_Node(i + 1) - Y_Node(i - 1)) / (2.0 * h);
+        V = (central_moment(i + 1) - Moment_Node(i - 1)) / (2.0 * h) + P * S;
+    } else {
+        const double y0 = rd_Y_Node_0, ym1 = rd_Y_Node_Minus1;
+        M = EI_Node(1) * (y0 - 2.0 * Y_Node(1) + Y_Node(2)) / h2;
+        S = (Y_Node(2) - y0) / (2.0 * h);
+        if (i_BC_Type == 5) {
+            // Deflection and slope given: the head slope is the one imposed
+            // on the solve, the shear a one-sided difference of the moment.
+            S = rd_Stop_Spec;
+            V = (4.0 * central_moment(2) - 3.0 * M - central_moment(3)) / (2.0 * h) + P * S;
+        } else {
+            V = EI_Node(1) * (Y_Node(3) - 2.0 * Y_Node(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
+        }
+        rd_Slope_Top = S;
+        if (i_BC_Type == 2 || i_BC_Type == 3) rd_Mtop_Spec = M;
+        if (i_BC_Type == 4 || i_BC_Type == 5) rd_Vtop_Spec = V;
+        if (i_BC_Type == 5) rd_Mtop_Spec = M;
+    }
+    rd_Moment_at_Node = M;
+    Moment_Node(i) = M;
+    rd_Shear_at_Node = V;
+    rd_Slope_at_Node = S;
+
+    // Stress at the extreme fibre.
+    double x = X_Node(i);
+    Compute_Pile_Props_at_Depth_X(x);
+    double stress = 0.0;
+    if (rd_Pile_Inertia_at_X != 0.0 && rd_Pile_Area_at_X != 0.0) {
+        double c = rd_Pile_Width_at_X / 2.0;
+        int s = i_Section_of_Node(i);
+        if (s >= 1 && s <= Max_Sections) {
+            const Pile_Section_Record& sec = Pile_Section(s);
+            bool tapered = sec.i_Section_Type == Type_Elastic || sec.i_Section_Type == Type_Elastic_Plastic;
+            if (tapered && sec.i_Elastic_Shape == 6) c = rd_Pile_Depth2_at_X / 2.0;
+        }
+        stress = std::fabs(P) / rd_Pile_Area_at_X + std::fabs(M) * c / rd_Pile_Inertia_at_X;
+    }
+    rd_Stress_at_Node = stress;
+    if (std::fabs(stress) > std::fabs(rd_Max_Stress)) rd_Max_Stress = stress;
+}
+
+}  // namespace zolva

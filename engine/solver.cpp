@@ -1,0 +1,331 @@
+// The finite-difference pile solver: one linear solution of the pile as a
+// beam-column on springs, swept as a two-term recursion from the tip up to
+// the head, where the head conditions close it through a small dense system.
+#include <cmath>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/soil_tables.h"
+#include "engine/output.h"
+#include "engine/subsystems.h"
+
+namespace zolva {
+
+namespace {
+
+// Recursion y(m) = A(m) y(m-1) - B(m) y(m-2) + G(m), nodes 1..N+1; kept
+// between calls, rebuilt by each.
+FArray<double, 0, 507> Rec_A, Rec_B, Rec_G;
+
+// Head system and its solution vector (the solution of the previous solve
+// stays in Head_x until the next one succeeds).
+Gauss_Matrix Head_A;
+Gauss_Vector Head_b, Head_x;
+
+// Curve value at |v| by linear interpolation: the first point j >= 2 whose
+// abscissa is >= v; beyond the last point the last value.
+double lookup_tip_curve(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double v) {
+    if (n > 52) n = 52;
+    if (n <= 0) return 0.0;
+    if (n == 1) return ys(1);
+    for (int j = 2; j <= n; ++j) {
+        if (xs(j) >= v) {
+            double dx = xs(j) - xs(j - 1);
+            if (dx == 0.0) return ys(j);
+            return ys(j - 1) + (ys(j) - ys(j - 1)) * (v - xs(j - 1)) / dx;
+        }
+    }
+    return ys(n);
+}
+
+void write_both(std::string_view text) {
+    Out_Line(Report_Stream, text);
+    Out_Line(Message_Stream, text);
+}
+
+// The text of runtime error 11 on one stream.
+void write_small_pivot_report(Output_Stream& s, bool report, int row, double pivot) {
+    Out_End(s);
+    Out_End(s);
+    Out_Line(s, "**** Runtime Error No. 11 ****");
+    Out_End(s);
+    Out_Line(s, report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                       : "Problem:  Solution failed due to small pivot value.");
+    Out_A(s, "          Node number = ");
+    Out_I(s, row, 0);
+    Out_End(s);
+    Out_A(s, "          Pivot value = ");
+    Out_E(s, pivot, 12, 5);
+    Out_End(s);
+    Out_End(s);
+    Out_Line(s, "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
+    Out_Line(s, "          Reduce the load on the pile and repeat the analysis.");
+    Out_Line(s, "          You may also consider increasing pile diameter or pile length.");
+    Out_End(s);
+    Out_End(s);
+    Out_Line(s, "[A] matrix ");
+    Out_End(s);
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 5; ++j) {
+            Out_A(s, "A[");
+            Out_I(s, i, 0);
+            Out_A(s, ",");
+            Out_I(s, j, 0);
+            Out_A(s, "] = ");
+            Out_E(s, Head_A(i, j), 12, 4);
+            Out_X(s, 5);
+        }
+        Out_End(s);
+    }
+    Out_End(s);
+    const char* names[2] = {"b", "x"};
+    for (int v = 0; v < 2; ++v) {
+        Out_End(s);
+        Out_End(s);
+        Out_Line(s, v == 0 ? "{b} vector " : "{x} vector ");
+        Out_End(s);
+        for (int i = 1; i <= 5; ++i) {
+            Out_A(s, names[v]);
+            Out_A(s, "{");
+            Out_I(s, i, 0);
+            Out_A(s, "} = ");
+            Out_E(s, v == 0 ? Head_b(i) : Head_x(i), 12, 4);
+            Out_End(s);
+        }
+        Out_End(s);
+    }
+}
+
+// Runtime error 70: a head condition outside 1..5 leaves the head system undefined.
+void stop_bad_head_condition() {
+    Out_End(Report_Stream);
+    Out_End(Message_Stream);
+    write_both("**** Runtime Error No. 70 ****");
+    Out_End(Report_Stream);
+    Out_End(Message_Stream);
+    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
+        Out_A(*s, "Problem:  The pile-head boundary condition type ");
+        Out_I(*s, i_BC_Type, 0);
+        Out_A(*s, " is not one of the types 1 to 5.");
+        Out_End(*s);
+    }
+    write_both("Solution: Give every load case a pile-head loading type from 1 to 5.");
+    Stop_Runtime_Error(70);
+}
+
+// Runtime error 71: the node set cannot be solved.
+void stop_bad_node_set() {
+    Out_End(Report_Stream);
+    Out_End(Message_Stream);
+    write_both("**** Runtime Error No. 71 ****");
+    Out_End(Report_Stream);
+    Out_End(Message_Stream);
+    write_both("Problem:  The pile has fewer than 3 or more than 501 nodes, or no positive increment length.");
+    write_both("Solution: Check the pile length and the option NumberPileIncrements.");
+    Stop_Runtime_Error(71);
+}
+
+}  // namespace
+
+void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
+    if (n < 1 || n > 5) return;
+    for (int k = 1; k <= n - 1; ++k) {
+        if (std::fabs(A(k, k)) < 1e-50) {
+            write_small_pivot_report(Report_Stream, true, k, A(k, k));
+            write_small_pivot_report(Message_Stream, false, k, A(k, k));
+            Set_Error_Stop("RUN00011", 211);
+            return;
+        }
+        for (int i = k + 1; i <= n; ++i) {
+            if (A(i, k) == 0.0) continue;
+            double f = A(i, k) / A(k, k);
+            for (int j = k + 1; j <= n; ++j) A(i, j) -= f * A(k, j);
+            b(i) -= f * b(k);
+        }
+    }
+    // The last pivot is not tested: a zero gives non-finite deflections,
+    // which the load-case loop reports.
+    x(n) = b(n) / A(n, n);
+    for (int i = n - 1; i >= 1; --i) {
+        double sum = b(i);
+        for (int j = i + 1; j <= n; ++j) sum -= A(i, j) * x(j);
+        x(i) = sum / A(i, i);
+    }
+}
+
+void Solve_Pile_Difference_Equations(int& k) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length;
+    if (N < 3 || N > Max_Nodes || !(h > 0.0) || !std::isfinite(h)) {
+        stop_bad_node_set();
+        return;
+    }
+    if (i_BC_Type < 1 || i_BC_Type > 5) {
+        stop_bad_head_condition();
+        return;
+    }
+
+    EI_Node(2) = EI_Node(1);
+    if (k == 1) rd_dYmax_Prev = 0.0;
+
+    // Tip shear and tip moment from the deflections of the previous solve.
+    double Vt = 0.0;
+    if (b_UseTipShear) {
+        double yN = Y_Node(N);
+        Vt = lookup_tip_curve(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, std::fabs(yN));
+        if (yN < 0.0) Vt = -Vt;
+    }
+    rd_Tip_Shear = Vt;
+    double Mt = 0.0;
+    if (b_UseTipMoment) {
+        double s = (Y_Node(N) - Y_Node(N - 1)) / h;
+        Mt = lookup_tip_curve(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points, std::fabs(s));
+        if (s > 0.0) Mt = -Mt;
+    }
+    rd_Tip_Moment = Mt;
+
+    // Side-resistance couples, signed by the deflections around each pair.
+    // The load vector keeps the distributed load and, with soil movement,
+    // the load the soil springs carry from the moving soil.
+    if (b_UseSideResistanceMoment && !b_UseLRFD) {
+        for (int i = 1; i <= N; ++i) Side_Resistance_Load_Node(i) = 0.0;
+        for (int i = 2; i + 1 < N; i += 2) {
+            double sg = 0.0;
+            if (Y_Node(i) > Y_Node(i + 2)) sg = -1.0;
+            else if (Y_Node(i) < Y_Node(i + 2)) sg = 1.0;
+            Side_Resistance_Load_Node(i) = sg * Side_Resistance_Couple_Node(i);
+            Side_Resistance_Load_Node(i + 1) = sg * Side_Resistance_Couple_Node(i + 1);
+        }
+        const bool moving_soil = b_UseSoilMovement_One || b_UseSoilMovement_All;
+        for (int i = 1; i <= N; ++i) {
+            Q_Node(i) = Dist_Load_Node(i) + Side_Resistance_Load_Node(i);
+            if (moving_soil) Q_Node(i) += Ysoil_Node(i) * Es_Node(i);
+        }
+    }
+
+    const double P = rd_Axial_Load;
+    for (int i = 1; i <= N; ++i) Axial_Load_Node(i) = P;
+
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double h4 = h2 * h2;
+    const double ph2 = P * h2;
+
+    // Tip node: the tip moment and shear are its boundary values.
+    {
+        double RN = EI_Node(N), RN1 = EI_Node(N - 1);
+        double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
+        Rec_A(N) = 2.0 * (RN + RN1 - ph2) / C;
+        Rec_B(N) = (RN + RN1) / C;
+        Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
+        // Node N+1 from the moment at the tip: y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N).
+        Rec_A(N + 1) = 2.0;
+        Rec_B(N + 1) = 1.0;
+        Rec_G(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
+    }
+    for (int m = N - 1; m >= 1; --m) {
+        double Rm1 = (m == 1) ? EI_Node(1) : EI_Node(m - 1);
+        double Rm = EI_Node(m);
+        double Rp1 = EI_Node(m + 1);
+        double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2), B2 = Rec_B(m + 2);
+        double F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
+        double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
+        Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
+        Rec_B(m) = Rm1 / C;
+        Rec_G(m) = (Q_Node(m) * h4 + Rec_G(m + 1) * F - Rec_G(m + 2) * Rp1) / C;
+    }
+
+    // Head.
+    double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
+    const double R1 = EI_Node(1);
+    if (i_BC_Type == 5) {
+        double S = rd_Stop_Spec;
+        y1 = rd_Ytop_Spec;
+        y2 = (Rec_G(2) + Rec_A(2) * y1 + 2.0 * h * S * Rec_B(2)) / (1.0 + Rec_B(2));
+        y0 = y2 - 2.0 * h * S;
+        ym1 = (Rec_A(1) * y0 + Rec_G(1) - y1) / Rec_B(1);
+    } else {
+        Head_A.fill(0.0);
+        Head_b.fill(0.0);
+        int n = 5;
+        if (i_BC_Type == 4) {
+            n = 4;  // unknowns y(2), y(1), y(0), y(-1)
+            Head_A(1, 1) = 1.0; Head_A(1, 2) = -2.0; Head_A(1, 3) = 1.0;
+            Head_b(1) = rd_Mtop_Spec * h2 / R1;
+            Head_A(2, 2) = 1.0;
+            Head_b(2) = rd_Ytop_Spec;
+            Head_A(3, 1) = 1.0; Head_A(3, 2) = -Rec_A(2); Head_A(3, 3) = Rec_B(2);
+            Head_b(3) = Rec_G(2);
+            Head_A(4, 2) = 1.0; Head_A(4, 3) = -Rec_A(1); Head_A(4, 4) = Rec_B(1);
+            Head_b(4) = Rec_G(1);
+        } else {
+            // unknowns y(3), y(2), y(1), y(0), y(-1)
+            double p = ph2 / R1;
+            Head_A(1, 1) = 1.0; Head_A(1, 2) = -(2.0 - p); Head_A(1, 4) = 2.0 - p; Head_A(1, 5) = -1.0;
+            Head_b(1) = 2.0 * rd_Vtop_Spec * h3 / R1;
+            Head_A(2, 1) = 1.0; Head_A(2, 2) = -Rec_A(3); Head_A(2, 3) = Rec_B(3);
+            Head_b(2) = Rec_G(3);
+            Head_A(3, 2) = 1.0; Head_A(3, 3) = -Rec_A(2); Head_A(3, 4) = Rec_B(2);
+            Head_b(3) = Rec_G(2);
+            if (i_BC_Type == 1) {
+                Head_A(4, 2) = 1.0; Head_A(4, 3) = -2.0; Head_A(4, 4) = 1.0;
+                Head_b(4) = rd_Mtop_Spec * h2 / R1;
+            } else if (i_BC_Type == 2) {
+                Head_A(4, 2) = 1.0; Head_A(4, 4) = -1.0;
+                Head_b(4) = 2.0 * h * rd_Stop_Spec;
+            } else {
+                double r = h * rd_Kr_Spec / (2.0 * R1);
+                Head_A(4, 2) = 1.0 - r; Head_A(4, 3) = -2.0; Head_A(4, 4) = 1.0 + r;
+                Head_b(4) = 0.0;
+            }
+            Head_A(5, 3) = 1.0; Head_A(5, 4) = -Rec_A(1); Head_A(5, 5) = Rec_B(1);
+            Head_b(5) = Rec_G(1);
+        }
+        Solve_Gauss(Head_A, Head_b, Head_x, n);
+        if (i_Error_Code > 0) return;
+        if (n == 4) {
+            y2 = Head_x(1); y1 = Head_x(2); y0 = Head_x(3); ym1 = Head_x(4);
+        } else {
+            y2 = Head_x(2); y1 = Head_x(3); y0 = Head_x(4); ym1 = Head_x(5);
+        }
+    }
+
+    // Store and measure the change of deflection. A change that is not a
+    // finite number becomes the largest change, so that such a solve can
+    // never pass for a converged one.
+    double d1 = std::fabs(Y_Node(1) - y1);
+    double d2 = std::fabs(Y_Node(2) - y2);
+    double dmax = d1 > d2 ? d1 : d2;
+    bool finite = std::isfinite(d1) && std::isfinite(d2);
+    if (!finite) dmax = std::isfinite(d1) ? d2 : d1;
+    int node_max = 2;
+    Y_Node(1) = y1;
+    Y_Node(2) = y2;
+    rd_Y_Node_0 = y0;
+    rd_Y_Node_Minus1 = ym1;
+    for (int m = 3; m <= N; ++m) {
+        double y = Rec_A(m) * Y_Node(m - 1) - Rec_B(m) * Y_Node(m - 2) + Rec_G(m);
+        double d = std::fabs(Y_Node(m) - y);
+        Y_Node(m) = y;
+        if (finite) {
+            if (!std::isfinite(d)) {
+                finite = false;
+                dmax = d;
+                node_max = m;
+            } else if (d > dmax) {
+                dmax = d;
+                node_max = m;
+            }
+        }
+    }
+    rd_dYmax = dmax;
+    i_Node_dYmax = node_max;
+    rd_Delta_dYmax = std::fabs(rd_dYmax - rd_dYmax_Prev);
+    rd_dYmax_Prev = rd_dYmax;
+
+    Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1);
+}
+
+}  // namespace zolva

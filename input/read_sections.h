@@ -1,0 +1,157 @@
+// The pile sections reader: the SECTIONS block, its material and
+// reinforcement sub-blocks and the elastic sections. Read_Sections
+// (input/input_reader.h) is the entry; the routines below work on the
+// section being read, Pile_Section(i_Cur_Section).
+#pragma once
+
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/output.h"
+#include "input/line_reader.h"
+
+namespace zolva {
+
+// Sub-blocks of the concrete, reinforced, prestressed and steel sections.
+void Read_Concrete_Data();
+void Read_Rebar_Data();
+void Read_Strand_Data();
+void Read_Confinement_Data();
+void Read_ElastoPlastic_Option();
+void Read_Softening_Option();
+
+// Section types 11 and 12: stiffness and capacities given directly.
+void Read_Elastic_Section();
+void Read_Elastic_Plastic_Section();
+
+// Ultimate stress, modulus, diameter and area of strand i of the current
+// section from its strand type and size code (US customary or SI table).
+void Set_Strand_Properties(int& strand);
+
+// Largest number of strands of one section (one size code per strand).
+inline constexpr int Max_Strands = 150;
+// Largest number of points of an input concrete stress-strain curve.
+inline constexpr int Max_Concrete_Curve_Points = 100;
+
+// ---- Reading helpers shared by the section reader's files ----------------------------
+// Each helper returns false after it has raised an input error; the caller
+// then returns at once.
+namespace section_reading {
+
+inline bool Is_SI_Run() { return iunits == i_SI; }
+// A cross-section length entered in mm is kept in m; inches stay inches.
+inline double SI_Length(double v) { return Is_SI_Run() ? v / 1000.0 : v; }
+inline double SI_Area(double v) { return Is_SI_Run() ? v / 1.0e6 : v; }
+inline double SI_Modulus3(double v) { return Is_SI_Run() ? v / 1.0e9 : v; }
+inline double SI_Inertia(double v) { return Is_SI_Run() ? v / 1.0e12 : v; }
+
+inline Pile_Section_Record& Current_Section() { return Pile_Section(i_Cur_Section); }
+
+// One line of text to both the report and the run-message file.
+inline void Write_Both(std::string_view text) {
+    Out_Line(Report_Stream, text);
+    Out_Line(Message_Stream, text);
+}
+// "text" I0 "tail" to both files.
+inline void Write_Both_Int(std::string_view text, long long v, std::string_view tail) {
+    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
+        Out_A(*s, text);
+        Out_I(*s, v, 0);
+        Out_A(*s, tail);
+        Out_End(*s);
+    }
+}
+// Progress line of the run-message file: text followed by the section number.
+inline void Write_Progress(std::string_view text) {
+    Out_A(Message_Stream, text);
+    Out_I(Message_Stream, i_Cur_Section, 0);
+    Out_End(Message_Stream);
+}
+
+// Heading of a numbered input error of the section reader, to both files.
+inline void Write_Input_Data_Error_Heading(int n) {
+    Write_Both("");
+    Write_Both_Int("**** Input Data Error No. ", n, " ****");
+    Write_Both("");
+}
+
+// The lines of Input Error No. 99 that show the offending line (the current
+// keyword line), to the report and/or the run-message file.
+inline void Write_Input_Error_99_With_Line(bool to_report, bool to_message) {
+    Write_Error_Text({"", "", "***** Input Error No. 99 *****", "",
+                      "The following line is unrecognized or is out-of-order", "",
+                      Current_Input_Line.view(), "", ""},
+                     to_report, to_message);
+}
+
+// A data line that cannot be read (a value that is not a number, or the end
+// of the file inside the block): Input Error No. 99 naming the section.
+inline void Stop_Unreadable_Section_Line() {
+    if (i_Error_Code > 0) return;  // the line reader has already reported it
+    Write_Error_Text({"", "", "***** Input Error No. 99 *****", "",
+                      "The input line was unrecognized or is out-of-order"},
+                     true, true);
+    Write_Both_Int("Problem:  A data line of pile section ", i_Cur_Section,
+                   " could not be read as numbers, or the input file ended inside the SECTIONS block.");
+    Write_Both("Solution: Check the lines of this section against the input format of its section type.");
+    Write_Both("");
+    Stop_Input_Error(99);
+}
+
+inline bool Read_Int(int& v) {
+    if (Read_Data({As_Int(v)})) return true;
+    Stop_Unreadable_Section_Line();
+    return false;
+}
+inline bool Read_Real(double& v) {
+    if (Read_Data({As_Real(v)})) return true;
+    Stop_Unreadable_Section_Line();
+    return false;
+}
+// A cross-section length (mm in SI input, stored in m).
+inline bool Read_Length(double& v) {
+    if (!Read_Real(v)) return false;
+    v = SI_Length(v);
+    return true;
+}
+inline bool Read_Area(double& v) {
+    if (!Read_Real(v)) return false;
+    v = SI_Area(v);
+    return true;
+}
+inline bool Read_Keyword() {
+    if (Read_Keyword_Line()) return true;
+    Stop_Unreadable_Section_Line();
+    return false;
+}
+inline bool Read_Text(FString<256>& line) {
+    if (Read_Text_Line(line)) return true;
+    Stop_Unreadable_Section_Line();
+    return false;
+}
+
+// A count larger than the table that receives it (input error 64).
+inline void Stop_Count_Past_Table(std::string_view what, long long count, int limit) {
+    Write_Input_Data_Error_Heading(64);
+    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
+        Out_A(*s, "Problem:  Pile section ");
+        Out_I(*s, i_Cur_Section, 0);
+        Out_A(*s, " has ");
+        Out_I(*s, count, 0);
+        Out_A(*s, " ");
+        Out_A(*s, what);
+        Out_A(*s, ", more than the maximum of ");
+        Out_I(*s, limit, 0);
+        Out_A(*s, ".");
+        Out_End(*s);
+    }
+    Write_Both("Solution: Reduce the count in the section data.");
+    Write_Both("");
+    Stop_Input_Error(64);
+}
+
+}  // namespace section_reading
+
+}  // namespace zolva

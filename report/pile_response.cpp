@@ -1,0 +1,620 @@
+// Results of one load case: the case heading, the pile-head conditions, the
+// node table, the equilibrium check of the solution, the output summary and
+// the plot records "Line 9", "Line 9a" and "Line 10"; the case's results are
+// kept per case for the summaries after the load-case loop.
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/case_results.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/model/unit_labels.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
+#include "engine/subsystems.h"
+#include "report/report.h"
+
+namespace zolva {
+
+namespace {
+
+constexpr int Empty_Column = 12;  // node-table slot without a column
+
+constexpr std::string_view Rule_80_Dashes =
+    "--------------------------------------------------------------------------------";
+
+// Heading cells of the node table by column code 1..11: line 1, line 2, US
+// customary units, SI units.
+constexpr std::string_view Node_Table_Heading_Text[11][4] = {
+    {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
+    {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
+    {"  Bending ", "  Moment  ", "  in-lbs  ", "   kN-m   "},
+    {"   Shear  ", "   Force  ", "    lbs   ", "    kN    "},
+    {"   Slope  ", "     S    ", "  radians ", "  radians "},
+    {"   Total  ", "  Stress  ", "   psi*   ", "   kPa*   "},
+    {"  Bending ", " Stiffness", "  lb-in^2 ", "  kN-m^2  "},
+    {" Soil Res.", "     p    ", "  lb/inch ", "   kN/m   "},
+    {" Soil Spr.", "   Es*H   ", "  lb/inch ", "   kN/m   "},
+    {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
+    {"  Eq. DLL ", " Side Res.", "  lb/inch ", "   kN/m   "},
+};
+
+// Magnitudes below 1e-20 print as 0 in the node table and in Line 10.
+double Print_Copy(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
+
+// "label", T56, "= " left open for the value.
+void Write_Tab_Label(std::string_view label) {
+    Out_A(Report_Stream, label);
+    Out_T(Report_Stream, 56);
+    Out_A(Report_Stream, "= ");
+}
+
+// label, T56, "= ", value in F12.d or ES12.d, then the unit text; ends the line.
+void Write_F_Line(std::string_view label, double v, int d, std::string_view unit) {
+    Write_Tab_Label(label);
+    Out_F(Report_Stream, v, 12, d);
+    Out_A(Report_Stream, unit);
+    Out_End(Report_Stream);
+}
+void Write_ES_Line(std::string_view label, double v, int d, std::string_view unit) {
+    Write_Tab_Label(label);
+    Out_ES(Report_Stream, v, 12, d);
+    Out_A(Report_Stream, unit);
+    Out_End(Report_Stream);
+}
+
+void Write_Case_Heading(int n) {
+    Output_Stream& r = Report_Stream;
+    Out_End(r);
+    Out_End(r);
+    Out_Line(r, Rule_80_Dashes);
+    Out_X(r, 17);
+    Out_Line(r, "Computed Values of Pile Loading and Deflection");
+    Out_X(r, 17);
+    Out_A(r, b_UseLRFD ? "for Lateral Loading for LRFD Load Case Number " : "for Lateral Loading for Load Case Number ");
+    Out_I(r, n, 0);
+    Out_End(r);
+    Out_Line(r, Rule_80_Dashes);
+    Out_End(r);
+    if (b_UseLRFD) {
+        Out_End(r);
+        Out_A(r, "Load Case No. ");
+        Out_I(r, n, 0);
+        Out_A(r, ":  ");
+        Out_A(r, LRFD_Combination_Name(n).view());
+        Out_End(r);
+        Out_End(r);
+        Out_End(r);
+    }
+}
+
+void Write_Head_Conditions(int n) {
+    Output_Stream& r = Report_Stream;
+    const double v1 = Load_Head_Value1(n);
+    const double v2 = Load_Head_Value2(n);
+    const double p = Load_Axial_Force(n);
+    const bool si = iunits == 2;
+    const int df = si ? 3 : 1;  // decimals of forces and moments
+    switch (i_Load_BC_Type(n)) {
+        case 1:
+            Out_Line(r, "Pile-head conditions are Shear and Moment (Loading Type 1)");
+            Out_End(r);
+            Write_F_Line("Shear force at pile head           ", v1, df, si ? " kN" : " lbs");
+            Write_F_Line("Applied moment at pile head        ", v2, df, si ? " kN-m" : " in-lbs");
+            Write_F_Line("Axial thrust load on pile head     ", p, df, si ? " kN" : " lbs");
+            Out_End(r);
+            break;
+        case 2:
+            // Both unit forms print forces with one decimal here.
+            Out_Line(r, "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
+            Out_End(r);
+            Write_F_Line("Shear force at pile head", v1, 1, si ? " kN" : " lbs");
+            Write_ES_Line("Rotation of pile head   ", v2, 3, " radians");
+            Write_F_Line("Axial load at pile head ", p, 1, si ? " kN" : " lbs");
+            Out_End(r);
+            Out_Line(r, std::fabs(v2) < 1e-10
+                            ? "(Zero slope for this load indicates fixed-head conditions)"
+                            : "(Non-zero slope for this load does indicates rotated pile-head condition)");
+            Out_End(r);
+            break;
+        case 3:
+            Out_Line(r, "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
+            Write_F_Line("Shear force at pile head", v1, df, si ? " kN" : " lb");
+            Write_F_Line("Rotational stiffness    ", v2, df, si ? " kN-m/rad" : " in-lb/rad");
+            Write_F_Line("Axial load at pile head ", p, df, si ? " kN" : " lbs");
+            Out_End(r);
+            break;
+        case 4:
+            Out_Line(r, "Pile-head conditions are Displacement and Moment (Loading Type 4)");
+            Write_F_Line("Displacement of pile head", v1, 6, si ? " meters" : " inches");
+            Write_F_Line("Moment at pile head      ", v2, df, si ? " kN-m" : " in-lbs");
+            Write_F_Line("Axial load at pile head  ", p, df, si ? " kN" : " lbs");
+            Out_End(r);
+            break;
+        case 5:
+            Out_Line(r, "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
+            Write_F_Line("Displacement of pile head", v1, 6, si ? " meters" : " inches");
+            Write_ES_Line("Rotation of pile head    ", v2, 3, " radians");
+            Write_F_Line("Axial load on pile head  ", p, df, si ? " kN" : " lbs");
+            Out_End(r);
+            break;
+        default:
+            break;
+    }
+}
+
+void Set_Node_Table_Layout() {
+    if (!b_PrintNarrowReport) {
+        for (int k = 1; k <= 10; ++k) Node_Table_Column(k) = k;
+        Node_Table_Column(11) = b_UseSideResistanceMoment ? 11 : Empty_Column;
+        Node_Table_Cell_Width = 10;
+        Node_Table_Cell_Gap = 1;
+    } else {
+        static constexpr int Narrow[6] = {1, 2, 3, 4, 8, 7};
+        for (int k = 1; k <= 11; ++k) Node_Table_Column(k) = k <= 6 ? Narrow[k - 1] : Empty_Column;
+        Node_Table_Cell_Width = 11;
+        Node_Table_Cell_Gap = 2;
+    }
+    for (int c = 1; c <= 11; ++c)
+        for (int row = 1; row <= 4; ++row) Node_Table_Header(row, c) = Node_Table_Heading_Text[c - 1][row - 1];
+}
+
+void Write_Node_Table_Heading() {
+    const int w = Node_Table_Cell_Width;
+    const int g = Node_Table_Cell_Gap;
+    const int unit_row = iunits == 2 ? 4 : 3;
+    for (int row : {1, 2, unit_row}) {
+        for (int k = 1; k <= 11; ++k) {
+            const int c = Node_Table_Column(k);
+            if (c >= Empty_Column) continue;
+            Write_Centered_Text10(Node_Table_Header(row, c).view(), w);
+            Write_Spaces(g);
+        }
+        Write_End_Of_Line();
+    }
+    char dashes[32];
+    for (char& ch : dashes) ch = '-';
+    for (int k = 1; k <= 11; ++k) {
+        if (Node_Table_Column(k) >= Empty_Column) continue;
+        Out_A(Report_Stream, std::string_view(dashes, std::size_t(w < 32 ? w : 32)));
+        Write_Spaces(g);
+    }
+    Write_End_Of_Line();
+}
+
+// Plot record "Line 10" of node i.
+void Write_Line10(int i, double y, double slope, double m, double v, double p) {
+    Output_Stream& s = Plot_Stream;
+    for (double x : {X_Node(i), y, slope, m, v, p, EI_Node(i)}) Out_ES(s, x, 15, 7);
+    Out_I(s, b_Plastic_Node(i) ? 1 : 0, 3);
+    // The label carries the node number.
+    char label[160];
+    int n = 0;
+    auto add = [&](std::string_view t) {
+        for (char c : t)
+            if (n < int(sizeof label)) label[n++] = c;
+    };
+    add("Line 10(");
+    char num[72];
+    const int k = Format_I(num, i, 3);
+    add(std::string_view(num, std::size_t(k)));
+    add(iunits == 2 ? ") : nodal depth(m), y(m), slope(rad), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"
+                    : ") : nodal depth(in), y(in), slope(rad), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)");
+    Write_Plot_Label(std::string_view(label, std::size_t(n)));
+}
+
+// The output summary lines: label, value in 14 columns, unit text.
+void Write_Summary_Real(std::string_view label, double v, std::string_view unit) {
+    Out_A(Report_Stream, label);
+    Write_Real_Auto(v, 14);
+    Out_A(Report_Stream, unit);
+    Out_End(Report_Stream);
+}
+void Write_Summary_Integer(std::string_view label, int v) {
+    Out_A(Report_Stream, label);
+    int w = 14;
+    Write_Integer_Width(v, w);
+    Out_End(Report_Stream);
+}
+
+// A case number or node count the per-case tables cannot hold: runtime
+// error 85, written to the report and the run-message file.
+bool Check_Case_Limits(int n, bool converged) {
+    const bool nodes_ok = !converged || (Num_Nodes >= 3 && Num_Nodes <= Max_Nodes);
+    if (n >= 1 && n <= Max_Load_Cases && nodes_ok) return true;
+    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
+        Out_End(*s);
+        Out_End(*s);
+        Out_Line(*s, "**** Runtime Error No. 85 ****");
+        Out_End(*s);
+        Out_A(*s, "Problem:  The results of load case ");
+        Out_I(*s, n, 0);
+        Out_A(*s, " with ");
+        Out_I(*s, Num_Nodes, 0);
+        Out_A(*s, " nodes cannot be kept.");
+        Out_End(*s);
+        Out_Line(*s, "          Load cases are numbered 1 to 100 and a pile has 3 to 501 nodes.");
+        Out_Line(*s, "Solution: Reduce the number of load cases or of pile increments.");
+        Out_End(*s);
+    }
+    Set_Error_Stop("RUN00085", 285);
+    return false;
+}
+
+}  // namespace
+
+void Write_Pile_Response(int& load_case, int& iterations, bool& converged, bool& analysed) {
+    const int n = load_case;
+    if (!Check_Case_Limits(n, converged)) return;
+    Output_Stream& r = Report_Stream;
+    Output_Stream& plot = Plot_Stream;
+    const bool si = iunits == 2;
+    const bool full = !b_PrintSummaryOnly;
+
+    b_Case_Converged(n) = converged;
+    if (converged && full) Write_Case_Heading(n);
+
+    if (n == 1) {
+        Out_I(plot, i_Number_of_Load_Cases, 5);
+        Out_I(plot, Num_Nodes, 5);
+        Out_I(plot, iunits, 5);
+        Write_Plot_Label("Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    }
+    Out_I(plot, n, 5);
+    Out_I(plot, converged ? 1 : (analysed ? 0 : 2), 5);
+    Write_Plot_Label("Line 9a:  Load Number, completion code: 0 = no solution, 1 = completed, 2 = not analyzed");
+    if (!converged) return;
+
+    if (full) Write_Head_Conditions(n);
+
+    rd_Max_Moment_Imbalance = 0.0;
+    rd_Max_Force_Imbalance = 0.0;
+    rd_Max_Moment = 0.0;
+    rd_Max_Stress = 0.0;
+    rd_Max_Shear = 0.0;
+    rd_Depth_Max_Moment = 0.0;
+    rd_Depth_Max_Shear = 0.0;
+    Set_Node_Table_Layout();
+    i_Max_Moment_Imbalance_Node = 0;
+    i_Max_Force_Imbalance_Node = 0;
+
+    const bool table = full && i_Analysis_Type >= i_Analysis_Type_Conventional;
+    if (table) Write_Node_Table_Heading();
+
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length;
+    // A printing increment below 1 would stop the table at node 1.
+    const int inc = i_Print_Increment >= 1 ? i_Print_Increment : 1;
+    const double H = inc * h;
+    const bool soil_movement = b_UseSoilMovement_One || b_UseSoilMovement_All;
+    const int w = Node_Table_Cell_Width;
+    const int g = Node_Table_Cell_Gap;
+    int mode = 1;
+    int next_printed = 1;
+
+    for (int i = 1; i <= N; ++i) {
+        int node = i;
+        Compute_Node_Response(node);
+        const double M = rd_Moment_at_Node;
+        const double V = rd_Shear_at_Node;
+        const double y = Y_Node(i);
+
+        if (std::fabs(M) > std::fabs(rd_Max_Moment)) {
+            rd_Max_Moment = M;
+            rd_Depth_Max_Moment = X_Node(i);
+        }
+        if (std::fabs(V) > std::fabs(rd_Max_Shear)) {
+            rd_Max_Shear = V;
+            rd_Depth_Max_Shear = X_Node(i);
+        }
+        const int s = i_Section_of_Node(i);
+        if (s >= 1 && s <= Max_Sections) {
+            if (std::fabs(M) > std::fabs(Max_Moment_Section_Case(s, n))) {
+                Max_Moment_Section_Case(s, n) = M;
+                i_Max_Moment_Node_Section_Case(s, n) = i;
+            }
+            if (std::fabs(V) > std::fabs(Max_Shear_Section_Case(s, n))) {
+                Max_Shear_Section_Case(s, n) = V;
+                i_Max_Shear_Node_Section_Case(s, n) = i;
+            }
+        }
+
+        double p = soil_movement ? -Es_Node(i) * (y - Ysoil_Node(i)) : -Es_Node(i) * y;
+        if (std::isnan(p) && y == 0.0) p = 0.0;
+        rd_Soil_Reaction_at_Node = p;
+        Soil_Reaction_Node(i) = p;
+
+        if (i <= 2) {
+            rd_Eq_Moment_Prev = M;
+        } else {
+            Check_Solution_Equilibrium(node, mode);
+        }
+
+        Deflection_Node_Case(i, n) = y;
+        Moment_Node_Case(i, n) = M;
+        Shear_Node_Case(i, n) = V;
+        Soil_Reaction_Node_Case(i, n) = p;
+        EI_Node_Case(i, n) = EI_Node(i);
+        Max_Abs_Y_Node(i) = (n == 1) ? std::fabs(y) : std::fmax(std::fabs(y), Max_Abs_Y_Node(i));
+
+        const double y_p = Print_Copy(y);
+        const double slope_p = Print_Copy(rd_Slope_at_Node);
+        const double m_p = Print_Copy(M);
+        const double v_p = Print_Copy(V);
+        const double p_p = Print_Copy(p);
+        if (i == 1) Vtop_Summary_by_Case(n) = V;
+
+        Write_Line10(i, y_p, slope_p, m_p, v_p, p_p);
+
+        if (i == 1) {
+            Case_Head_Rotation(n) = rd_Slope_Top;
+            Case_Head_Shear(n) = V;
+            Case_Head_Moment(n) = M;
+            Case_Head_Deflection(n) = y;
+        }
+
+        if (i == next_printed) {
+            if (table) {
+                for (int k = 1; k <= 11; ++k) {
+                    const int c = Node_Table_Column(k);
+                    double v = 0.0;
+                    switch (c) {
+                        case 1: v = si ? X_Node(i) : X_Node(i) / 12.0; break;
+                        case 2: v = y_p; break;
+                        case 3: v = m_p; break;
+                        case 4: v = v_p; break;
+                        case 5: v = rd_Slope_at_Node; break;
+                        case 6: v = rd_Stress_at_Node; break;
+                        case 7: v = EI_Node(i); break;
+                        case 8: v = p_p; break;
+                        case 9: v = Es_Node(i) * ((i == 1 || i == N) ? 0.5 * H : H); break;
+                        case 10: v = Dist_Load_Node(i); break;
+                        case 11: v = Q_Node(i) - Dist_Load_Node(i); break;
+                        default: continue;
+                    }
+                    if (c <= 9) {
+                        Write_Real_Auto(v, w);
+                        Write_Spaces(g);
+                    } else if (c == 10) {
+                        Write_Real_Auto(v, w);
+                    } else {
+                        Write_Spaces(g);
+                        Write_Real_Auto(v, w);
+                    }
+                }
+                Write_End_Of_Line();
+            }
+            next_printed += inc;
+        }
+    }
+
+    if (full && i_Analysis_Type == i_Analysis_Type_Conventional && !b_PrintNarrowReport) {
+        bool all_elastic = true;
+        const int sections = i_Number_of_Sections < Max_Sections ? i_Number_of_Sections : Max_Sections;
+        for (int k = 1; k <= sections; ++k)
+            if (Pile_Section(k).i_Section_Type != Type_Elastic) all_elastic = false;
+        Out_End(r);
+        if (all_elastic) {
+            Out_Line(r, "* The above values of total stress are combined axial and bending stresses. ");
+        } else {
+            Out_Line(r, "* This analysis computed pile response using nonlinear moment-curvature rela-  ");
+            Out_Line(r, "  tionships. Values of total stress due to combined axial and bending stresses ");
+            Out_Line(r, "  are computed only for elastic sections only and do not equal the actual      ");
+            Out_Line(r, "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ");
+            Out_Line(r, "  polated from the output for nonlinear bending properties relative to the     ");
+            Out_Line(r, "  magnitude of bending moment developed in the pile.");
+        }
+        Out_End(r);
+    }
+    if (inc > 1) {
+        Out_Line(r, "* Soil Spring is estimated using space increment for printing, H. ");
+        Out_End(r);
+    }
+
+    int past_tip = N + 1;
+    Check_Solution_Equilibrium(past_tip, mode);
+
+    Ytop_Summary_by_Case(n) = Y_Node(1);
+    Rotation_Summary_by_Case(n) = Case_Head_Rotation(n);
+    Max_Moment_Summary_by_Case(n) = rd_Max_Moment;
+    Max_Shear_Summary_by_Case(n) = rd_Max_Shear;
+    Depth_Max_Moment_by_Case(n) = rd_Depth_Max_Moment;
+    Depth_Max_Shear_by_Case(n) = rd_Depth_Max_Shear;
+
+    // Sign changes of the deflection, the point past the tip included; a
+    // deflection of exactly 0 has no sign.
+    int zero_points = 0;
+    for (int i = 1; i <= N; ++i) {
+        const double a = Y_Node(i), b = Y_Node(i + 1);
+        if ((a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0)) ++zero_points;
+    }
+
+    if (full) {
+        Out_End(r);
+        Out_A(r, "Output Summary for Load Case No. ");
+        Out_I(r, n, 0);
+        Out_A(r, ":");
+        Out_End(r);
+        Out_End(r);
+        const double depth_scale = si ? 1.0 : 1.0 / 12.0;
+        Write_Summary_Real("Pile-head deflection             = ", Y_Node(1), si ? " meters" : " inches");
+        Write_Summary_Real("Computed slope at pile head      = ", rd_Slope_Top, " radians");
+        Write_Summary_Real("Maximum bending moment           = ", rd_Max_Moment, si ? " kN-m" : " inch-lbs");
+        Write_Summary_Real("Maximum shear force              = ", rd_Max_Shear, si ? " kN" : " lbs");
+        Write_Summary_Real("Depth of maximum bending moment  = ", rd_Depth_Max_Moment * depth_scale,
+                           si ? " meters below pile head" : " feet below pile head");
+        Write_Summary_Real("Depth of maximum shear force     = ", rd_Depth_Max_Shear * depth_scale,
+                           si ? " meters below pile head" : " feet below pile head");
+        Write_Summary_Integer("Number of iterations             = ", iterations);
+        Write_Summary_Integer("Number of zero deflection points = ", zero_points);
+        Out_End(r);
+    }
+}
+
+void Check_Solution_Equilibrium(int& i, int& mode) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length;
+    const double P = rd_Axial_Load;
+
+    double m_two_back, v_in, s_in;
+    if (i <= 3) {
+        m_two_back = rd_Mtop_Spec;
+        v_in = EI_Node(1) * (Y_Node(3) - 2.0 * Y_Node(2) + 2.0 * rd_Y_Above_Head_1 - rd_Y_Above_Head_2) /
+               (2.0 * h * h * h);
+        s_in = (Y_Node(2) - rd_Y_Above_Head_1) / (2.0 * h);
+    } else {
+        m_two_back = rd_Eq_Moment_Prev2;
+        v_in = rd_Eq_Shear_Prev;
+        s_in = rd_Eq_Slope_Prev;
+    }
+
+    double m_one_back, vd, t;
+    if (i <= N) {
+        m_one_back = rd_Eq_Moment_Prev;
+        vd = (rd_Moment_at_Node - m_two_back) / (2.0 * h);
+        t = (Y_Node(i) - Y_Node(i - 2)) / (2.0 * h);
+    } else {
+        m_one_back = 0.0;
+        t = (Y_Node(N) - Y_Node(N - 1)) / h;
+        vd = -P * t;
+    }
+    rd_Eq_Shear_Diff = vd;
+    rd_Eq_Slope = t;
+
+    const double w2 = Q_Node(i - 2) - Es_Node(i - 2) * Y_Node(i - 2);
+    const double w1 = Q_Node(i - 1) - Es_Node(i - 1) * Y_Node(i - 1);
+    double F = (v_in + P * s_in) - (vd + P * t) + 0.5 * h * (w2 + w1);
+    if (i > N) F -= rd_Tip_Shear;
+    const double Mi = h * (v_in + P * s_in + 0.5 * h * w2) + P * (Y_Node(i - 2) - Y_Node(i - 1)) +
+                      (m_two_back - m_one_back);
+
+    if (std::fabs(Mi) > std::fabs(rd_Max_Moment_Imbalance)) {
+        rd_Max_Moment_Imbalance = Mi;
+        i_Max_Moment_Imbalance_Node = i;
+    }
+    if (std::fabs(F) > std::fabs(rd_Max_Force_Imbalance)) {
+        rd_Max_Force_Imbalance = F;
+        i_Max_Force_Imbalance_Node = i;
+    }
+
+    if (i > N) {
+        Output_Stream& r = Report_Stream;
+        Output_Stream& msg = Message_Stream;
+        const double limit = iunits == 2 ? 0.00011298 : 1.0;
+        const double m_max = rd_Max_Moment_Imbalance;
+        const double f_max = rd_Max_Force_Imbalance;
+        if (!b_PrintSummaryOnly && !b_ComputeKmatrix && std::fabs(m_max) <= limit) {
+            Out_End(r);
+            Out_Line(r, "Output Verification: Computed forces and moments are within specified convergence limits.");
+            Out_End(r);
+        }
+        if (mode == 1 && std::fabs(m_max) > limit) {
+            // Moment unit: length, dash and force joined; force unit alone.
+            char moment_unit[16];
+            int mu = 0;
+            for (std::string_view t2 : {Unit_Label_Length.trimmed(), Unit_Label_Dash.trimmed(), Unit_Label_Force.trimmed()})
+                for (char c : t2)
+                    if (mu < int(sizeof moment_unit)) moment_unit[mu++] = c;
+            const std::string_view m_unit(moment_unit, std::size_t(mu));
+            const std::string_view f_unit = Unit_Label_Force.trimmed();
+
+            auto message_block = [&](std::string_view heading) {
+                Out_End(msg);
+                Out_End(msg);
+                Out_Line(msg, heading);
+                Out_End(msg);
+                Out_Line(msg, "Force and moment imbalances may be too large for a good solution.");
+                Out_End(msg);
+                Out_Line(msg, "The cause of the imbalance may be due to extreme changes in magnitude");
+                Out_Line(msg, "of nonlinear bending stiffness within three nodal points of the top of the pile");
+                Out_Line(msg, "which may affect the finite difference computation of shear force.");
+                Out_End(msg);
+                Out_Line(msg, "Please examine curves and printed output for deflection, moment, shear force,");
+                Out_Line(msg, "and number of iterations to determine if computed values are reasonable.");
+                Out_Line(msg, "If the shear force shows large changes, increase the number of nodal points");
+                Out_Line(msg, "(pile increments) and repeat the analysis.");
+                Out_End(msg);
+                Out_A(msg, "Maximum internal moment imbalance for pile solution         = ");
+                Out_ES(msg, m_max, 12, 5);
+                Out_X(msg, 1);
+                Out_A(msg, m_unit);
+                Out_A(msg, " at node ");
+                Out_I(msg, i_Max_Moment_Imbalance_Node, 0);
+                Out_End(msg);
+                Out_A(msg, "Maximum internal lateral force imbalance for pile  solution = ");
+                Out_ES(msg, f_max, 12, 5);
+                Out_X(msg, 1);
+                Out_A(msg, f_unit);
+                Out_A(msg, " at node ");
+                Out_I(msg, i_Max_Force_Imbalance_Node, 0);
+                Out_End(msg);
+            };
+            auto report_values = [&]() {
+                Out_A(r, "Maximum internal moment imbalance for pile        = ");
+                Write_Real_Auto(m_max, 12);
+                Out_X(r, 1);
+                Out_A(r, m_unit);
+                Out_End(r);
+                Out_A(r, "Maximum internal lateral force imbalance for pile = ");
+                Write_Real_Auto(f_max, 12);
+                Out_X(r, 1);
+                Out_A(r, f_unit);
+                Out_End(r);
+            };
+
+            if (iunits != 2) {
+                Out_End(r);
+                Out_End(r);
+                Out_Line(r, "**** Warning - POSSIBLE Solution ERROR 5501 ****");
+                Out_End(r);
+                Out_Line(r, "Problem: The force and moment imbalances may be too large for a good solution.");
+                Out_End(r);
+                Out_Line(r, "The cause of the imbalance may be due to extreme changes in magnitude");
+                Out_Line(r, "of nonlinear bending stiffness within three nodal points of the top of the pile");
+                Out_Line(r, "which may affect the finite difference computation of shear force.");
+                Out_End(r);
+                Out_Line(r, "Solution: Please examine curves and printed output for deflection, moment, ");
+                Out_Line(r, "shear force, and number of iterations to determine if computed values are ");
+                Out_Line(r, "reasonable. If the shear force shows large changes, increase the number of ");
+                Out_Line(r, "pile increments and repeat the analysis.");
+                Out_End(r);
+                report_values();
+                message_block("**** Warning - POSSIBLE Solution ERROR 550 ****");
+            } else {
+                message_block("**** Warning - Possible Solution Error 550 ****");
+                Out_End(r);
+                Out_End(r);
+                Out_Line(r, "**** Warning - Possible Solution Error 5501 ****");
+                Out_End(r);
+                Out_Line(r, "Force and moment imbalances may be too large for a good solution.");
+                Out_End(r);
+                Out_Line(r, "The cause of the imbalance may be due to extreme changes in magnitude");
+                Out_Line(r, "of nonlinear bending stiffness within the top three nodal points of the pile");
+                Out_Line(r, "which may affect the finite difference computation of shear force.");
+                Out_End(r);
+                Out_Line(r, "Please examine curves and printed output for deflection, moment, shear force,");
+                Out_Line(r, "and number of iterations to determine if computed values are reasonable.");
+                Out_Line(r, "If the shear force shows large changes, increase the number of nodal points");
+                Out_Line(r, "(pile increments) and repeat the analysis.");
+                Out_End(r);
+                report_values();
+                Out_End(r);
+            }
+            // A possibly wrong solution must not end the run with a clean status.
+            Record_Warning(-5501);
+        }
+    }
+
+    // Shift for the next step.
+    m_two_back = m_one_back;
+    rd_Eq_Moment_Prev2 = m_two_back;
+    rd_Eq_Moment_Prev = rd_Moment_at_Node;
+    rd_Eq_Shear_Prev = vd;
+    rd_Eq_Slope_Prev = t;
+}
+
+}  // namespace zolva

@@ -1,0 +1,60 @@
+// Pieces shared by the routines of the soil subsystem: the text blocks of
+// their messages, the labelled lines and plot records of printed p-y curves,
+// and the steps of the p-y convention that every model repeats.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/output.h"
+
+namespace zolva {
+
+// Soil classes used at a layer interface by the strength lookups.
+enum Soil_Class { Class_Other = 0, Class_Cohesive = 1, Class_Cohesionless = 2, Class_Rock = 3,
+                  Class_User_Curves = 4, Class_Elastic = 5 };
+
+// Each text as one line of the stream; an empty text is an empty line.
+void Soil_Text(Output_Stream& s, std::initializer_list<std::string_view> lines);
+
+// The soil code of layer L (blank-padded 8 characters; blank when the layer's
+// model index lies outside the code table).
+std::string_view Layer_Soil_Code(int layer);
+
+// The trimmed length unit word ("in" or "m").
+std::string_view Length_Unit_Word();
+
+// ---- Printed p-y curves -----------------------------------------------------
+// One labelled report line: label, "= " at column 56, the value in F12.d,
+// one blank and the unit word.
+void Write_PY_Value_Line(std::string_view label, double v, std::string_view unit, int d = 3);
+// The same with an integer value in I12 (or Iw).
+void Write_PY_Integer_Line(std::string_view label, int v, std::string_view unit, int w = 12);
+// "Depth of top of Layer " L " below pile head" and the tail text, then the value line.
+void Write_PY_Layer_Top_Line(int layer, std::string_view tail, double v, std::string_view unit);
+// "Direction of movement" with "=     Positive" or "=     Negative" at column 56.
+void Write_PY_Direction_Line(int direction);
+// A depth for the report block: feet in US customary runs, meters in SI runs.
+double PY_Report_Length(double x);
+// The "Line 7" record of curve: depth (E15.7), points (I5), [direction (I5)],
+// then at column 120 the label and the curve number (I0).
+void Write_PY_Line7(double depth, int points, int direction, std::string_view label, int curve);
+// One point of a printed curve: the table row and the "Line 8" record.
+void Write_PY_Point(int k, double y, double p, std::string_view label_end);
+// The "Line 8" label ends of US customary and SI runs for a model's words.
+// buf receives "): y(in), p(lb/in), for <words>" or the SI form.
+std::string_view PY_Line8_Label(char* buf, int size, std::string_view words);
+// Factor that stretches a printed grid whose last point is y_last to the
+// largest computed deflection at printed curve i (1 when not extended).
+double PY_Extension_Factor(int i, double y_last);
+
+// ---- Steps of the p-y convention --------------------------------------------
+// Depth below the ground surface used by the clay and sand models at depth d
+// in layer L: the equivalent depth when the layer is below layer 1 and no rock
+// lies above; the plain depth below the ground surface otherwise. tol is the
+// bound against which the bottoms of layers 1 and 2 are tested.
+double PY_Equivalent_Depth(int layer, double d, double tol);
+// Rewrites Q_Node(i) from the soil movement when a movement profile is in force.
+void PY_Soil_Movement_Load(int i);
+
+}  // namespace zolva

@@ -1,0 +1,54 @@
+// Nodes (or printed p-y output depths) to soil layers: every layer gets the
+// first and the last index of the contiguous range of points that lie in it.
+
+#include "engine/model/node_arrays.h"
+#include "engine/model/soil_tables.h"
+#include "soil/soil.h"
+
+namespace zolva {
+
+namespace {
+
+// Gives the layers their ranges among the points Depth_Node(1..m), whose
+// depths increase with the index. A point on an interface belongs to the
+// lower layer; the last layer that holds a point takes every point down to m;
+// points above the ground surface belong to no layer; a layer that holds no
+// point keeps 0 and 0.
+void Assign_Points_To_Layers(int m) {
+    i_TopNodeInLayer.fill(0);
+    i_BottomNodeInLayer.fill(0);
+    if (m < 1) return;
+    if (m > Depth_Node.hi) m = Depth_Node.hi;
+    const int n = i_Number_of_Layers < 0 ? 0 : (i_Number_of_Layers > 80 ? 80 : i_Number_of_Layers);
+
+    int last = 0;
+    for (int L = 1; L <= n; ++L) {
+        int k = 1;
+        while (k <= m && Depth_Node(k) < XLayerTop(L)) ++k;
+        if (k > m) break;  // the layer lies below the deepest point: it and those below hold none
+        if (Depth_Node(k) <= XLayerBottom(L)) {
+            i_TopNodeInLayer(L) = k;
+            last = L;
+            if (XLayerBottom(L) >= Depth_Node(m)) break;
+        }
+    }
+    if (last == 0) return;
+    i_BottomNodeInLayer(last) = m;
+    for (int L = 1; L <= last - 1; ++L) {
+        if (i_TopNodeInLayer(L) == 0) continue;
+        for (int K = L + 1; K <= last; ++K) {
+            if (i_TopNodeInLayer(K) != 0) {
+                i_BottomNodeInLayer(L) = i_TopNodeInLayer(K) - 1;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Assign_Nodes_To_Layers() { Assign_Points_To_Layers(Num_Nodes); }
+
+void Assign_PY_Output_Depths_To_Layers(int& m) { Assign_Points_To_Layers(m); }
+
+}  // namespace zolva

@@ -1,0 +1,187 @@
+// Bad input data files: each ends the read with its numbered input error, the
+// identifier in the report's closing line and the error text in the report
+// and the run-message file, and nothing is written past a table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/model/load_tables.h"
+#include "engine/model/run_state.h"
+#include "engine/model/soil_tables.h"
+#include "test_input_support.h"
+
+using namespace zolva;
+using zolva_test::Options_Block;
+using zolva_test::Run_Reader;
+
+namespace {
+
+std::string repeat_lines(int n, const std::string& first, const std::string& rest) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) s += std::to_string(i) + (i == 1 ? first : rest) + "\n";
+    return s;
+}
+
+struct Bad_Input {
+    const char* name;
+    std::string body;             // the file after its marker
+    int error;                    // input error number n (status 100 + n)
+    const char* heading;          // the error's heading line
+    bool in_message;              // the heading is also written to the run-message file
+    const char* text;             // a further line of the error text, checked in the report
+};
+
+std::vector<Bad_Input> bad_inputs() {
+    const std::string opt = Options_Block();
+    const std::string opt_si = Options_Block("SI");
+    const char* h99 = "***** Input Error No. 99 *****";
+    return {
+        {"leading blank keyword", opt + " TITLE\nx\n\n\n\n\nEND\n", 99, h99, true,
+         "The following line is unrecognized or is out-of-order"},
+        {"lower case keyword", "Title\nEND\n", 99, h99, true, "Title"},
+        {"empty line for keyword", opt + "\nEND\n", 99, h99, true, "The following line is unrecognized or is out-of-order"},
+        {"increments below 40", "OPTIONS\nNumberPileIncrements\n39\nEND OPTIONS\nEND\n", 55,
+         "**** Input Data Error No. 55 ****", true, "Problem:  The number of pile increments is less than 40."},
+        {"increments above 500", "OPTIONS\nNumberPileIncrements\n501\nEND OPTIONS\nEND\n", 56,
+         "**** Input Data Error No. 56 ****", true, "Solution: Limit the number of pile increments to 500 or less."},
+        {"iterations above 1000", "OPTIONS\nIterationsLimit\n1001\nEND OPTIONS\nEND\n", 81,
+         "***** Input Data Error No. 81 *****", false,
+         "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions"},
+        {"iterations below 30", "OPTIONS\nIterationsLimit\n2\nEND OPTIONS\nEND\n", 81, "***** Input Data Error No. 81 *****",
+         false, "Problem: Input value for iterations limit = 2 and is less than 30 iteractions"},
+        {"deflection limit zero", "OPTIONS\nMaxDeflectionLimit\n0\nEND OPTIONS\nEND\n", 75,
+         "**** Input Data Error No. 75 ****", true,
+         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero."},
+        {"tolerance too small USCS", "OPTIONS\nUnits USCS\nConvergenceTolerance\n1E-11\nEND OPTIONS\nEND\n", 65,
+         "**** Input Data Error No. 65 ****", true,
+         "Input value for convergence tolerance is too small (less than 1E-10 inches)."},
+        {"tolerance too large USCS", "OPTIONS\nUnits USCS\nConvergenceTolerance\n0.5\nEND OPTIONS\nEND\n", 66,
+         "**** Input Data Error No. 66 ****", true,
+         "Input value for convergence tolerance is too large (more than 0.1 inches). "},
+        {"tolerance too small SI", "OPTIONS\nUnits SI\nConvergenceTolerance\n1E-13\nEND OPTIONS\nEND\n", 67,
+         "**** Input Data Error No. 67 ****", true,
+         "Input value for convergence tolerance is too small (less than 2.5E-12 meters). "},
+        {"tolerance too large SI", "OPTIONS\nUnits SI\nConvergenceTolerance\n0.003\nEND OPTIONS\nEND\n", 68,
+         "**** Input Data Error No. 68 ****", true,
+         "Input value of convergence tolerance too large (more than 2.54E-3 meters). "},
+        {"interaction code", "OPTIONS\nComputeInteraction YES\nACI 318\nEND OPTIONS\nEND\n", 99, h99, true,
+         "INPUT ERROR - Unrecognized command for interaction code option"},
+        {"soil movement count 1", Options_Block("USCS", "UseSoilMovement ONE\n") + "SOIL MOVEMENTS\n1\n1 0 1\nEND\n", 53,
+         "**** Input Data Error No. 53 ****", true, "Number of lines specified for soil movement data = 1"},
+        {"soil movement count 101", Options_Block("USCS", "UseSoilMovement ALL\n") +
+                                        "LOADING\n1\n1 1 5 0 0 0 1\nSOIL MOVEMENTS\n101\nEND\n",
+         53, "**** Input Data Error No. 53 ****", true,
+         "The number of lines of soil movement data cannot be less than 2 or exceed 100."},
+        {"file ends before END", opt, 34, "**** Input Data Error No. 34 ****", true,
+         "Problem:  The input data file ended before its closing line END."},
+        {"file ends inside a block", opt + "SOIL LAYERS\n1\n1 0 10\n110 500 0\n", 34, "**** Input Data Error No. 34 ****",
+         true, "Problem:  The input data file ended before its closing line END (while reading the SOIL LAYERS block)."},
+        {"file ends inside OPTIONS", "OPTIONS\nUnits USCS\n", 34, "**** Input Data Error No. 34 ****", true,
+         "Solution: Complete the data of the block and end the input data file with the line END."},
+        {"text where a number is due", opt + "LOADING\n1\n1 1 5000 zero 0 0 1\nEND\n", 35,
+         "**** Input Data Error No. 35 ****", true, "1 1 5000 zero 0 0 1"},
+        {"integer with a point", "OPTIONS\nNumberPileIncrements\n100.0\nEND OPTIONS\nEND\n", 35,
+         "**** Input Data Error No. 35 ****", true,
+         "Problem:  Line 4 of the input data file holds a value that is missing or cannot be read"},
+        {"no Units line", "OPTIONS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+                          "ConvergenceTolerance\n1E-5\nEND OPTIONS\nEND\n",
+         36, "**** Input Data Error No. 36 ****", true,
+         "Problem:  The input data file does not set the option Units in its OPTIONS block."},
+        {"no tolerance", "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n1\n"
+                         "END OPTIONS\nEND\n",
+         36, "**** Input Data Error No. 36 ****", true,
+         "Problem:  The input data file does not set the option ConvergenceTolerance in its OPTIONS block."},
+        {"no OPTIONS at all", "END\n", 36, "**** Input Data Error No. 36 ****", true,
+         "Solution: Add the line Units USCS or Units SI to the OPTIONS block."},
+        {"load cases over 100", opt + "LOADING\n101\n" + repeat_lines(101, " 1 5 0 0 0 1", " 1 5 0 0 0 1") + "END\n", 37,
+         "**** Input Data Error No. 37 ****", true, "Problem:  The number of load cases = 101 and exceeds the maximum of 100"},
+        {"distributed load points over 50", Options_Block("USCS", "UseDistributedLoading ONE\n") +
+                                                "LOADING\n1\n1 1 5 0 0 0 1\n51\nEND\n",
+         37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of distributed load points = 51 and exceeds the maximum of 50"},
+        {"soil layers over 40", opt + "SOIL LAYERS\n41\nEND\n", 37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of soil layers = 41 and exceeds the maximum of 40"},
+        {"user p-y points over 49", opt + "SOIL LAYERS\n1\n17 0 10\n110 50\nEND\n", 37, "**** Input Data Error No. 37 ****",
+         true,
+         "Problem:  The number of points of the user-input p-y curve at the top of soil layer 1 = 50 and exceeds the "
+         "maximum of 49"},
+        {"K matrix points over 101", opt + "FOUNDATION STIFFNESS\n0\n102\n0\nEND\n", 37, "**** Input Data Error No. 37 ****",
+         true, "Problem:  The number of point for K matrix  = 102 and exceeds the maximum of 101"},
+        {"pushover steps over 101", Options_Block("USCS", "ComputePushover YES\n") +
+                                        "PILE PUSHOVER ANALYSIS  DATA\n0\n2\n102\nEND\n",
+         37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of pushover steps = 102 and exceeds the maximum of 101"},
+        {"buckling steps over 101", Options_Block("USCS", "ComputePileBuckling YES\n") +
+                                        "DATA PILE BUCKLING ANALYSIS\n0\n102\nEND\n",
+         37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of pile buckling steps = 102 and exceeds the maximum of 101"},
+        {"tip shear points over 52", opt + "TIP SHEAR\n53\nEND\n", 37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of tip shear points = 53 and exceeds the maximum of 52"},
+        {"side resistance points over 52", opt + "SIDE RESISTANCE\n60\nEND\n", 37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of side resistance points = 60 and exceeds the maximum of 52"},
+        {"p-y modifier rows over 80", opt + "GROUPEFF\n81\nEND\n", 37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of p-y modifier rows = 81 and exceeds the maximum of 80"},
+        {"printed p-y depths over 100", Options_Block("USCS", "PrintPYCurves YES\n") + "DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n",
+         37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of depths of printed p-y curves = 101 and exceeds the maximum of 100"},
+        {"axial thrusts over 100", opt + "AXIAL THRUST LOADS\n101\nEND\n", 37, "**** Input Data Error No. 37 ****", true,
+         "Problem:  The number of axial thrust loads = 101 and exceeds the maximum of 100"},
+        {"soil code 19", opt + "SOIL LAYERS\n1\n19 0 10\n110 500 0\n115 600 0\nEND\n", 38, "**** Input Data Error No. 38 ****",
+         true, "Problem:  The soil model code of soil layer 1 is 19, which is not one of the codes 1 to 18."},
+        {"soil code 0", opt + "SOIL LAYERS\n2\n1 0 10\n110 500 0\n115 600 0\n0 10 20\nEND\n", 38,
+         "**** Input Data Error No. 38 ****", true,
+         "Problem:  The soil model code of soil layer 2 is 0, which is not one of the codes 1 to 18."},
+        {"boundary condition type 6", opt + "LOADING\n2\n1 1 5 0 0 0 1\n2 6 5 0 0 0 1\nEND\n", 45,
+         "**** Input Data Error No. 45 ****", true,
+         "Problem:  The pile-head boundary condition type of load case 2 is 6, which is not one of the types 1 to 5."},
+        {"boundary condition type 0", opt + "LOADING\n1\n1 0 5 0 0 0 1\nEND\n", 45, "**** Input Data Error No. 45 ****", true,
+         "Problem:  The pile-head boundary condition type of load case 1 is 0, which is not one of the types 1 to 5."},
+        {"layer bottom at its top", opt_si + "SOIL LAYERS\n1\n16 5 5\n18 1000\n18 1000\nEND\n", 46,
+         "**** Input Data Error No. 46 ****", true,
+         "Problem:  The bottom of soil layer 1 at depth 5.0000 is not below the top of the layer at depth 5.0000."},
+        {"layer bottom above the layer above", opt + "SOIL LAYERS\n2\n16 0 10\n100 10\n100 10\n16 8 9\nEND\n", 46,
+         "**** Input Data Error No. 46 ****", true,
+         "Problem:  The bottom of soil layer 2 at depth 9.0000 is not below the top of the layer at depth 10.0000."},
+        {"LRFD loads", opt + "LRFD LOADS\n1\nEND\n", 47, "**** Input Data Error No. 47 ****", true,
+         "Problem:  The input data file holds the block LRFD LOADS, but LRFD input is not supported by this build."},
+        {"LRFD factors", opt + "LRFD FACTORS AND CASES\n1\nEND\n", 47, "**** Input Data Error No. 47 ****", true,
+         "Problem:  The input data file holds the block LRFD FACTORS AND CASES, but LRFD input is not supported by this "
+         "build."},
+    };
+}
+
+TEST(InputErrors, EachBadInputEndsInItsNumberedError) {
+    for (const Bad_Input& c : bad_inputs()) {
+        SCOPED_TRACE(c.name);
+        auto r = Run_Reader(c.body);
+        EXPECT_EQ(r.code, 100 + c.error) << r.report;
+        char id[9];
+        std::snprintf(id, sizeof id, "INP%05d", c.error);
+        EXPECT_NE(r.report.find(std::string("Zolva ended prematurely due to input error number ") + id), std::string::npos)
+            << r.report;
+        EXPECT_NE(r.report.find(c.heading), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find(std::string(c.text)), std::string::npos) << r.report;
+        EXPECT_EQ(r.message.find(c.heading) != std::string::npos, c.in_message) << r.message;
+    }
+    // Leave the options as the other tests expect them.
+    Run_Reader(Options_Block("USCS", "UseSoilMovement NO\nUseDistributedLoading NO\nComputePushover NO\n"
+                                     "ComputePileBuckling NO\nPrintPYCurves NO\nComputeInteraction NO\n") + "END\n");
+}
+
+TEST(InputErrors, SoilMovementCountPastTheTableIsNotKept) {
+    auto r = Run_Reader(Options_Block("USCS", "UseSoilMovement ONE\n") + "SOIL MOVEMENTS\n500\nEND\n");
+    EXPECT_EQ(r.code, 153);
+    EXPECT_EQ(i_Num_Soil_Movement_Points(0), 0);
+    Run_Reader(Options_Block("USCS", "UseSoilMovement NO\n") + "END\n");
+}
+
+TEST(InputErrors, ReportLinesOfTheOutOfPlaceLineHoldAll256Characters) {
+    auto r = Run_Reader(Options_Block() + "NOT A BLOCK\nEND\n");
+    EXPECT_EQ(r.code, 199);
+    const std::string expected = "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
+                                 "NOT A BLOCK" + std::string(245, ' ') + "\n\n\n";
+    EXPECT_NE(r.report.find(expected), std::string::npos) << r.report;
+    EXPECT_NE(r.message.find(expected), std::string::npos) << r.message;
+}
+
+}  // namespace

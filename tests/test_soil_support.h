@@ -1,0 +1,166 @@
+// Test support of the soil routines: a clean soil state, layers and nodes
+// filled directly, and the three output streams captured in memory files.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/model/case_results.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/model/soil_tables.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
+#include "soil/soil.h"
+
+namespace zolva::soil_test {
+
+// Soil model indices of Soil_Type_Name.
+enum Code { SoftClay = 1, SoftClyJ = 2, StfClyBW = 3, Sand = 6, APISand = 7, WeakRock = 10, VuggyLS = 11,
+            MassRock = 13, CemSilt = 15, ElastSG = 16, UserPY = 17, FrzSoil = 18 };
+
+inline void Fill_Soil_Codes() {
+    const char* names[20] = {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",    "API Sand",
+                             "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+                             "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+    for (int k = 1; k <= 20; ++k) Soil_Type_Name(k) = names[k - 1];
+}
+
+// The three streams written to temporary files, read back as text.
+struct Captured_Streams {
+    std::FILE* files[3] = {nullptr, nullptr, nullptr};
+    Captured_Streams() {
+        for (auto& f : files) f = std::tmpfile();
+        Out_Attach(Report_Stream, files[0], '.');
+        Out_Attach(Plot_Stream, files[1], '.');
+        Out_Attach(Message_Stream, files[2], '.');
+    }
+    ~Captured_Streams() {
+        Out_Detach(Report_Stream);
+        Out_Detach(Plot_Stream);
+        Out_Detach(Message_Stream);
+        for (auto& f : files)
+            if (f) std::fclose(f);
+    }
+    std::string text(int k) {
+        Output_Stream* s[3] = {&Report_Stream, &Plot_Stream, &Message_Stream};
+        if (s[k]->open) Out_End(*s[k]);  // an open line is part of the text
+        std::fflush(files[k]);
+        std::rewind(files[k]);
+        std::string out;
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, files[k])) > 0) out.append(buf, n);
+        std::fseek(files[k], 0, SEEK_END);
+        return out;
+    }
+    std::string report() { return text(0); }
+    std::string plot() { return text(1); }
+    std::string messages() { return text(2); }
+};
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) v.push_back(line);
+    return v;
+}
+
+// A clean soil state: US customary units, flat ground, vertical pile, no
+// multipliers, no soil movement, no layers; a pile of constant width b.
+inline void Reset_Soil_State(double b = 12.0, int units = 1) {
+    i_Error_Code = 0;
+    Clear_Warnings();
+    Fill_Soil_Codes();
+    iunits = units;
+    Set_Unit_Labels(units);
+    b_UsePYModifiers = false;
+    i_Num_PY_Modifier_Rows = 0;
+    b_CyclicLoading = false;
+    rd_Number_of_Cycles = 0;
+    EffectiveSlope = GroundSlope = PileBatter = 0.0;
+    b_UseSoilMovement_One = b_UseSoilMovement_All = false;
+    b_UseOpppositeDirectionLoadforBatterandSoilMovement = true;
+    b_UseLayeringCorrection = false;
+    ExtendPYCurvesMaximumDisp = 0;
+    ib_PrintPYCurves = 0;
+    rd_J_Default = 0.5;
+    b_Below_Rock_Layer.fill(false);
+    XLayerTopEq.fill(-10000.0);
+    Y_Node.fill(0.0);
+    Ysoil_Node.fill(0.0);
+    Es_Node.fill(0.0);
+    Q_Node.fill(0.0);
+    Dist_Load_Node.fill(0.0);
+    i_Number_of_Layers = 0;
+    i_Num_Soil_Points = i_Num_Unit_Weight_Points = 0;
+    i_TopNodeInLayer.fill(0);
+    i_BottomNodeInLayer.fill(0);
+    for (auto* a : {&ProfDepth, &ProfGammaDepth, &ProfGamma, &ProfCohesion, &ProfPhi, &ProfE50, &ProfJ, &ProfRQD,
+                    &ProfKrm, &ProfEsSubgrade, &ProfQuRock, &ProfQc})
+        a->fill(0.0);
+    User_PY_Num_Points.fill(0);
+    i_Num_PY_Output_Depths = 0;
+    rd_Ground_Surface_Depth = 0.0;
+    i_Num_Prop_Points = 1;
+    i_Number_of_Sections = 1;
+    Prop_Point_Depth(1) = 0.0;
+    Prop_Point_Diameter(1) = b;
+    Prop_Point_Inertia(1) = 1.0;
+    Prop_Point_Modulus(1) = 1.0;
+    Prop_Point_Area(1) = 1.0;
+}
+
+// Appends layer L = i_Number_of_Layers + 1 with its two profile points.
+inline int Add_Layer(int code, double top, double bottom) {
+    const int L = ++i_Number_of_Layers;
+    i_SoilLayer_py_Type(L) = code;
+    XLayerTop(L) = top;
+    XLayerBottom(L) = bottom;
+    ProfDepth(2 * L - 1) = ProfGammaDepth(2 * L - 1) = top;
+    ProfDepth(2 * L) = ProfGammaDepth(2 * L) = bottom;
+    i_Num_Soil_Points = i_Num_Unit_Weight_Points = 2 * L;
+    if (L == 1) rd_Ground_Surface_Depth = top;
+    return L;
+}
+
+// A property given at the top and bottom of layer L.
+inline void Set_Prop(Profile_Real& a, int L, double top, double bottom) {
+    a(2 * L - 1) = top;
+    a(2 * L) = bottom;
+}
+
+// Nodes every length/n along a pile of the given length and batter.
+inline void Set_Nodes(int n, double length) {
+    NumberPileIncrements = n;
+    PileLength = length;
+    Num_Nodes = n + 1;
+    rd_Increment_Length = length / n;
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        X_Node(i) = (i - 1) * rd_Increment_Length;
+        Depth_Node(i) = X_Node(i) * std::cos(PileBatter);
+    }
+}
+
+// One "Line 8" record: y and p.
+struct Plot_Point {
+    double y, p;
+};
+
+// The "Line 8" records of the plot text, in order.
+inline std::vector<Plot_Point> Line8_Points(const std::string& plot) {
+    std::vector<Plot_Point> v;
+    for (const std::string& line : Lines(plot)) {
+        if (line.size() < 126 || line.compare(119, 7, "Line 8(") != 0) continue;
+        v.push_back({std::stod(line.substr(0, 15)), std::stod(line.substr(15, 15))});
+    }
+    return v;
+}
+
+}  // namespace zolva::soil_test

@@ -1,0 +1,163 @@
+// Helpers for the pile solver tests: a uniform pile filled directly in the
+// node arrays, the closed-form response of a long beam on an elastic
+// foundation with an axial load, and streams attached to temporary files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <string>
+
+#include "engine/model/case_results.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/model/soil_tables.h"
+#include "engine/output.h"
+#include "engine/subsystems.h"
+
+namespace zolva_test {
+
+using namespace zolva;
+
+// Head quantities: deflection, slope, moment (EI y'') and shear (EI y''' + P y').
+enum class Head_Quantity { Y, S, M, V };
+
+// Long (semi-infinite) beam on an elastic foundation, EI y'''' + P y'' + k y = 0,
+// with the decaying solution y = Re(C e^{r x}); two head conditions fix C.
+struct Long_Beam {
+    double EI, k, P;
+    std::complex<double> r;
+    double c1 = 0, c2 = 0;  // y = Re((c1 - i c2) e^{r x})
+
+    Long_Beam(double ei, double kk, double p) : EI(ei), k(kk), P(p) {
+        std::complex<double> r2 = std::complex<double>(-P, std::sqrt(4.0 * EI * k - P * P)) / (2.0 * EI);
+        r = -std::sqrt(r2);
+    }
+    // Coefficients (a, b) of the quantity at the head: q = a c1 + b c2.
+    void coefficients(Head_Quantity q, double& a, double& b) const {
+        auto part = [&](int n, double& re, double& im) {
+            std::complex<double> rn = std::pow(r, n);
+            re = rn.real();
+            im = rn.imag();
+        };
+        double re, im, re1, im1;
+        switch (q) {
+            case Head_Quantity::Y: a = 1.0; b = 0.0; return;
+            case Head_Quantity::S: part(1, a, b); return;
+            case Head_Quantity::M: part(2, re, im); a = EI * re; b = EI * im; return;
+            case Head_Quantity::V:
+                part(3, re, im);
+                part(1, re1, im1);
+                a = EI * re + P * re1;
+                b = EI * im + P * im1;
+                return;
+        }
+    }
+    void impose(Head_Quantity q1, double v1, Head_Quantity q2, double v2) {
+        double a1, b1, a2, b2;
+        coefficients(q1, a1, b1);
+        coefficients(q2, a2, b2);
+        double det = a1 * b2 - a2 * b1;
+        c1 = (v1 * b2 - v2 * b1) / det;
+        c2 = (a1 * v2 - a2 * v1) / det;
+    }
+    double at_head(Head_Quantity q) const {
+        double a, b;
+        coefficients(q, a, b);
+        return a * c1 + b * c2;
+    }
+    double beta() const { return std::pow(k / (4.0 * EI), 0.25); }
+};
+
+// Clears the options and tables the solver reads, so tests do not depend on
+// what another test left.
+inline void Reset_Solver_State() {
+    b_UseTipShear = b_UseTipMoment = b_UseSideResistanceMoment = b_UseLRFD = false;
+    b_UseSoilMovement_One = b_UseSoilMovement_All = false;
+    b_UseDistributedLoading_One = b_UseDistributedLoading_All = false;
+    i_Num_Tip_Shear_Points = i_Num_Tip_Moment_Points = i_Num_Side_Resistance_Points = 0;
+    i_Error_Code = 0;
+    iunits = 1;
+    rd_Axial_Load = 0;
+    rd_Ytop_Spec = rd_Vtop_Spec = rd_Mtop_Spec = rd_Stop_Spec = rd_Kr_Spec = 0;
+    rd_Y_Node_0 = rd_Y_Node_Minus1 = 0;
+    rd_Tip_Shear = rd_Tip_Moment = 0;
+    rd_Max_Stress = 0;
+    PileBatter = 0;
+    for (auto* a : {&X_Node, &Depth_Node, &Y_Node, &Es_Node, &EI_Node, &Q_Node, &Moment_Node, &Mp_Node,
+                    &EI_Elastic_Node, &Dist_Load_Node, &Axial_Load_Node, &Side_Resistance_Couple_Node,
+                    &Side_Resistance_Load_Node, &EI_Node_Prev, &Ysoil_Node})
+        a->fill(0.0);
+    b_Plastic_Node.fill(false);
+    i_Section_of_Node.fill(1);
+}
+
+// A uniform pile of n increments over length L: constant EI and soil modulus
+// k at every node, no load. One elastic section carries the same EI.
+inline void Set_Uniform_Pile(int n, double L, double EI, double k) {
+    Reset_Solver_State();
+    Num_Nodes = n + 1;
+    NumberPileIncrements = n;
+    PileLength = L;
+    rd_Increment_Length = L / n;
+    for (int i = 1; i <= n + 1; ++i) {
+        X_Node(i) = (i - 1) * rd_Increment_Length;
+        Depth_Node(i) = X_Node(i);
+        EI_Node(i) = EI;
+        EI_Elastic_Node(i) = EI;
+        Es_Node(i) = k;
+    }
+    X_Node(n + 1) = L;
+    i_Number_of_Sections = 1;
+    i_Num_Prop_Points = 2;
+    Prop_Point_Depth(1) = 0;
+    Prop_Point_Depth(2) = L;
+    for (int p = 1; p <= 2; ++p) {
+        Prop_Point_Diameter(p) = 24.0;
+        Prop_Point_Section_Depth(p) = 0.0;
+        Prop_Point_Modulus(p) = 29.0e6;
+        Prop_Point_Inertia(p) = EI / 29.0e6;
+        Prop_Point_Area(p) = 100.0;
+    }
+    Pile_Section(1).i_Section_Type = Type_Elastic;
+    Pile_Section(1).i_Elastic_Shape = 0;
+}
+
+// Solves once from the current deflections.
+inline void Solve_Once(int k = 1) { Solve_Pile_Difference_Equations(k); }
+
+// Computes the response of nodes 1..upto in order and leaves node `upto`'s values.
+inline void Response_Through(int upto) {
+    for (int i = 1; i <= upto; ++i) {
+        int j = i;
+        Compute_Node_Response(j);
+    }
+}
+
+// A stream attached to a temporary file for the life of the object.
+struct Captured_Stream {
+    Output_Stream& stream;
+    std::FILE* file;
+    explicit Captured_Stream(Output_Stream& s) : stream(s), file(std::tmpfile()) { Out_Attach(stream, file, '.'); }
+    ~Captured_Stream() {
+        Out_Detach(stream);
+        std::fclose(file);
+    }
+    std::string text() {
+        if (stream.open) Out_End(stream);
+        std::fflush(file);
+        std::rewind(file);
+        std::string t;
+        char chunk[4096];
+        std::size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) t.append(chunk, n);
+        std::fseek(file, 0, SEEK_END);
+        return t;
+    }
+};
+
+}  // namespace zolva_test
