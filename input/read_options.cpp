@@ -298,6 +298,13 @@ void Check_Required_Options() {
     if (Tolerance_Check_Pending) {
         Tolerance_Check_Pending = false;
         check_convergence_tolerance();
+        if (i_Error_Code > 0) return;
+    }
+    // LRFD combinations are not read by this build: an LRFD run would analyse
+    // whatever combination tables an earlier run left.
+    if (b_UseLRFD) {
+        Stop_Numbered_Input_Error(47, {"Problem:  The option UseLRFD YES asks for LRFD load combinations, but LRFD input is not supported by this build."},
+                                  "Solution: Set UseLRFD NO and enter the load cases in the LOADING block.");
     }
 }
 

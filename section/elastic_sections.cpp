@@ -72,16 +72,16 @@ bool Refuse_Nonpositive_Property(int s, bool plastic, std::string_view quantity,
     return false;
 }
 
-// Input error 76: a plastic moment of zero or less leaves no elastic branch.
+// Input error 7: a plastic moment of zero or less leaves no elastic branch.
 bool Refuse_Plastic_Moment(int s, std::string_view where, double value) {
     Error_Line problem, given;
     problem.Add("Problem:  The plastic moment capacity at the ").Add(where).Add(" of elastic-plastic section no. ")
         .Add_Int(s).Add(" is zero or less.");
     given.Add("          Input value = ").Add_Real(value);
-    Write_Error_Text({"", "**** Input Data Error No. 76 ****", "", problem.View(), given.View(), "",
+    Write_Error_Text({"", "**** Input Data Error No. 7 ****", "", problem.View(), given.View(), "",
                       "Solution: Enter a plastic moment capacity greater than zero for the section.", ""},
                      true, true);
-    Stop_Input_Error(76);
+    Stop_Input_Error(7);
     return false;
 }
 

@@ -147,6 +147,9 @@ std::vector<Bad_Input> bad_inputs() {
         {"LRFD factors", opt + "LRFD FACTORS AND CASES\n1\nEND\n", 47, "**** Input Data Error No. 47 ****", true,
          "Problem:  The input data file holds the block LRFD FACTORS AND CASES, but LRFD input is not supported by this "
          "build."},
+        {"LRFD option without LRFD blocks", Options_Block("USCS", "UseLRFD YES\n") + "END\n", 47,
+         "**** Input Data Error No. 47 ****", true,
+         "Problem:  The option UseLRFD YES asks for LRFD load combinations, but LRFD input is not supported by this build."},
     };
 }
 
@@ -164,7 +167,7 @@ TEST(InputErrors, EachBadInputEndsInItsNumberedError) {
         EXPECT_EQ(r.message.find(c.heading) != std::string::npos, c.in_message) << r.message;
     }
     // Leave the options as the other tests expect them.
-    Run_Reader(Options_Block("USCS", "UseSoilMovement NO\nUseDistributedLoading NO\nComputePushover NO\n"
+    Run_Reader(Options_Block("USCS", "UseLRFD NO\nUseSoilMovement NO\nUseDistributedLoading NO\nComputePushover NO\n"
                                      "ComputePileBuckling NO\nPrintPYCurves NO\nComputeInteraction NO\n") + "END\n");
 }
 

@@ -228,8 +228,8 @@ TEST_F(Section_Elastic, RefusesPropertiesThatLeaveNoStiffnessOrNoPlasticMoment) 
         {Type_Elastic, 1, 29e6, 1000, 0.0, 0, 0, 177},       // bottom curves of a rectangle
         {Type_Elastic, 4, 29e6, 1000, 0.0, 0, 0, 0},         // an H shape has no bottom curves
         {Type_Elastic_Plastic, 4, 29e6, -5, 1000, 1e6, 1e6, 177},
-        {Type_Elastic_Plastic, 4, 29e6, 1000, 1000, 0.0, 1e6, 176},
-        {Type_Elastic_Plastic, 9, 29e6, 1000, 1000, 1e6, 0.0, 176},
+        {Type_Elastic_Plastic, 4, 29e6, 1000, 1000, 0.0, 1e6, 107},
+        {Type_Elastic_Plastic, 9, 29e6, 1000, 1000, 1e6, 0.0, 107},
         {Type_Elastic_Plastic, 4, 29e6, 1000, 1000, 1e6, 0.0, 0},
     };
     Set_Run_Thrusts({0.0});
@@ -252,7 +252,7 @@ TEST_F(Section_Elastic, RefusesPropertiesThatLeaveNoStiffnessOrNoPlasticMoment) 
     }
     Collect();
     EXPECT_EQ(Count_Lines_With(report, "**** Input Data Error No. 77 ****"), 4);
-    EXPECT_EQ(Count_Lines_With(message, "**** Input Data Error No. 76 ****"), 2);
+    EXPECT_EQ(Count_Lines_With(message, "**** Input Data Error No. 7 ****"), 2);
 }
 
 // ---------------------------------------------------------------- elastic-plastic sections
