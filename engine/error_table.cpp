@@ -78,6 +78,38 @@ const Error_Table_Entry Error_Table[] = {
     {280, "RUN00080", "Compute_Moment_Curvature: moment-curvature analysis of sliced sections not available"},
     {281, "RUN00081", "Compute_Section_Bending_Stiffness: section type or number outside the tables"},
     {282, "RUN00082", "Compute_Elastic_Section_MEI, Compute_Elastic_Plastic_Section_MEI: more than 100 thrusts"},
+    // Soil resistance: depth functions, layers and p-y models.
+    {103, "INP00003", "fn_Avg_Cu_to_Depth_X: depth below the shear-strength data"},
+    {104, "INP00004", "fn_Phi_at_Depth_X: depth below the friction-angle data"},
+    {105, "INP00005", "fn_c, fn_HB_qu_at_Depth_X: depth below the strength data"},
+    {112, "INP00012", "Compute_PY_Soft_Clay: cohesion not above 0 below the layer's first point"},
+    {115, "INP00015", "fn_Unit_Weight_at_Depth_X, fn_Avg_Unit_Weight_to_Depth_X: depth below the unit-weight data"},
+    {131, "INP00031", "fn_RQD_at_Depth_X: depth below the RQD data"},
+    {149, "INP00049", "fn_RQD_at_Depth_X: RQD outside 0 to 100"},
+    {160, "INP00060", "fn_c, fn_HB_qu_at_Depth_X: layer of zero thickness"},
+    {169, "INP00069", "Compute_PY_User_Input: user curve points too few, too many or not increasing"},
+    {171, "INP00071", "Compute_PY_Soft_Clay_J: cohesion not above 0 below the layer's first point"},
+    {173, "INP00073", "Compute_PY_Soft_Clay, Compute_PY_Soft_Clay_J: ground slope of 45 degrees or more"},
+    {220, "RUN00020", "fn_Eir_at_Depth_X: weak-rock layer of zero thickness"},
+    {230, "RUN00024", "fn_c, fn_HB_qu_at_Depth_X: interface between soil classes without a rule"},
+    {233, "RUN00033", "soft clay models: modulus is not a number (stored directly)"},
+    {234, "RUN00034", "soft clay models: modulus is not a number (stored directly)"},
+    {235, "RUN00035", "soft clay models: modulus is not a number (stored directly)"},
+    {236, "RUN00036", "soft clay models: modulus is not a number (stored directly)"},
+    {237, "RUN00037", "soft clay models: cohesion is not a number where eps50 is defaulted (stored directly)"},
+    {238, "RUN00038", "soft clay models: cohesion is not a number where eps50 is defaulted (stored directly)"},
+    {275, "RUN00075", "Compute_PY_Curves_At_Nodes, Compute_PY_Curves_At_Output_Depths: soil code without a p-y model in this version"},
+    {276, "RUN00076", "Compute_PY_Curves_At_Nodes, Compute_PY_Curves_At_Output_Depths: model index outside the code table"},
+    // Solver and load-case loop.
+    {209, "RUN00009", "Run_Load_Cases: pile-head deflection at or beyond MaxDeflectionLimit (ends the case)"},
+    {211, "RUN00011", "Solve_Gauss: singular system of the pile-head conditions"},
+    {228, "RUN00028", "Run_Load_Cases: deflection not finite (stored directly, ends the case)"},
+    {270, "RUN00070", "Solve_Pile_Difference_Equations: pile-head condition type outside 1 to 5"},
+    {271, "RUN00071", "Solve_Pile_Difference_Equations: node count outside 3 to 501 or no increment length"},
+    {274, "RUN00074", "Compute_Ytop_vs_Pile_Length: deflection-versus-length analysis not available"},
+    // Internal codes.
+    {99, "RUN00099", "fn_Ei_at_Depth_X: rock property below the bottom of its layer (stored directly)"},
+    {999, "RUN00999", "fn_c, fn_HB_qu_at_Depth_X: a layer interface cannot be located"},
 };
 const int Error_Table_Length = int(sizeof(Error_Table) / sizeof(Error_Table[0]));
 

@@ -1,7 +1,7 @@
 // The p-y drivers: the soil-code dispatch that sets the secant soil modulus
 // of every node (compute mode), the print pass that reports the curves at the
 // chosen output depths (print mode), the group-action multipliers, and the
-// pieces every model uses to print its curve.
+// helpers every model uses to print its curve.
 
 #include <cmath>
 #include <cstdio>

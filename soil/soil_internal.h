@@ -1,4 +1,4 @@
-// Pieces shared by the routines of the soil subsystem: the text blocks of
+// Helpers shared by the routines of the soil subsystem: the text blocks of
 // their messages, the labelled lines and plot records of printed p-y curves,
 // and the steps of the p-y convention that every model repeats.
 #pragma once

@@ -416,7 +416,7 @@ double Trapezoid_Mean(const Profile_Real& depth, const Profile_Real& v, int m, d
 
 }  // namespace
 
-// ---- Shared pieces of the soil subsystem --------------------------------------------
+// ---- Shared helpers of the soil subsystem --------------------------------------------
 
 void Soil_Text(Output_Stream& s, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) Out_Line(s, line);

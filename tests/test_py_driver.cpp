@@ -250,3 +250,91 @@ TEST(PYUserCurveLookup, PointsOfOneCurve) {
 
 }  // namespace
 }  // namespace zolva
+
+namespace zolva {
+namespace {
+
+using namespace soil_test;
+
+// Prints the curve of the single layer at the given depth; returns the Line 8 points.
+std::vector<Plot_Point> Print_One(Captured_Streams& streams, double depth, int mode) {
+    i_Num_PY_Output_Depths = 1;
+    PYOutputDepthRec(1).Depth = depth;
+    ib_PrintPYCurves = 1;
+    Compute_PY_Curves_At_Output_Depths(mode);
+    ib_PrintPYCurves = 0;
+    return Line8_Points(streams.plot());
+}
+
+TEST(PYPrintedCurves, ElasticSubgradeCurveAndItsExtension) {
+    Reset_Soil_State(12.0);
+    Captured_Streams streams;
+    Add_Layer(ElastSG, 0, 240);
+    Set_Prop(ProfEsSubgrade, 1, 100, 300);
+    Set_Nodes(40, 240);
+    Assign_Nodes_To_Layers();
+    auto pts = Print_One(streams, 120.0, 0);
+    ASSERT_EQ(pts.size(), 17u);
+    for (int k = 0; k < 17; ++k) {
+        EXPECT_NEAR(pts[std::size_t(k)].y, 0.15 * k, 1e-9) << k;
+        EXPECT_NEAR(pts[std::size_t(k)].p, 200.0 * 12.0 * 0.15 * k, 1e-4) << k;
+    }
+    const std::string r = streams.report();
+    EXPECT_NE(r.find("p-y Curve for Elastic Subgrade"), std::string::npos);
+    EXPECT_NE(streams.plot().find("Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. 1"),
+              std::string::npos);
+
+    // Extended to a computed deflection of 4.8 in at that depth (node 21).
+    Captured_Streams again;
+    Max_Abs_Y_Node.fill(0.0);
+    Max_Abs_Y_Node(21) = 4.8;
+    ExtendPYCurvesMaximumDisp = 1;
+    pts = Print_One(again, 120.0, 2);
+    ExtendPYCurvesMaximumDisp = 0;
+    ASSERT_EQ(pts.size(), 17u);
+    for (int k = 0; k < 17; ++k) EXPECT_NEAR(pts[std::size_t(k)].y, 0.3 * k, 1e-9) << k;
+    EXPECT_DOUBLE_EQ(YMaxPYOutput(1), 4.8);
+
+    // On a battered pile the deflection is taken at the node that lies at the
+    // output depth, 120 in along the pile for a depth of 120 cos(batter).
+    Captured_Streams battered;
+    PileBatter = 0.5;
+    Set_Nodes(40, 240);
+    Assign_Nodes_To_Layers();
+    ExtendPYCurvesMaximumDisp = 1;
+    Print_One(battered, 120.0 * std::cos(0.5), 2);
+    ExtendPYCurvesMaximumDisp = 0;
+    EXPECT_NEAR(YMaxPYOutput(1), 4.8, 1e-12);
+    PileBatter = 0.0;
+}
+
+TEST(PYPrintedCurves, UserCurveGridAndCheckOnlyPass) {
+    Reset_Soil_State(24.0);
+    Captured_Streams streams;
+    Add_Layer(UserPY, 0, 240);
+    Set_User_Curve(1, {{0, 0}, {0.1, 100}, {3.0, 400}});
+    Set_User_Curve(2, {{0, 0}, {0.1, 100}, {3.0, 400}});
+    Set_Nodes(40, 240);
+    Assign_Nodes_To_Layers();
+    // Mode 1 only places the depths: nothing is written.
+    Print_One(streams, 60.0, 1);
+    EXPECT_TRUE(streams.plot().empty());
+    EXPECT_TRUE(streams.report().empty());
+    Set_Nodes(40, 240);
+    Assign_Nodes_To_Layers();
+    const auto pts = Print_One(streams, 60.0, 0);
+    const double grid[17] = {0, 0.0048, 0.03, 0.06, 0.09, 0.12, 0.15, 0.18, 0.21, 0.24, 0.27, 0.3, 0.33, 0.36,
+                             0.96, 1.8, 2.4};
+    ASSERT_EQ(pts.size(), 17u);
+    for (int k = 0; k < 17; ++k) {
+        EXPECT_NEAR(pts[std::size_t(k)].y, grid[k], 1e-9) << k;
+        double y = grid[k];
+        int c = 1;
+        EXPECT_NEAR(pts[std::size_t(k)].p, fn_User_PY_p_at_y(y, c), 1e-6 * (1 + pts[std::size_t(k)].p)) << k;
+    }
+    EXPECT_NE(streams.report().find("p-y Curve Computed by Interpolation Between User-input Curves"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace zolva

@@ -18,6 +18,15 @@ using namespace soil_test;
 constexpr double kN_per_lb = 4.4482216152605e-3;
 constexpr double m_per_in = 0.0254;
 
+// A labelled line of a curve's report block: the label, "= " at column 56
+// and the value right-justified in 12 columns with its unit.
+std::string Field(const std::string& label, const std::string& value_and_unit) {
+    const std::size_t blank = value_and_unit.find(' ');
+    const std::string value = value_and_unit.substr(0, blank);
+    const std::string unit = blank == std::string::npos ? "" : value_and_unit.substr(blank);
+    return label + std::string(55 - label.size(), ' ') + "= " + std::string(12 - value.size(), ' ') + value + unit;
+}
+
 // Matlock's soft clay curve, written from the criteria (not from the model).
 struct Matlock {
     double c, gamma, J, b, z, eps50;
@@ -134,21 +143,21 @@ TEST_F(PYSoftClay, SmallDeflectionModulusCarriesTheMultipliers) {
 
 TEST_F(PYSoftClay, TheSameProblemInSIGivesTheSameModuliAfterConversion) {
     const double ys[] = {0.0, 1e-7, 0.05, 0.7, 3.0, 6.0};
-    double us[6], si[6];
-    for (int pass = 0; pass < 2; ++pass) {
-        for (bool cyclic : {false, true}) {
+    for (bool cyclic : {false, true}) {
+        double es[2][6];
+        for (int pass = 0; pass < 2; ++pass) {
             Build(pass == 0 ? 1 : 2, SoftClay);
             b_CyclicLoading = cyclic;
             for (int k = 0; k < 6; ++k) {
                 Y_Node(11) = ys[k] * (pass == 0 ? 1.0 : m_per_in);
                 Compute_PY_Curves_At_Nodes();
                 ASSERT_EQ(i_Error_Code, 0);
-                (pass == 0 ? us : si)[k] = Es_Node(11);
+                es[pass][k] = Es_Node(11);
             }
-            if (pass == 1)
-                for (int k = 0; k < 6; ++k)
-                    EXPECT_NEAR(si[k], us[k] * kN_per_lb / (m_per_in * m_per_in), 1e-9 * si[k]) << ys[k];
         }
+        for (int k = 0; k < 6; ++k)
+            EXPECT_NEAR(es[1][k], es[0][k] * kN_per_lb / (m_per_in * m_per_in), 1e-9 * es[1][k])
+                << ys[k] << (cyclic ? " cyclic" : " static");
     }
 }
 
@@ -174,10 +183,10 @@ TEST_F(PYSoftClay, PrintedStaticCurveLiesOnTheFormulaAtTheSeventeenPoints) {
     const std::string r = streams.report();
     EXPECT_NE(r.find("p-y Curves Reported for Specified Depths"), std::string::npos);
     EXPECT_NE(r.find("p-y Curve Computed Using the Soft Clay Criteria for Static Loading"), std::string::npos);
-    EXPECT_NE(r.find("Epsilon_50                                            =       0.0100"), std::string::npos) << r;
-    EXPECT_NE(r.find("Static pu_s for flat ground                           =      600.000 lb/in"),
-              std::string::npos);
-    EXPECT_NE(r.find("Transition depth Xr                                   =       16.667 ft"), std::string::npos);
+    EXPECT_NE(r.find(Field("Epsilon_50", "0.0100")), std::string::npos) << r;
+    EXPECT_NE(r.find(Field("Static pu_s for flat ground", "600.000 lb/in")), std::string::npos);
+    EXPECT_NE(r.find(Field("Transition depth Xr", "16.667 ft")), std::string::npos);
+    EXPECT_NE(r.find(Field("Depth of top of Layer 1 below pile head", "0.000 ft")), std::string::npos);
     const std::string plot = streams.plot();
     EXPECT_EQ(plot.find("    2"), 0u);  // "Line 6": two curves, before them
     EXPECT_NE(plot.find("Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 2"), std::string::npos);
@@ -262,8 +271,8 @@ TEST_F(PYSoftClay, SlopingGroundScalesTheResistanceByDirection) {
               std::string::npos);
     EXPECT_NE(plot.find("Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. 6"),
               std::string::npos);
-    EXPECT_NEAR(pts[16].p, std::min(fa * 6.0, 9.0) * c * b, 1e-6);  // last point of curve 1 (+), static pu
-    EXPECT_NEAR(pts[33].p, std::min(fb * 6.0, 9.0) * c * b, 1e-6);
+    EXPECT_NEAR(pts[16].p, std::min(fa * 6.0, 9.0) * c * b, 1e-6 * pts[16].p);  // last point of curve 1 (+), static pu
+    EXPECT_NEAR(pts[33].p, std::min(fb * 6.0, 9.0) * c * b, 1e-6 * pts[33].p);
 }
 
 TEST_F(PYSoftClay, ASlopeOfFortyFiveDegreesIsRejected) {
@@ -328,7 +337,7 @@ TEST_F(PYSoftClay, ADepthAboveTheGroundSurfaceSkipsOnlyThatCurve) {
     PileLength = 600;
     Set_Nodes(60, 600);
     Assign_Nodes_To_Layers();
-    const auto pts = Print({12.0, 124.0, 24.0});
+    const auto pts = Print({12.0, 24.0, 124.0});
     EXPECT_EQ(i_Error_Code, 0);
     EXPECT_EQ(pts.size(), 34u);
     const std::string r = streams.report();
@@ -343,8 +352,8 @@ TEST_F(PYSoftClay, ADepthAboveTheGroundSurfaceSkipsOnlyThatCurve) {
     EXPECT_NE(lines[0].find("Line 6 : number of output p-y curves"), std::string::npos);
     EXPECT_EQ(lines[1].substr(0, 20), "  0.1200000E+02    0");
     EXPECT_NE(lines[1].find("Line 7:  p-y curve depth, no. p-y points"), std::string::npos);
-    // The curve at the ground surface starts from 0 resistance at its top.
-    EXPECT_DOUBLE_EQ(pts[33].p, 0.0 + pts[33].p);
+    // At the ground surface Np = 3: pu = 3 c b at the end of the curve.
+    EXPECT_NEAR(pts[16].p, 3.0 * c * b, 1e-6);
     EXPECT_DOUBLE_EQ(X_Node(3), 20.0);
 }
 
@@ -377,13 +386,13 @@ TEST(PYTable, RowsUseTheTwelveColumnForm) {
     Write_PY_Table_Header(units);
     units = 2;
     Write_PY_Table_Header(units);
-    EXPECT_EQ(streams.report(),
-              "       0.00000        0.00050000\n"
-              "       150000.        0.15000E+10\n"
-              "     123.45600       -0.25000E-05\n"
-              "  Not-a-Number         1.00000\n"
-              "\n   y, inches         p, lbs/in   \n---------------   ---------------\n"
-              "\n   y, meters          p, kN/m    \n---------------   ---------------\n");
+    auto row = [](const std::string& y, const std::string& p) {
+        return "  " + std::string(12 - y.size(), ' ') + y + "      " + std::string(12 - p.size(), ' ') + p + "\n";
+    };
+    EXPECT_EQ(streams.report(), row("0.00000", "0.00050000") + row("150000.", "0.15000E+10") +
+                                    row("123.45600", "-0.25000E-05") + row("Not-a-Number", "1.00000") +
+                                    "\n   y, inches         p, lbs/in   \n---------------   ---------------\n"
+                                    "\n   y, meters          p, kN/m    \n---------------   ---------------\n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <regex>
 
 #include "engine/errors.h"
 #include "engine/model/run_state.h"
@@ -234,7 +236,42 @@ TEST(ErrorTable, EveryEntryHasAMatchingIdentifier) {
         const zolva::Error_Table_Entry& e = zolva::Error_Table[i];
         char expected[16];
         std::snprintf(expected, sizeof expected, "%s%05d", e.code < 200 ? "INP" : "RUN", e.code < 200 ? e.code - 100 : e.code - 200);
-        EXPECT_STREQ(e.identifier, expected) << e.code;
+        // Runtime error 30 keeps the identifier its text has always carried;
+        // the internal codes 99 and 999 carry their own.
+        if (e.code != 230 && e.code != 99 && e.code != 999) {
+            EXPECT_STREQ(e.identifier, expected) << e.code;
+        }
         EXPECT_EQ(zolva::Find_Error(e.code), &e) << "duplicate code " << e.code;
     }
+}
+
+// Every numbered error the engine's sources raise with a literal number has
+// its entry in the one error table.
+TEST(ErrorTable, EveryRaisedErrorIsInTheTable) {
+    namespace fs = std::filesystem;
+    const std::regex raisers[] = {
+        std::regex(R"(Stop_Input_Error\((\d+)\))"),
+        std::regex(R"(Stop_Numbered_Input_Error\((\d+),)"),
+    };
+    const std::regex runtime_raiser(R"(Stop_Runtime_Error\((\d+)\))");
+    const std::regex direct(R"(Set_Error_Stop\(\s*"(?:INP|RUN)\d{5}"\s*,\s*(\d+)\s*\))");
+    int found = 0;
+    for (const char* dir : {"engine", "input", "soil", "section", "report"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(ZOLVA_SOURCE_DIR) / dir)) {
+            if (entry.path().extension() != ".cpp") continue;
+            std::string text = Read_File(entry.path().string());
+            auto check = [&](const std::regex& re, int offset) {
+                for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) {
+                    int code = std::stoi((*it)[1]) + offset;
+                    ++found;
+                    EXPECT_NE(zolva::Find_Error(code), nullptr)
+                        << "code " << code << " raised in " << entry.path().filename() << " is not in the error table";
+                }
+            };
+            for (const auto& re : raisers) check(re, 100);
+            check(runtime_raiser, 200);
+            check(direct, 0);
+        }
+    }
+    EXPECT_GT(found, 0);
 }

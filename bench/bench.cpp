@@ -1,0 +1,113 @@
+// Benchmark of whole runs: a steel pipe pile of 500 increments with 100
+// pile-head load cases, in a nonlinear soil (soft clay) and in a soil that
+// keeps its starting modulus, run through RUR in a temporary folder. Prints
+// the time per load case and per iteration (iterations counted from the
+// run-message file), then the time of one linear solve of 501 nodes.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/subsystems.h"
+#include "zolva.h"
+
+namespace {
+
+constexpr int Cases = 100;
+constexpr int Increments = 500;
+
+std::string Input(int soil_code) {
+    std::ostringstream in;
+    in << "ZOLVAP11\nTITLE\nBenchmark pile\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nLoading STATIC\n"
+       << "NumberPileIncrements\n" << Increments << "\nIterationsLimit\n200\nMaxDeflectionLimit\n100\n"
+       << "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
+       << "SECTIONS\n1\n1\n11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n"
+       << "SOIL LAYERS\n1\n" << soil_code << " 0 70\n";
+    if (soil_code != 18) in << "50 400 0.02\n50 1000 0.02\n";  // a frozen layer has no property lines
+    in
+       << "LOADING\n" << Cases << "\n";
+    for (int n = 1; n <= Cases; ++n) {
+        int type = n % 2 == 1 ? 1 : 2;
+        in << n << " " << type << " " << 1000 * n << " 0 0 1 1\n";
+    }
+    in << "END\n";
+    return in.str();
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
+
+void Run_Case_Set(const char* name, int soil_code) {
+    std::ofstream("in.dat") << Input(soil_code);
+    std::ofstream("NAMES.DAT") << "in.dat\nout.report\nout.plot\nout.log\n";
+    auto t0 = std::chrono::steady_clock::now();
+    int status = RUR(11007, 1, 0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::string log = Read("out.log");
+    int iterations = Count(log, "\nIteration ");
+    int converged = Count(log, "The convergence criteria have been met");
+    std::printf("%-34s status %5d, %3d of %d cases converged, %5d iterations\n", name, status, converged, Cases,
+                iterations);
+    std::printf("  whole run %8.3f s; per load case %8.3f ms; per iteration %8.1f us\n", seconds,
+                1e3 * seconds / Cases, iterations > 0 ? 1e6 * seconds / iterations : 0.0);
+}
+
+void Time_Solve() {
+    using namespace zolva;
+    Num_Nodes = Increments + 1;
+    rd_Increment_Length = 720.0 / Increments;
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        X_Node(i) = (i - 1) * rd_Increment_Length;
+        EI_Node(i) = 7.393e10;
+        Es_Node(i) = 1200.0;
+        Q_Node(i) = 0.0;
+        Y_Node(i) = 0.0;
+    }
+    i_BC_Type = 1;
+    rd_Vtop_Spec = 20000.0;
+    rd_Mtop_Spec = 0.0;
+    rd_Axial_Load = 0.0;
+    b_UseTipShear = b_UseTipMoment = b_UseSideResistanceMoment = false;
+    const int solves = 20000;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int k = 1; k <= solves; ++k) {
+        int kk = k;
+        Solve_Pile_Difference_Equations(kk);
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("linear solve of %d nodes: %8.2f us per solve (y top %.5f in, error code %d)\n", Num_Nodes,
+                1e6 * seconds / solves, Y_Node(1), i_Error_Code);
+}
+
+}  // namespace
+
+int main() {
+    std::string templ = (std::filesystem::temp_directory_path() / "zolva-bench-XXXXXX").string();
+    if (!mkdtemp(templ.data())) return 1;
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(templ);
+    std::printf("%d increments, %d load cases per run\n", Increments, Cases);
+    Run_Case_Set("soft clay (nonlinear soil):", 1);
+    Run_Case_Set("frozen soil (starting modulus):", 18);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(templ);
+    Time_Solve();
+    return 0;
+}

@@ -1,0 +1,160 @@
+// Nodal bending stiffness from small synthetic moment-curvature tables:
+// first-point stiffness at rest, secant stiffness read from the curvature,
+// interpolation between thrust levels, plastic nodes and hinge zones,
+// elastic-plastic sections, and the averaging under tension.
+
+#include <cmath>
+
+#include "test_solver_support.h"
+
+namespace zolva_test {
+namespace {
+
+class NodalEI : public ::testing::Test {
+protected:
+    static constexpr double h = 10.0;
+    void SetUp() override {
+        Set_Uniform_Pile(10, 100.0, 1.0e10, 0.0);  // 11 nodes, EI 1e10 lb-in^2 = 1e7 kip-in^2
+        iunits = 1;                                 // the tables are in kips
+        Pile_Section(1).i_Section_Type = Type_Rectangular_Concrete;
+        MEI_Num_Points.fill(0);
+        MEI_Has_Yield_Point.fill(0);
+        MEI_Yield_Point.fill(0);
+        i_Num_MEI_Thrusts = 2;
+        MEI_Thrust_List(1) = 0.0;
+        MEI_Thrust_List(2) = 100.0;
+        const double C[3] = {1e-6, 1e-5, 1e-4}, M[3] = {10.0, 80.0, 200.0};
+        for (int t = 1; t <= 2; ++t) {
+            double f = t == 1 ? 1.0 : 1.5;
+            MEI_Num_Points(1, t) = 3;
+            for (int p = 1; p <= 3; ++p) {
+                MEI_Curvature(1, t, p) = C[p - 1];
+                MEI_Moment(1, t, p) = f * M[p - 1];
+                MEI_EI(1, t, p) = f * M[p - 1] / C[p - 1];
+            }
+        }
+    }
+    void TearDown() override {
+        i_Num_MEI_Thrusts = 0;
+        Pile_Section(1).i_Section_Type = Type_Elastic;
+    }
+    // Deflection of constant curvature phi (node 0 included).
+    static void Bend(double phi) {
+        for (int i = 1; i <= Num_Nodes + 1; ++i) {
+            double x = (i - 1) * h;
+            Y_Node(i) = phi / 2 * x * x;
+        }
+        rd_Y_Node_0 = phi / 2 * h * h;
+    }
+    static void Update(int t, double P) { Update_Nodal_EI(t, P); }
+};
+
+TEST_F(NodalEI, AtRestEveryNodeTakesTheFirstPointStiffness) {
+    Update(1, 0.0);
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        EXPECT_DOUBLE_EQ(EI_Node(i), 1.0e10) << i;
+        EXPECT_DOUBLE_EQ(EI_Elastic_Node(i), 1.0e10) << i;
+    }
+    // A thrust between the two levels: linear between their stiffnesses.
+    Update(1, 25.0);
+    EXPECT_DOUBLE_EQ(EI_Node(4), 1.5e10 - 0.5e10 * 75.0 / 100.0);
+    // Below the first level the first level alone.
+    Update(1, -50.0);
+    EXPECT_DOUBLE_EQ(EI_Node(4), 1.0e10);
+}
+
+TEST_F(NodalEI, SecantStiffnessIsReadFromTheCurvature) {
+    Bend(5e-5);
+    Update(1, 0.0);
+    const double m = 80.0 + 120.0 * (5e-5 - 1e-5) / (1e-4 - 1e-5);
+    for (int i = 1; i < Num_Nodes; ++i) EXPECT_NEAR(EI_Node(i), m / 5e-5 * 1000.0, 1e-3) << i;
+    EXPECT_DOUBLE_EQ(EI_Node(Num_Nodes), 1.0e10) << "no curvature at the tip";
+    EXPECT_FALSE(b_Hinge1_Found);
+
+    // Beyond the last point the stiffness keeps falling as M(last)/phi.
+    EI_Node.fill(1.0e10);
+    Bend(2e-4);
+    Update(1, 0.0);
+    EXPECT_NEAR(EI_Node(5), 200.0 / 2e-4 * 1000.0, 1e-3);
+}
+
+TEST_F(NodalEI, PlasticNodesFormHingeZones) {
+    MEI_Has_Yield_Point(1, 1) = 1;
+    MEI_Yield_Point(1, 1) = 3;
+    // Two spikes: curvature at nodes 3-5 and at nodes 8-10, all beyond the yield point.
+    Y_Node.fill(0.0);
+    rd_Y_Node_0 = 0.0;
+    Y_Node(4) = 2e-4 * h * h;
+    Y_Node(9) = 2e-4 * h * h;
+    Update(1, 0.0);
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        bool plastic = (i >= 3 && i <= 5) || (i >= 8 && i <= 10);
+        EXPECT_EQ(bool(b_Plastic_Node(i)), plastic) << i;
+    }
+    EXPECT_TRUE(b_Hinge1_Found);
+    EXPECT_EQ(i_Hinge1_Node, 3);
+    EXPECT_EQ(i_Hinge1_Last_Node, 5);
+    EXPECT_TRUE(b_Hinge2_Found);
+    EXPECT_EQ(i_Hinge2_Node, 10);
+}
+
+TEST_F(NodalEI, ElasticPlasticSectionsSwitchAtThePlasticMoment) {
+    Pile_Section(1).i_Section_Type = Type_Elastic_Plastic;
+    struct { double phi; bool plastic; double ei; } cases[] = {
+        {2e-5, false, 1.0e10},
+        {5e-5, true, 300.0 / 5e-5 * 1000.0},
+    };
+    for (const auto& c : cases) {
+        for (int i = 1; i <= Num_Nodes; ++i) Mp_Node(i) = 300.0e3;  // in-lb
+        EI_Node.fill(1.0e10);
+        Bend(c.phi);
+        Update(1, 0.0);
+        EXPECT_EQ(bool(b_Plastic_Node(5)), c.plastic) << c.phi;
+        EXPECT_NEAR(EI_Node(5), c.ei, 1e-3) << c.phi;
+    }
+    // A node whose moment equals its plastic moment exactly is plastic.
+    EI_Node.fill(1.0e10);
+    Bend(3e-5);
+    Mp_Node(5) = std::fabs(1.0e10 * (Y_Node(4) - 2.0 * Y_Node(5) + Y_Node(6)) / (h * h));
+    Update(1, 0.0);
+    EXPECT_TRUE(b_Plastic_Node(5));
+    EXPECT_NEAR(EI_Node(5), 1.0e10, 1e-2);
+}
+
+TEST_F(NodalEI, ElasticSectionsAndMissingThrustLevelsKeepTheirStiffness) {
+    Bend(5e-5);
+    EI_Node.fill(7.0e9);
+    Update(0, 0.0);  // no thrust level: nothing is read from the tables
+    EXPECT_DOUBLE_EQ(EI_Node(5), 7.0e9);
+    i_Num_MEI_Thrusts = 0;
+    Update(1, 0.0);
+    EXPECT_DOUBLE_EQ(EI_Node(5), 7.0e9);
+    i_Num_MEI_Thrusts = 2;
+    Pile_Section(1).i_Section_Type = Type_Elastic;
+    Update(1, 0.0);
+    EXPECT_DOUBLE_EQ(EI_Node(5), 7.0e9);
+}
+
+TEST_F(NodalEI, StiffnessIsAveragedEveryEighthIterationUnderTension) {
+    EI_Node.fill(4.0);
+    Save_Previous_EI();
+    EI_Node.fill(2.0);
+    int countdown = 0, k = 101;
+    double tension = -10.0, compression = 10.0;
+    Relax_EI_Iteration(k, countdown, compression);
+    EXPECT_EQ(countdown, 0);
+    EXPECT_DOUBLE_EQ(EI_Node(3), 2.0);
+    k = 100;
+    Relax_EI_Iteration(k, countdown, tension);
+    EXPECT_EQ(countdown, 0) << "not before iteration 101";
+    k = 101;
+    Relax_EI_Iteration(k, countdown, tension);
+    EXPECT_EQ(countdown, 7);
+    EXPECT_DOUBLE_EQ(EI_Node(3), 3.0);
+    for (int j = 0; j < 7; ++j) Relax_EI_Iteration(k, countdown, tension);
+    EXPECT_EQ(countdown, 0);
+    EXPECT_DOUBLE_EQ(EI_Node(3), 3.0);
+}
+
+}  // namespace
+}  // namespace zolva_test
