@@ -5,6 +5,7 @@
 // Three failures end only the case: a pile-head deflection beyond
 // MaxDeflectionLimit, deflections that are not finite numbers, and no
 // convergence within IterationsLimit. Any other error ends the run.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -257,7 +258,9 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
     set_head_conditions(n);
 
     Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-    j = thrust_level(Pk);
+    // The stiffness update reads each section's curves at the section's own
+    // thrust levels; j only says whether there are curves to read.
+    j = Section_Tables_Built() ? std::max(1, thrust_level(Pk)) : 0;
     if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
         Update_Nodal_EI(j, Pk);
         if (i_Error_Code > 0) return false;

@@ -93,23 +93,47 @@ double fn_EI_at_Node(int& i, int& s, int& t) {
     return MEI_Moment(s, t, last) / phi * scale;
 }
 
+// Thrust level of section s for the axial thrust p: 0 when the section has
+// no curves; 1 at or below its first thrust; else the last level at or below p.
+// Every section's curves are read against the thrusts they were built for.
+static int section_thrust_level(int s, double p) {
+    int n = MEI_Section_Num_Thrusts(s);
+    if (n > Max_Thrusts) n = Max_Thrusts;
+    if (n < 1) return 0;
+    if (p <= MEI_Section_Thrust(s, 1)) return 1;
+    int level = 1;
+    for (int t = 1; t <= n; ++t)
+        if (MEI_Section_Thrust(s, t) <= p) level = t;
+    return level;
+}
+
+
+bool Section_Tables_Built() {
+    int n = i_Number_of_Sections;
+    if (n > Max_Sections) n = Max_Sections;
+    for (int s = 1; s <= n; ++s)
+        if (MEI_Section_Num_Thrusts(s) > 0) return true;
+    return false;
+}
+
 void Update_Nodal_EI(int& t, double& p) {
     b_Hinge1_Found = false;
     b_Hinge2_Found = false;
-    // Without a thrust level there are no curves to read: the stiffness stays.
-    if (t < 1 || t > Max_Thrusts || i_Num_MEI_Thrusts < 1) return;
+    // Without curves there is nothing to read: the stiffness stays.
+    if (t < 1 || !Section_Tables_Built()) return;
     const double scale = table_scale();
-    int nt = i_Num_MEI_Thrusts;
-    if (nt > Max_Thrusts) nt = Max_Thrusts;
     for (int i = 1; i <= Num_Nodes; ++i) {
         int s = table_section_of_node(i);
         int type = Pile_Section(s).i_Section_Type;
         if (type == Type_Elastic) continue;
+        int ts = section_thrust_level(s, p);
+        if (ts == 0 && type != Type_Elastic_Plastic) continue;  // a section without curves keeps its EI
+        int nt = MEI_Section_Num_Thrusts(s);
         b_Plastic_Node(i) = false;
         Compute_Node_Response(i);
         if (iunits == i_USCS) Moment_Node(i) /= 1000.0;
         double Mn = std::fabs(Moment_Node(i));
-        double M1 = MEI_Num_Points(s, t) >= 1 ? MEI_Moment(s, t, 1) : 0.0;
+        double M1 = (ts >= 1 && MEI_Num_Points(s, ts) >= 1) ? MEI_Moment(s, ts, 1) : 0.0;
         if (type == Type_Elastic_Plastic) {
             double Mp = Mp_Node(i) / (iunits == i_USCS ? 1000.0 : 1.0);
             double ei = elastic_EI_at_node(i);
@@ -122,13 +146,13 @@ void Update_Nodal_EI(int& t, double& p) {
                 EI_Node(i) = phi != 0.0 ? std::fabs(Mp / phi) * scale : ei;
             }
         } else {
-            double ei1 = fn_EI_at_Node(i, s, t);
+            double ei1 = fn_EI_at_Node(i, s, ts);
             EI_Node(i) = ei1;
-            if (t < nt && p > MEI_Thrust_List(1)) {
-                int t2 = t + 1;
+            if (ts < nt && p > MEI_Section_Thrust(s, 1)) {
+                int t2 = ts + 1;
                 double ei2 = fn_EI_at_Node(i, s, t2);
-                double span = MEI_Thrust_List(t2) - MEI_Thrust_List(t);
-                if (span > 0.0) EI_Node(i) = ei2 - (ei2 - ei1) * (MEI_Thrust_List(t2) - p) / span;
+                double span = MEI_Section_Thrust(s, t2) - MEI_Section_Thrust(s, ts);
+                if (span > 0.0) EI_Node(i) = ei2 - (ei2 - ei1) * (MEI_Section_Thrust(s, t2) - p) / span;
             }
         }
         if (b_Plastic_Node(i)) track_hinge(i);

@@ -55,6 +55,8 @@ double fn_Side_Resistance_at_Depth_X(double& z);
 // Nodal bending stiffness from the moment-curvature tables.
 void Save_Previous_EI();
 void Update_Nodal_EI(int& t, double& p);
+// Some pile section has moment-EI-curvature tables to read.
+bool Section_Tables_Built();
 double fn_EI_at_Node(int& i, int& s, int& t);
 void Relax_EI_Iteration(int& k, int& countdown, double& p);
 

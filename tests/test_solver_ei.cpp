@@ -23,6 +23,10 @@ protected:
         i_Num_MEI_Thrusts = 2;
         MEI_Thrust_List(1) = 0.0;
         MEI_Thrust_List(2) = 100.0;
+        // The section's curves are read against the thrusts they were built for.
+        MEI_Section_Num_Thrusts(1) = 2;
+        MEI_Section_Thrust(1, 1) = 0.0;
+        MEI_Section_Thrust(1, 2) = 100.0;
         const double C[3] = {1e-6, 1e-5, 1e-4}, M[3] = {10.0, 80.0, 200.0};
         for (int t = 1; t <= 2; ++t) {
             double f = t == 1 ? 1.0 : 1.5;
@@ -36,6 +40,7 @@ protected:
     }
     void TearDown() override {
         i_Num_MEI_Thrusts = 0;
+        MEI_Section_Num_Thrusts(1) = 0;
         Pile_Section(1).i_Section_Type = Type_Elastic;
     }
     // Deflection of constant curvature phi (node 0 included).
@@ -61,6 +66,19 @@ TEST_F(NodalEI, AtRestEveryNodeTakesTheFirstPointStiffness) {
     // Below the first level the first level alone.
     Update(1, -50.0);
     EXPECT_DOUBLE_EQ(EI_Node(4), 1.0e10);
+}
+
+TEST_F(NodalEI, CurvesAreReadAtTheThrustsTheyWereBuiltFor) {
+    // The section's curves belong to 50 and 150 kips, while the run's list
+    // (which another section may have replaced) says 0 and 100.
+    MEI_Section_Thrust(1, 1) = 50.0;
+    MEI_Section_Thrust(1, 2) = 150.0;
+    Update(1, 50.0);
+    EXPECT_DOUBLE_EQ(EI_Node(4), 1.0e10);  // exactly the first curve
+    Update(1, 100.0);
+    EXPECT_DOUBLE_EQ(EI_Node(4), 1.25e10);  // half way between the two curves
+    Update(1, 150.0);
+    EXPECT_DOUBLE_EQ(EI_Node(4), 1.5e10);
 }
 
 TEST_F(NodalEI, SecantStiffnessIsReadFromTheCurvature) {
@@ -126,10 +144,10 @@ TEST_F(NodalEI, ElasticSectionsAndMissingThrustLevelsKeepTheirStiffness) {
     EI_Node.fill(7.0e9);
     Update(0, 0.0);  // no thrust level: nothing is read from the tables
     EXPECT_DOUBLE_EQ(EI_Node(5), 7.0e9);
-    i_Num_MEI_Thrusts = 0;
+    MEI_Section_Num_Thrusts(1) = 0;  // the section has no curves
     Update(1, 0.0);
     EXPECT_DOUBLE_EQ(EI_Node(5), 7.0e9);
-    i_Num_MEI_Thrusts = 2;
+    MEI_Section_Num_Thrusts(1) = 2;
     Pile_Section(1).i_Section_Type = Type_Elastic;
     Update(1, 0.0);
     EXPECT_DOUBLE_EQ(EI_Node(5), 7.0e9);
