@@ -58,7 +58,7 @@ struct Long_Beam {
         }
     }
     void impose(Head_Quantity q1, double v1, Head_Quantity q2, double v2) {
-        double a1, b1, a2, b2;
+        double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
         coefficients(q1, a1, b1);
         coefficients(q2, a2, b2);
         double det = a1 * b2 - a2 * b1;
@@ -66,7 +66,7 @@ struct Long_Beam {
         c2 = (a1 * v2 - a2 * v1) / det;
     }
     double at_head(Head_Quantity q) const {
-        double a, b;
+        double a = 0, b = 0;
         coefficients(q, a, b);
         return a * c1 + b * c2;
     }
