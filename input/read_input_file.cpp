@@ -225,7 +225,7 @@ struct Block_Entry {
     void (*reader)();
 };
 
-const Block_Entry Blocks[] = {
+constexpr Block_Entry Blocks[] = {
     {"TITLE", read_title},
     {"OPTIONS", Read_Options},
     {"SECTIONS", Read_Sections},

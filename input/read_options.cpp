@@ -33,7 +33,7 @@ struct Logical_Option {
     bool value;
 };
 
-const Logical_Option Logical_Options[] = {
+constexpr Logical_Option Logical_Options[] = {
     {"UseLRFD YES", &b_UseLRFD, true},
     {"UseLRFD NO", &b_UseLRFD, false},
     {"UseLayeringCorrection YES", &b_UseLayeringCorrection, true},

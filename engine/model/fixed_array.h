@@ -90,15 +90,14 @@ struct FString {
     char s[N];
 
     FString() = default;
-    FString(std::string_view v) { set(v); }            // NOLINT: text fields are assigned from literals
+    constexpr FString(std::string_view v) : s{} { set(v); }  // NOLINT: text fields are assigned from literals
     FString& operator=(std::string_view v) { set(v); return *this; }
 
     void clear() { std::memset(s, ' ', N); }
     // Stores v, cut at N characters or blank-padded to N.
-    void set(std::string_view v) {
+    constexpr void set(std::string_view v) {
         std::size_t n = v.size() < std::size_t(N) ? v.size() : std::size_t(N);
-        std::memcpy(s, v.data(), n);
-        std::memset(s + n, ' ', N - n);
+        for (std::size_t i = 0; i < std::size_t(N); ++i) s[i] = i < n ? v[i] : ' ';
     }
     // The whole field, trailing blanks included.
     std::string_view view() const { return std::string_view(s, N); }
