@@ -23,13 +23,22 @@ namespace {
 constexpr int Cases = 100;
 constexpr int Increments = 500;
 
-std::string Input(int soil_code) {
+// The benchmark pile: a 24 in steel pipe, 60 ft long, either one elastic
+// section or 20 elastic-plastic sections of 3 ft (plastic moment 9.9e6 in-lb,
+// so the larger loads form plastic hinges).
+std::string Input(int soil_code, bool many_sections = false) {
     std::ostringstream in;
     in << "ZOLVAP11\nTITLE\nBenchmark pile\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nLoading STATIC\n"
        << "NumberPileIncrements\n" << Increments << "\nIterationsLimit\n200\nMaxDeflectionLimit\n100\n"
-       << "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
-       << "SECTIONS\n1\n1\n11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n"
-       << "SOIL LAYERS\n1\n" << soil_code << " 0 70\n";
+       << "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\nEND OPTIONS\n";
+    if (many_sections) {
+        in << "SECTIONS\n20\n";
+        for (int k = 1; k <= 20; ++k)
+            in << k << "\n12\n3\n0\n0\n3\n29000000\n9.9e6\n9.9e6\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n";
+    } else {
+        in << "SECTIONS\n1\n1\n11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n";
+    }
+    in << "SOIL LAYERS\n1\n" << soil_code << " 0 70\n";
     if (soil_code != 18) in << "50 400 0.02\n50 1000 0.02\n";  // a frozen layer has no property lines
     in
        << "LOADING\n" << Cases << "\n";
@@ -54,8 +63,8 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-void Run_Case_Set(const char* name, int soil_code) {
-    std::ofstream("in.dat") << Input(soil_code);
+void Run_Case_Set(const char* name, int soil_code, bool many_sections = false) {
+    std::ofstream("in.dat") << Input(soil_code, many_sections);
     std::ofstream("NAMES.DAT") << "in.dat\nout.report\nout.plot\nout.log\n";
     auto t0 = std::chrono::steady_clock::now();
     int status = RUR(11007, 1, 0);
@@ -63,7 +72,7 @@ void Run_Case_Set(const char* name, int soil_code) {
     std::string log = Read("out.log");
     int iterations = Count(log, "\nIteration ");
     int converged = Count(log, "The convergence criteria have been met");
-    std::printf("%-34s status %5d, %3d of %d cases converged, %5d iterations\n", name, status, converged, Cases,
+    std::printf("%-40s status %5d, %3d of %d cases converged, %5d iterations\n", name, status, converged, Cases,
                 iterations);
     std::printf("  whole run %8.3f s; per load case %8.3f ms; per iteration %8.1f us\n", seconds,
                 1e3 * seconds / Cases, iterations > 0 ? 1e6 * seconds / iterations : 0.0);
@@ -106,6 +115,7 @@ int main() {
     std::printf("%d increments, %d load cases per run\n", Increments, Cases);
     Run_Case_Set("soft clay (nonlinear soil):", 1);
     Run_Case_Set("frozen soil (starting modulus):", 18);
+    Run_Case_Set("20 elastic-plastic sections, soft clay:", 1, true);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(templ);
     Time_Solve();
