@@ -82,6 +82,19 @@ void Set_Error_Stop(std::string_view id, int code) {
     i_Error_Code = code;
 }
 
+void Write_Error_End_Line() {
+    if (i_Error_Code < 100 || i_Error_Code > 299) return;
+    const bool input = i_Error_Code < 200;
+    for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
+        Out_End(*s);
+        Out_A(*s, input ? "The analysis ended due to input error No. " : "The analysis ended due to runtime error No. ");
+        Out_I(*s, i_Error_Code - (input ? 100 : 200), 0);
+        Out_A(*s, ".");
+        Out_End(*s);
+        Out_End(*s);
+    }
+}
+
 void Record_Warning(int number) {
     int k = number < 0 ? -number : number;
     if (k < 1 || k > 10000) return;  // outside the tally: nothing to count

@@ -35,6 +35,10 @@ void Clear_Warnings();
 // an empty text is a blank line.
 void Write_Error_Text(std::initializer_list<std::string_view> lines, bool to_report, bool to_message);
 
+// For an input or runtime error code (100..299), the line "The analysis ended
+// due to input (runtime) error No. n." to the run-message file, then to the report.
+void Write_Error_End_Line();
+
 // Set_Error_Stop with the identifier "INP" + five digits of n and code 100 + n.
 void Stop_Input_Error(int n);
 // Set_Error_Stop with the identifier "RUN" + five digits of n and code 200 + n.

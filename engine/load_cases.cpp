@@ -173,17 +173,7 @@ void set_head_conditions(int n) {
 
 // The end of a case without solution, and of a case not analysed.
 void end_failed_case(int n, int k, bool analysed) {
-    if (i_Error_Code >= 100 && i_Error_Code <= 299) {
-        bool input = i_Error_Code < 200;
-        for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
-            Out_End(*s);
-            Out_A(*s, input ? "The analysis ended due to input error No. " : "The analysis ended due to runtime error No. ");
-            Out_I(*s, i_Error_Code - (input ? 100 : 200), 0);
-            Out_A(*s, ".");
-            Out_End(*s);
-            Out_End(*s);
-        }
-    }
+    Write_Error_End_Line();
     i_Error_Code = 0;
     int case_number = n, iterations = k;
     bool converged = false;

@@ -316,18 +316,7 @@ void write_to_message_then_report(std::string_view text) {
 
 // The closing sequence of every run. Returns the status of the run.
 int close_run(double start_time) {
-    // Error line.
-    if (i_Error_Code >= 100 && i_Error_Code <= 299) {
-        bool input = i_Error_Code < 200;
-        for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
-            Out_End(*s);
-            Out_A(*s, input ? "The analysis ended due to input error No. " : "The analysis ended due to runtime error No. ");
-            Out_I(*s, i_Error_Code - (input ? 100 : 200), 0);
-            Out_A(*s, ".");
-            Out_End(*s);
-            Out_End(*s);
-        }
-    }
+    Write_Error_End_Line();
     // Warnings.
     int warning_status = Warning_Status();
     if (warning_status != 0) {

@@ -291,6 +291,13 @@ void Stop_Numbered_Input_Error(int n, std::initializer_list<std::string_view> pr
     Stop_Input_Error(n);
 }
 
+bool Read_Count(int& n, std::string_view what, int maximum) {
+    if (!Read_Values({As_Int(n)})) return false;
+    if (n <= maximum) return true;
+    Stop_Count_Error(what, n, maximum);
+    return false;
+}
+
 void Stop_Count_Error(std::string_view what, int count, int maximum) {
     Input_Message_Line problem;
     Message_Add(problem, "Problem:  The ");

@@ -87,4 +87,8 @@ void Stop_Numbered_Input_Error(int n, std::initializer_list<std::string_view> pr
 // ("number of soil layers"); nothing has been stored past the table.
 void Stop_Count_Error(std::string_view what, int count, int maximum);
 
+// Reads a count line into n; false (error stop) when it cannot be read or when
+// the count exceeds `maximum`, which ends in Stop_Count_Error.
+bool Read_Count(int& n, std::string_view what, int maximum);
+
 }  // namespace zolva

@@ -31,9 +31,7 @@ void Stop_Unknown_Elastic_Shape(int shape) {
         Out_A(*s, "; it must be one of the shapes 1 to 9.");
         Out_End(*s);
     }
-    Write_Both("Solution: Correct the shape code of the elastic section.");
-    Write_Both("");
-    Stop_Input_Error(61);
+    Stop_With_Solution(61, "Solution: Correct the shape code of the elastic section.");
 }
 
 // Modulus and, for type 12, the plastic moment(s): the lines ahead of the geometry.

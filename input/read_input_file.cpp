@@ -89,8 +89,7 @@ void read_axial_thrust_loading() {
 void read_point_table(int& count, std::string_view what, std::string_view progress, FArray<double, 1, 52>& first,
                       FArray<double, 1, 52>& second) {
     int n = 0;
-    if (!Read_Values({As_Int(n)})) return;
-    if (!count_fits(what, n, 52)) return;
+    if (!Read_Count(n, what, 52)) return;
     count = n;
     if (n <= 0) return;
     Out_Line(Message_Stream, progress);
@@ -123,8 +122,7 @@ void read_batter_and_slope() {
 
 void read_py_modifiers() {
     int n = 0;
-    if (!Read_Values({As_Int(n)})) return;
-    if (!count_fits("number of p-y modifier rows", n, 80)) return;
+    if (!Read_Count(n, "number of p-y modifier rows", 80)) return;
     i_Num_PY_Modifier_Rows = n;
     if (!b_UsePYModifiers) return;
     Out_Line(Message_Stream, "Reading p-y multiplier data");
@@ -142,8 +140,7 @@ void read_py_output_depths() {
     int n = i_Num_PY_Output_Depths;
     if (ib_PrintPYCurves > 0) {
         Out_Line(Message_Stream, "Reading p-y output depths and optional y-values data");
-        if (!Read_Values({As_Int(n)})) return;
-        if (!count_fits("number of depths of printed p-y curves", n, 100)) return;
+        if (!Read_Count(n, "number of depths of printed p-y curves", 100)) return;
         i_Num_PY_Output_Depths = n;
         for (int i = 1; i <= n; ++i) {
             if (!Read_Values({Skip_Value(), As_Real(PYOutputDepthRec(i).Depth)})) return;
@@ -176,8 +173,7 @@ void read_py_output_depths() {
 void read_foundation_stiffness() {
     if (!Read_Values({As_Int(i_KMatrix_Method)})) return;
     int n = 0;
-    if (!Read_Values({As_Int(n)})) return;
-    if (!count_fits("number of point for K matrix ", n, 101)) return;
+    if (!Read_Count(n, "number of point for K matrix ", 101)) return;
     i_Num_KMatrix_Points = n;
     if (!Read_Values({As_Int(i_KMatrix_Distribution)})) return;
     if (i_KMatrix_Method == 2) {
@@ -192,8 +188,7 @@ void read_pushover() {
     if (!Read_Values({As_Int(i_Pushover_Input_Type)})) return;
     i_Pushover_Distribution = 0;
     int n = 0;
-    if (!Read_Values({As_Int(n)})) return;
-    if (!count_fits("number of pushover steps", n, 101)) return;
+    if (!Read_Count(n, "number of pushover steps", 101)) return;
     i_Num_Pushover_Steps = n;
     if (i_Pushover_Input_Type == 0 || i_Pushover_Input_Type == 1) {
         if (!Read_Values({As_Real(rd_Pushover_Defl_1)})) return;
@@ -210,8 +205,7 @@ void read_buckling() {
     if (!b_ComputePileBuckling) return;
     if (!Read_Values({As_Int(i_Buckling_BC_Type)})) return;
     int n = 0;
-    if (!Read_Values({As_Int(n)})) return;
-    if (!count_fits("number of pile buckling steps", n, 101)) return;
+    if (!Read_Count(n, "number of pile buckling steps", 101)) return;
     i_Num_Buckling_Steps = n;
     for (int i = 0; i < 4; ++i)
         if (!Read_Values({As_Real(Buckling_Head_Values[i])})) return;

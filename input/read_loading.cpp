@@ -22,11 +22,7 @@ bool load_case_count_fits() {
 // The points of distributed-load profile j after its count line.
 void read_dist_load_profile(int j) {
     int m = 0;
-    if (!Read_Values({As_Int(m)})) return;
-    if (m > Max_Dist_Load_Points) {
-        Stop_Count_Error("number of distributed load points", m, Max_Dist_Load_Points);
-        return;
-    }
+    if (!Read_Count(m, "number of distributed load points", Max_Dist_Load_Points)) return;
     Dist_Load_Num_Points(j) = m;
     if (m <= 0) {
         if (j == 0) {
@@ -72,11 +68,7 @@ void read_soil_movement_profile(int j) {
 void Read_Pile_Head_Loading() {
     Out_Line(Message_Stream, "Reading pile head loading data");
     int n = 0;
-    if (!Read_Values({As_Int(n)})) return;
-    if (n > Max_Load_Cases) {
-        Stop_Count_Error("number of load cases", n, Max_Load_Cases);
-        return;
-    }
+    if (!Read_Count(n, "number of load cases", Max_Load_Cases)) return;
     i_Number_of_Load_Cases = n;
     for (int j = 1; j <= n; ++j) {
         int type = 0, a = 0, b = 0;

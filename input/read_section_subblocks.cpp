@@ -102,10 +102,8 @@ void Stop_Unknown_Rebar_Layout() {
     Write_Input_Data_Error_Heading(57);
     Write_Both_Int("Problem:  The rebar layout of pile section ", i_Cur_Section, " is not recognized. The line read was:");
     Write_Both(Current_Input_Line.trimmed());
-    Write_Both("Solution: Use \"Rebar in circle\", \"Rebar in Rectangular Layout\", \"Rebar in manual layout\" or "
-               "\"Rebar in layout manual\".");
-    Write_Both("");
-    Stop_Input_Error(57);
+    Stop_With_Solution(57, "Solution: Use \"Rebar in circle\", \"Rebar in Rectangular Layout\", \"Rebar in manual "
+                           "layout\" or \"Rebar in layout manual\".");
 }
 
 void Stop_Unknown_Strand_Pattern(int pattern) {
@@ -118,9 +116,7 @@ void Stop_Unknown_Strand_Pattern(int pattern) {
         Out_A(*s, "; it must be 0 (circle), 1 or 2 (square patterns).");
         Out_End(*s);
     }
-    Write_Both("Solution: Correct the strand pattern code.");
-    Write_Both("");
-    Stop_Input_Error(58);
+    Stop_With_Solution(58, "Solution: Correct the strand pattern code.");
 }
 
 // A strand type outside 0 to 6, or a size code outside the rows of its type.
@@ -142,9 +138,7 @@ void Stop_Strand_Not_In_Table(int type, int size, bool size_known) {
         }
         Out_End(*s);
     }
-    Write_Both("Solution: Correct the strand type or size code.");
-    Write_Both("");
-    Stop_Input_Error(59);
+    Stop_With_Solution(59, "Solution: Correct the strand type or size code.");
 }
 
 void Stop_Rectangle_Count_Mismatch(int bundles, int rim_points) {
@@ -159,9 +153,7 @@ void Stop_Rectangle_Count_Mismatch(int bundles, int rim_points) {
         Out_A(*s, " bundles on the rim.");
         Out_End(*s);
     }
-    Write_Both("Solution: Make the number of bundles equal to the positions on the rim of the layout.");
-    Write_Both("");
-    Stop_Input_Error(92);
+    Stop_With_Solution(92, "Solution: Make the number of bundles equal to the positions on the rim of the layout.");
 }
 
 // Number of layout points on the rim of a rectangular layout of nx by ny points.

@@ -68,9 +68,7 @@ void Stop_Section_Out_Of_Order(int expected, int found) {
 void Stop_Too_Many_Sections(int n) {
     Write_Input_Data_Error_Heading(51);
     Write_Both_Int("Problem:  The number of pile sections is ", n, ", more than the maximum of 20.");
-    Write_Both("Solution: Describe the pile with at most 20 sections.");
-    Write_Both("");
-    Stop_Input_Error(51);
+    Stop_With_Solution(51, "Solution: Describe the pile with at most 20 sections.");
 }
 
 void Stop_Unknown_Section_Type(int type) {
@@ -83,18 +81,15 @@ void Stop_Unknown_Section_Type(int type) {
         Out_A(*s, ", which is not one of the codes 0 to 18 (or -13).");
         Out_End(*s);
     }
-    Write_Both("Solution: Correct the section type code.");
-    Write_Both("");
-    Stop_Input_Error(52);
+    Stop_With_Solution(52, "Solution: Correct the section type code.");
 }
 
 void Stop_Micropile_Section() {
     Write_Input_Data_Error_Heading(54);
     Write_Both_Int("Problem:  Pile section ", i_Cur_Section,
                    " is a micropile (section type 14). Micropile sections are not supported.");
-    Write_Both("Solution: Describe the section with another section type, for example as an elastic section.");
-    Write_Both("");
-    Stop_Input_Error(54);
+    Stop_With_Solution(54,
+                       "Solution: Describe the section with another section type, for example as an elastic section.");
 }
 
 // Type 3: the core inside the casing, a pipe, an H-pile or an AISC shape.
@@ -182,9 +177,7 @@ void Stop_Input_Curve_Error(int curve, int point, std::string_view problem) {
         Out_A(*s, problem);
         Out_End(*s);
     }
-    Write_Both("Solution: Correct the input bending curves of the section.");
-    Write_Both("");
-    Stop_Input_Error(93);
+    Stop_With_Solution(93, "Solution: Correct the input bending curves of the section.");
 }
 
 // Type 13: one curve per axial thrust, as moment against EI (full curves) or

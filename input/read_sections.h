@@ -77,6 +77,14 @@ inline void Write_Input_Data_Error_Heading(int n) {
     Write_Both("");
 }
 
+// The closing lines of section input error n (its solution and a blank line,
+// to both files), then the stop.
+inline void Stop_With_Solution(int n, std::string_view solution) {
+    Write_Both(solution);
+    Write_Both("");
+    Stop_Input_Error(n);
+}
+
 // The lines of Input Error No. 99 that show the offending line (the current
 // keyword line), to the report and/or the run-message file.
 inline void Write_Input_Error_99_With_Line(bool to_report, bool to_message) {
@@ -95,9 +103,7 @@ inline void Stop_Unreadable_Section_Line() {
                      true, true);
     Write_Both_Int("Problem:  A data line of pile section ", i_Cur_Section,
                    " could not be read as numbers, or the input file ended inside the SECTIONS block.");
-    Write_Both("Solution: Check the lines of this section against the input format of its section type.");
-    Write_Both("");
-    Stop_Input_Error(99);
+    Stop_With_Solution(99, "Solution: Check the lines of this section against the input format of its section type.");
 }
 
 inline bool Read_Int(int& v) {
@@ -147,9 +153,7 @@ inline void Stop_Count_Past_Table(std::string_view what, long long count, int li
         Out_A(*s, ".");
         Out_End(*s);
     }
-    Write_Both("Solution: Reduce the count in the section data.");
-    Write_Both("");
-    Stop_Input_Error(64);
+    Stop_With_Solution(64, "Solution: Reduce the count in the section data.");
 }
 
 }  // namespace section_reading

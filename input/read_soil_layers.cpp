@@ -112,11 +112,7 @@ void stop_layer_depths(int L, double top, double bottom) {
 void Read_Soil_Layers() {
     Out_Line(Message_Stream, "Reading soil layering data");
     int n = 0;
-    if (!Read_Values({As_Int(n)})) return;
-    if (n > Max_Soil_Layers) {
-        Stop_Count_Error("number of soil layers", n, Max_Soil_Layers);
-        return;
-    }
+    if (!Read_Count(n, "number of soil layers", Max_Soil_Layers)) return;
     i_Number_of_Layers = n;
     int points = 0;
     for (int L = 1; L <= n; ++L) {

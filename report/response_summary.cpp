@@ -52,15 +52,23 @@ void Write_Dashes(int n) {
     }
 }
 
+// The code of summary column k when it is printed (0 when not), after the
+// gap that parts a printed cell from the printed cell before it.
+int Start_Summary_Cell(int k, bool& first) {
+    const int c = Summary_Column_Code(k);
+    if (c <= 0 || c > 11) return 0;
+    if (!first) Write_Spaces(Summary_Cell_Gap);
+    first = false;
+    return c;
+}
+
 void Write_Conventional_Heading() {
     const bool si = iunits == 2;
     for (int row = 0; row < 4; ++row) {
         bool first = true;
         for (int k = 1; k <= 10; ++k) {
-            const int c = Summary_Column_Code(k);
-            if (c <= 0 || c > 11) continue;
-            if (!first) Write_Spaces(Summary_Cell_Gap);
-            first = false;
+            const int c = Start_Summary_Cell(k, first);
+            if (c == 0) continue;
             const int text_row = row < 2 ? row : (row == 2 ? (si ? 3 : 2) : 4);
             const std::string_view text = Summary_Heading_Text[c - 1][text_row];
             if (Is_Fixed_Text_Column(c) || (row == 3 && c == 4)) {
@@ -83,10 +91,8 @@ void Write_Conventional_Row(int j) {
     const bool known = type >= 1 && type <= 5;
     bool first = true;
     for (int k = 1; k <= 10; ++k) {
-        const int c = Summary_Column_Code(k);
-        if (c <= 0 || c > 11) continue;
-        if (!first) Write_Spaces(Summary_Cell_Gap);
-        first = false;
+        const int c = Start_Summary_Cell(k, first);
+        if (c == 0) continue;
         const int w = Summary_Cell_Width;
         switch (c) {
             case 1:

@@ -26,17 +26,20 @@ void Layout_Error(int n, std::string_view heading, std::string_view problem, std
 constexpr std::string_view Geometry_Solution = "Solution: Correct the pile geometry data.";
 constexpr std::string_view Data_Solution = "Solution: Correct pile geometry data.";
 
-void Error_41() {
-    Layout_Error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
-                 Data_Solution);
-}
-void Error_42() {
-    Layout_Error(42, "**** Runtime Error No. 42 ****",
-                 "Problem:  Number of bar bundles is less than zero or greater than 300.", Data_Solution);
-}
-void Error_43() {
-    Layout_Error(43, "**** Runtime Error No. 43 ****",
-                 "Problem:  Number of bars per bundle is less than zero or greater than 3.", Data_Solution);
+// The checks both bar layouts make once the pile outline is accepted: the
+// cover, the number of bundles and the bars per bundle (each writes its error
+// and the layout goes on), then a bar diameter past any real bar taken as none.
+void Check_Cover_And_Bundles(double cover, int n_bundles, int bars_per_bundle, double& bar_diameter) {
+    if (cover <= 0)
+        Layout_Error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
+                     Data_Solution);
+    if (n_bundles <= 0 || n_bundles > Max_Bars)
+        Layout_Error(42, "**** Runtime Error No. 42 ****",
+                     "Problem:  Number of bar bundles is less than zero or greater than 300.", Data_Solution);
+    if (bars_per_bundle <= 0 || bars_per_bundle > 3)
+        Layout_Error(43, "**** Runtime Error No. 43 ****",
+                     "Problem:  Number of bars per bundle is less than zero or greater than 3.", Data_Solution);
+    if (std::fabs(bar_diameter) > 100) bar_diameter = 0;
 }
 void Error_44(std::string_view problem) { Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****", problem, Data_Solution); }
 
@@ -99,11 +102,7 @@ void Layout_Bars_In_Circle(Bar_Positions& x, Bar_Positions& y, double& diameter,
                      Geometry_Solution);
         return;
     }
-    if (cover <= 0) Error_41();
-    if (n_bundles <= 0 || n_bundles > Max_Bars) Error_42();
-    if (bars_per_bundle <= 0 || bars_per_bundle > 3) Error_43();
-
-    if (std::fabs(bar_diameter) > 100) bar_diameter = 0;
+    Check_Cover_And_Bundles(cover, n_bundles, bars_per_bundle, bar_diameter);
     const double db = bar_diameter;
     const int nb = n_bundles, p = bars_per_bundle;
 
@@ -164,11 +163,7 @@ void Layout_Bars_In_Rectangle(Bar_Positions& x, Bar_Positions& y, double& width,
                      Geometry_Solution);
         return;
     }
-    if (cover <= 0) Error_41();
-    if (n_bundles <= 0 || n_bundles > Max_Bars) Error_42();
-    if (bars_per_bundle <= 0 || bars_per_bundle > 3) Error_43();
-
-    if (std::fabs(bar_diameter) > 100) bar_diameter = 0;
+    Check_Cover_And_Bundles(cover, n_bundles, bars_per_bundle, bar_diameter);
     const double db = bar_diameter;
     const int nx = n_along_width, ny = n_along_depth, p = bars_per_bundle;
 

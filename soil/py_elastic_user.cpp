@@ -172,10 +172,7 @@ void Compute_PY_Elastic_Subgrade(int& layer) {
             PY_Soil_Movement_Load(i);
             continue;
         }
-        Out_End(Report_Stream);
-        Out_End(Report_Stream);
-        Out_Line(Report_Stream, "p-y Curve for Elastic Subgrade");
-        Out_End(Report_Stream);
+        Soil_Text(Report_Stream, {"", "", "p-y Curve for Elastic Subgrade", ""});
         Write_PY_Integer_Line("Soil Layer Number            ", layer, "", 10);
         Write_Depth_Lines(layer, pt, si ? " below pile head" : " below pile head  ",
                           "Depth of p-y curve below pile head      ", "Depth of p-y curve below ground surface ");
@@ -224,10 +221,7 @@ void Compute_PY_User_Input(int& layer) {
             PY_Soil_Movement_Load(i);
             continue;
         }
-        Out_End(Report_Stream);
-        Out_End(Report_Stream);
-        Out_Line(Report_Stream, "p-y Curve Computed by Interpolation Between User-input Curves");
-        Out_End(Report_Stream);
+        Soil_Text(Report_Stream, {"", "", "p-y Curve Computed by Interpolation Between User-input Curves", ""});
         Write_PY_Integer_Line("Soil Layer Number           ", layer, "", 12);
         Write_Depth_Lines(layer, pt, " below pile head  ", "Depth of p-y curve below pile head       ",
                           "Depth of p-y curve below ground surface  ");

@@ -18,18 +18,10 @@
 #include "engine/output.h"
 #include "input/input_reader.h"
 #include "section/section.h"
+#include "test_support.h"
 
 namespace zolva {
 namespace {
-
-std::string Read_All(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
 
 // Catches what a layout writes to the report.
 struct Report_Catcher {
@@ -40,7 +32,7 @@ struct Report_Catcher {
     }
     std::string Text() {
         Out_Detach(Report_Stream);
-        std::string t = Read_All(f);
+        std::string t = zolva_test::Read_Temp_File(f);
         Out_Attach(Report_Stream, f, '.');
         return t;
     }

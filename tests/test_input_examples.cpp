@@ -2,11 +2,6 @@
 // and a bad input file run through RUR ends with its input error status.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/model/load_tables.h"
@@ -21,16 +16,9 @@ using zolva_test::Run_Reader;
 
 namespace {
 
-std::string file_text(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // The example file without its marker line (Run_Reader supplies it).
 std::string example_body(const char* name) {
-    std::string text = file_text(std::string(ZOLVA_SOURCE_DIR) + "/examples/" + name);
+    std::string text = zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/" + name);
     EXPECT_EQ(text.substr(0, 9), "ZOLVAP11\n") << name;
     return text.substr(text.find('\n') + 1);
 }
@@ -80,25 +68,13 @@ TEST(InputExamples, ExamplesReadIntoTheirTables) {
 
 // A run through the library entry: the input error ends the run with 100 + n.
 TEST(InputExamples, RunThroughRURStopsOnAnInputError) {
-    char dir_template[] = "/tmp/zolva_input_XXXXXX";
-    ASSERT_NE(mkdtemp(dir_template), nullptr);
-    char previous[4096];
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(dir_template), 0);
-    {
-        std::ofstream("NAMES.DAT") << "bad.in\nbad.rpt\nbad.plt\nbad.run\n";
-        // A complete set of options and then no closing END line.
-        std::ofstream("bad.in") << "ZOLVAP11\n" << zolva_test::Options_Block();
-    }
-    const int status = RUR(11007, 1, 0);
-    const std::string report = file_text("bad.rpt");
-    const std::string message = file_text("bad.run");
-    ASSERT_EQ(chdir(previous), 0);
-    EXPECT_EQ(status, 134);
-    EXPECT_NE(report.find("**** Input Data Error No. 34 ****"), std::string::npos) << report;
-    EXPECT_NE(report.find("INP00034"), std::string::npos) << report;
-    EXPECT_NE(message.find("**** Input Data Error No. 34 ****"), std::string::npos) << message;
-    std::filesystem::remove_all(dir_template);
+    zolva_test::Temp_Dir dir;
+    // A complete set of options and then no closing END line.
+    const zolva_test::Run_Result r = zolva_test::Run_Input("ZOLVAP11\n" + zolva_test::Options_Block());
+    EXPECT_EQ(r.status, 134);
+    EXPECT_NE(r.report.find("**** Input Data Error No. 34 ****"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("INP00034"), std::string::npos) << r.report;
+    EXPECT_NE(r.log.find("**** Input Data Error No. 34 ****"), std::string::npos) << r.log;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/output.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
+#include "test_support.h"
 
 namespace zolva_test {
 
@@ -18,45 +19,52 @@ struct Reader_Result {
     std::string message;     // what it wrote to the run-message file
 };
 
-inline std::string Read_Back(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
-
 // Opens `text` as the input data file (positioned at its first line).
 inline std::FILE* Open_Input_Text(const std::string& text) {
-    std::FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
+    std::FILE* f = Temp_File_With(text);
     zolva::Input_File = f;
     zolva::Input_Line_Number = 0;
     return f;
 }
+
+// The report and the run-message file caught in temporary files while the
+// reader runs, with a clear error code at the start.
+struct Reader_Streams {
+    std::FILE* report = std::tmpfile();
+    std::FILE* message = std::tmpfile();
+    Reader_Streams() {
+        zolva::Out_Attach(zolva::Report_Stream, report, '.');
+        zolva::Out_Attach(zolva::Message_Stream, message, '.');
+        zolva::i_Error_Code = 0;
+    }
+    // Ends both streams and reads back what they caught.
+    void Collect(std::string& report_text, std::string& message_text) {
+        zolva::Out_Detach(zolva::Report_Stream);
+        zolva::Out_Detach(zolva::Message_Stream);
+        report_text = Read_Temp_File(report);
+        message_text = Read_Temp_File(message);
+    }
+    ~Reader_Streams() {
+        zolva::Out_Detach(zolva::Report_Stream);
+        zolva::Out_Detach(zolva::Message_Stream);
+        std::fclose(report);
+        std::fclose(message);
+    }
+};
 
 // Reads `body` (the lines after the marker) as RUR does: marker first, then
 // Read_Input_File with the report and the run-message file attached.
 inline Reader_Result Run_Reader(const std::string& body) {
     using namespace zolva;
     std::FILE* in = Open_Input_Text("ZOLVAP11\n" + body);
-    std::FILE* report = std::tmpfile();
-    std::FILE* message = std::tmpfile();
-    Out_Attach(Report_Stream, report, '.');
-    Out_Attach(Message_Stream, message, '.');
-    i_Error_Code = 0;
-    Read_Data({As_Text(Input_File_Marker)});
-    Read_Input_File();
     Reader_Result r;
-    r.code = i_Error_Code;
-    Out_Detach(Report_Stream);
-    Out_Detach(Message_Stream);
-    r.report = Read_Back(report);
-    r.message = Read_Back(message);
-    std::fclose(report);
-    std::fclose(message);
+    {
+        Reader_Streams streams;
+        Read_Data({As_Text(Input_File_Marker)});
+        Read_Input_File();
+        r.code = i_Error_Code;
+        streams.Collect(r.report, r.message);
+    }
     std::fclose(in);
     Input_File = nullptr;
     return r;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/output.h"
+#include "test_support.h"
 
 namespace zolva {
 namespace {
@@ -258,34 +259,12 @@ protected:
     std::FILE* message = nullptr;
 
     void SetUp() override {
-        report = std::tmpfile();
-        plot = std::tmpfile();
-        message = std::tmpfile();
+        zolva_test::Open_Stream_Files(report, plot, message);
         ASSERT_TRUE(report && plot && message);
-        Out_Attach(Report_Stream, report, '.');
-        Out_Attach(Plot_Stream, plot, '.');
-        Out_Attach(Message_Stream, message, '.');
     }
-    void TearDown() override {
-        Out_Detach(Report_Stream);
-        Out_Detach(Plot_Stream);
-        Out_Detach(Message_Stream);
-        std::fclose(report);
-        std::fclose(plot);
-        std::fclose(message);
-    }
+    void TearDown() override { zolva_test::Close_Stream_Files(report, plot, message); }
     // Everything written to the file so far (an open line is not yet in it).
-    static std::string Contents(std::FILE* f) {
-        std::fflush(f);
-        const long here = std::ftell(f);
-        std::rewind(f);
-        std::string text;
-        char chunk[4096];
-        std::size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-        std::fseek(f, here, SEEK_SET);
-        return text;
-    }
+    static std::string Contents(std::FILE* f) { return zolva_test::Read_Temp_File(f); }
 };
 
 TEST_F(OutputStreams, OpenLineIsContinuedByTheNextWrite) {

@@ -346,7 +346,7 @@ TEST_F(PYSoftClay, ADepthAboveTheGroundSurfaceSkipsOnlyThatCurve) {
     EXPECT_NE(r.find("The specified depth for the generated p-y curve is 12.000 in\n"), std::string::npos);
     EXPECT_NE(r.find("The elevation of the ground surface is 24.000 in below the top of the pile."),
               std::string::npos);
-    const auto lines = Lines(streams.plot());
+    const auto lines = Lines_Of(streams.plot());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 5), "    3");  // two curves and the empty record of the skipped depth
     EXPECT_NE(lines[0].find("Line 6 : number of output p-y curves"), std::string::npos);

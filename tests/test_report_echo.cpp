@@ -3,7 +3,6 @@
 // (input error 76), the pile-head loading echo and the p-y output depths
 // (input errors 29 and 30).
 
-#include <fstream>
 #include <functional>
 #include <regex>
 
@@ -299,11 +298,10 @@ TEST_F(Report_Echo_Test, ReportWholeReportOfElasticPileMatchesCheckedCopy) {
 
     const std::string path = std::string(ZOLVA_SOURCE_DIR) + "/tests/fixtures/report_elastic_pile.txt";
     if (std::getenv("ZOLVA_WRITE_FIXTURES")) {
-        std::ofstream(path) << text;
+        zolva_test::Write_File(path, text);
     }
-    std::ifstream in(path);
-    ASSERT_TRUE(in.good()) << path;
-    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(zolva_test::File_Exists(path)) << path;
+    const std::string expected = zolva_test::Read_File(path);
 
     std::string shape, expected_shape;
     std::vector<double> numbers, expected_numbers;

@@ -12,6 +12,7 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
+#include "test_support.h"
 
 namespace zolva {
 namespace {
@@ -32,12 +33,7 @@ protected:
     // Ends the open line and returns everything written since the last call.
     std::string Take() {
         if (Report_Stream.open) Out_End(Report_Stream);
-        std::fflush(report);
-        std::rewind(report);
-        std::string text;
-        char chunk[4096];
-        std::size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, report)) > 0) text.append(chunk, n);
+        std::string text = zolva_test::Read_Temp_File(report);
         Out_Rewind(Report_Stream);
         return text;
     }

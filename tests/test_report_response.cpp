@@ -150,9 +150,7 @@ TEST_F(Report_Test, ReportSummaryOnlyWritesSamePlotRecordsAndNoText) {
     const std::string full_plot = Plot_Text();
 
     // The same case again, summary-only, on fresh files.
-    std::fclose(report); std::fclose(plot); std::fclose(message);
-    report = std::tmpfile(); plot = std::tmpfile(); message = std::tmpfile();
-    Attach('.');
+    Reopen('.');
     b_PrintSummaryOnly = true;
     Load_Solved_Pile(pile);
     Write_Case(1, 7, true, true);
@@ -275,9 +273,7 @@ TEST_F(Report_Test, ReportDecimalCommaChangesReportNumbersOnly) {
     const std::string point_report = Report_Text();
     const std::string point_plot = Plot_Text();
 
-    std::fclose(report); std::fclose(plot); std::fclose(message);
-    report = std::tmpfile(); plot = std::tmpfile(); message = std::tmpfile();
-    Attach(',');
+    Reopen(',');
     Load_Solved_Pile(pile);
     Write_Case(1, 7, true, true);
     const std::string comma_report = Report_Text();

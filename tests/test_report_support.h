@@ -22,27 +22,11 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "report/report.h"
+#include "test_support.h"
 
 namespace zolva::report_test {
 
-// Reads a whole temporary file.
-inline std::string Read_All(std::FILE* f) {
-    std::fflush(f);
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
-
-inline std::vector<std::string> Lines_Of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-}
+using zolva_test::Lines_Of;
 
 inline int Count_Of(const std::string& text, const std::string& what) {
     int n = 0;
@@ -124,10 +108,7 @@ protected:
     std::FILE* message = nullptr;
 
     void SetUp() override {
-        report = std::tmpfile();
-        plot = std::tmpfile();
-        message = std::tmpfile();
-        Attach('.');
+        zolva_test::Open_Stream_Files(report, plot, message);
         i_Error_Code = 0;
         Clear_Warnings();
         Clear_Case_Results();
@@ -146,32 +127,25 @@ protected:
         Pile_Section(1).i_Section_Type = Type_Elastic;
     }
 
-    void TearDown() override {
-        Out_Detach(Report_Stream);
-        Out_Detach(Plot_Stream);
-        Out_Detach(Message_Stream);
-        std::fclose(report);
-        std::fclose(plot);
-        std::fclose(message);
-    }
+    void TearDown() override { zolva_test::Close_Stream_Files(report, plot, message); }
 
-    void Attach(char mark) {
-        Out_Attach(Report_Stream, report, mark);
-        Out_Attach(Plot_Stream, plot, '.');
-        Out_Attach(Message_Stream, message, mark);
+    // Starts the three streams again on fresh files, with the given decimal mark.
+    void Reopen(char mark) {
+        zolva_test::Close_Stream_Files(report, plot, message);
+        zolva_test::Open_Stream_Files(report, plot, message, mark);
     }
 
     std::string Report_Text() {
         Out_Detach(Report_Stream);
-        return Read_All(report);
+        return zolva_test::Read_Temp_File(report);
     }
     std::string Plot_Text() {
         Out_Detach(Plot_Stream);
-        return Read_All(plot);
+        return zolva_test::Read_Temp_File(plot);
     }
     std::string Message_Text() {
         Out_Detach(Message_Stream);
-        return Read_All(message);
+        return zolva_test::Read_Temp_File(message);
     }
 
     // Puts the solved elastic pile into the node arrays and the solver record

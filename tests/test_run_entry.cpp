@@ -114,13 +114,7 @@ struct Captured_Report {
     Captured_Report() { zolva::Out_Attach(zolva::Report_Stream, f, '.'); }
     std::string text() {
         zolva::Out_Detach(zolva::Report_Stream);
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-        return s;
+        return Read_Temp_File(f);
     }
     ~Captured_Report() {
         zolva::Out_Detach(zolva::Report_Stream);

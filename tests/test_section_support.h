@@ -16,18 +16,9 @@
 #include "engine/output.h"
 #include "section/section.h"
 #include "section/section_work.h"
+#include "test_support.h"
 
 namespace zolva_test {
-
-inline std::string Read_Stream_File(std::FILE* f) {
-    std::string text;
-    std::fflush(f);
-    std::rewind(f);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
 
 // Number of lines of `text` that contain `piece`.
 inline int Count_Lines_With(const std::string& text, const std::string& piece) {
@@ -61,12 +52,7 @@ protected:
 
     void SetUp() override {
         using namespace zolva;
-        report_file = std::tmpfile();
-        plot_file = std::tmpfile();
-        message_file = std::tmpfile();
-        Out_Attach(Report_Stream, report_file, '.');
-        Out_Attach(Plot_Stream, plot_file, '.');
-        Out_Attach(Message_Stream, message_file, '.');
+        zolva_test::Open_Stream_Files(report_file, plot_file, message_file);
         i_Error_Code = 0;
         iunits = i_USCS;
         i_Units_Section = i_USCS;
@@ -93,24 +79,15 @@ protected:
 
     // Ends the streams and reads what was written.
     void Collect() {
-        using namespace zolva;
-        Out_Detach(Report_Stream);
-        Out_Detach(Plot_Stream);
-        Out_Detach(Message_Stream);
-        report = Read_Stream_File(report_file);
-        plot = Read_Stream_File(plot_file);
-        message = Read_Stream_File(message_file);
+        Detach_Streams();
+        report = Read_Temp_File(report_file);
+        plot = Read_Temp_File(plot_file);
+        message = Read_Temp_File(message_file);
     }
 
     void TearDown() override {
-        using namespace zolva;
-        Out_Detach(Report_Stream);
-        Out_Detach(Plot_Stream);
-        Out_Detach(Message_Stream);
-        std::fclose(report_file);
-        std::fclose(plot_file);
-        std::fclose(message_file);
-        i_Error_Code = 0;
+        Close_Stream_Files(report_file, plot_file, message_file);
+        zolva::i_Error_Code = 0;
     }
 
     static void Set_Run_Thrusts(std::initializer_list<double> thrusts) {

@@ -18,20 +18,12 @@
 #include "input/line_reader.h"
 #include "input/read_sections.h"
 #include "section/section.h"
+#include "test_input_support.h"
 
 namespace zolva {
 namespace {
 
 const double Pi = 3.141592653589793;
-
-std::string Read_All(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    return text;
-}
 
 struct Block_Result {
     int code = 0;              // i_Error_Code after Read_Sections
@@ -43,30 +35,18 @@ struct Block_Result {
 // With `then_end`, an "END" line follows the block; a block that reads
 // exactly its own lines leaves that line next.
 Block_Result Read_Block(const std::string& block, int units = 1, bool then_end = true) {
-    std::FILE* in = std::tmpfile();
-    const std::string text = block + (then_end ? "END\n" : "");
-    std::fwrite(text.data(), 1, text.size(), in);
-    std::rewind(in);
-    Input_File = in;
-    Input_Line_Number = 0;
-    std::FILE* report = std::tmpfile();
-    std::FILE* message = std::tmpfile();
-    Out_Attach(Report_Stream, report, '.');
-    Out_Attach(Message_Stream, message, '.');
-    iunits = units;
-    i_Error_Code = 0;
-
-    Read_Sections();
-
+    std::FILE* in = zolva_test::Open_Input_Text(block + (then_end ? "END\n" : ""));
     Block_Result r;
-    r.code = i_Error_Code;
-    if (r.code == 0) r.ended_at_end = Read_Keyword_Line() && Is_Keyword("END");
-    Out_Detach(Report_Stream);
-    Out_Detach(Message_Stream);
-    r.report = Read_All(report);
-    r.message = Read_All(message);
-    std::fclose(report);
-    std::fclose(message);
+    {
+        zolva_test::Reader_Streams streams;
+        iunits = units;
+
+        Read_Sections();
+
+        r.code = i_Error_Code;
+        if (r.code == 0) r.ended_at_end = Read_Keyword_Line() && Is_Keyword("END");
+        streams.Collect(r.report, r.message);
+    }
     std::fclose(in);
     Input_File = nullptr;
     i_Error_Code = 0;

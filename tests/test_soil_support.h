@@ -17,6 +17,7 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "soil/soil.h"
+#include "test_support.h"
 
 namespace zolva::soil_test {
 
@@ -34,43 +35,19 @@ inline void Fill_Soil_Codes() {
 // The three streams written to temporary files, read back as text.
 struct Captured_Streams {
     std::FILE* files[3] = {nullptr, nullptr, nullptr};
-    Captured_Streams() {
-        for (auto& f : files) f = std::tmpfile();
-        Out_Attach(Report_Stream, files[0], '.');
-        Out_Attach(Plot_Stream, files[1], '.');
-        Out_Attach(Message_Stream, files[2], '.');
-    }
-    ~Captured_Streams() {
-        Out_Detach(Report_Stream);
-        Out_Detach(Plot_Stream);
-        Out_Detach(Message_Stream);
-        for (auto& f : files)
-            if (f) std::fclose(f);
-    }
+    Captured_Streams() { zolva_test::Open_Stream_Files(files[0], files[1], files[2]); }
+    ~Captured_Streams() { zolva_test::Close_Stream_Files(files[0], files[1], files[2]); }
     std::string text(int k) {
         Output_Stream* s[3] = {&Report_Stream, &Plot_Stream, &Message_Stream};
         if (s[k]->open) Out_End(*s[k]);  // an open line is part of the text
-        std::fflush(files[k]);
-        std::rewind(files[k]);
-        std::string out;
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, files[k])) > 0) out.append(buf, n);
-        std::fseek(files[k], 0, SEEK_END);
-        return out;
+        return zolva_test::Read_Temp_File(files[k]);
     }
     std::string report() { return text(0); }
     std::string plot() { return text(1); }
     std::string messages() { return text(2); }
 };
 
-inline std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) v.push_back(line);
-    return v;
-}
+using zolva_test::Lines_Of;
 
 // A clean soil state: US customary units, flat ground, vertical pile, no
 // multipliers, no soil movement, no layers; a pile of constant width b.
@@ -156,7 +133,7 @@ struct Plot_Point {
 // The "Line 8" records of the plot text, in order.
 inline std::vector<Plot_Point> Line8_Points(const std::string& plot) {
     std::vector<Plot_Point> v;
-    for (const std::string& line : Lines(plot)) {
+    for (const std::string& line : Lines_Of(plot)) {
         if (line.size() < 126 || line.compare(119, 7, "Line 8(") != 0) continue;
         v.push_back({std::stod(line.substr(0, 15)), std::stod(line.substr(15, 15))});
     }

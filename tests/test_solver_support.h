@@ -18,6 +18,7 @@
 #include "engine/model/soil_tables.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
+#include "test_support.h"
 
 namespace zolva_test {
 
@@ -149,14 +150,7 @@ struct Captured_Stream {
     }
     std::string text() {
         if (stream.open) Out_End(stream);
-        std::fflush(file);
-        std::rewind(file);
-        std::string t;
-        char chunk[4096];
-        std::size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) t.append(chunk, n);
-        std::fseek(file, 0, SEEK_END);
-        return t;
+        return Read_Temp_File(file);
     }
 };
 

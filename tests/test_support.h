@@ -1,5 +1,6 @@
-// Helpers for tests that run the engine end to end: a private temporary
-// folder that the test enters and leaves, and a run of RUR on an input text.
+// Helpers shared by the tests: files written and read back, temporary files
+// holding a text or catching a stream, a private temporary folder that the
+// test enters and leaves, and a run of RUR on an input text.
 #pragma once
 
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/output.h"
 #include "zolva.h"
 
 namespace zolva_test {
@@ -28,6 +31,65 @@ inline std::string Read_File(const std::string& path) {
 }
 
 inline bool File_Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// Everything written to a temporary file so far (an open line of a stream
+// attached to it is not yet in it). The file position is left where it was,
+// so that writing continues where it stood.
+inline std::string Read_Temp_File(std::FILE* f) {
+    std::fflush(f);
+    const long here = std::ftell(f);
+    std::rewind(f);
+    std::string text;
+    char chunk[4096];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+    std::fseek(f, here, SEEK_SET);
+    return text;
+}
+
+// A temporary file holding `text`, positioned at its start.
+inline std::FILE* Temp_File_With(const std::string& text) {
+    std::FILE* f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+// Attaches the three output streams to fresh temporary files: the report and
+// the run-message file with the given decimal mark, the plot file with a point.
+inline void Open_Stream_Files(std::FILE*& report, std::FILE*& plot, std::FILE*& message, char mark = '.') {
+    report = std::tmpfile();
+    plot = std::tmpfile();
+    message = std::tmpfile();
+    zolva::Out_Attach(zolva::Report_Stream, report, mark);
+    zolva::Out_Attach(zolva::Plot_Stream, plot, '.');
+    zolva::Out_Attach(zolva::Message_Stream, message, mark);
+}
+
+// Ends the three output streams (an open line is written out).
+inline void Detach_Streams() {
+    zolva::Out_Detach(zolva::Report_Stream);
+    zolva::Out_Detach(zolva::Plot_Stream);
+    zolva::Out_Detach(zolva::Message_Stream);
+}
+
+// Ends the three output streams and closes the files they wrote to.
+inline void Close_Stream_Files(std::FILE*& report, std::FILE*& plot, std::FILE*& message) {
+    Detach_Streams();
+    for (std::FILE** f : {&report, &plot, &message}) {
+        if (*f) std::fclose(*f);
+        *f = nullptr;
+    }
+}
+
+// The lines of `text`, without their line ends.
+inline std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
 
 // A temporary folder made current for the life of the object.
 struct Temp_Dir {
