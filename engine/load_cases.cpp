@@ -155,20 +155,10 @@ void set_head_conditions(int n) {
         rd_Vtop_Spec = LRFD_Comb_Shear(n);
         rd_Mtop_Spec = LRFD_Comb_Moment(n);
         rd_Axial_Load = LRFD_Comb_Axial_Force(n);
+        rd_Tip_Shear = 0.0;
     } else {
-        i_BC_Type = i_Load_BC_Type(n);
-        double v1 = Load_Head_Value1(n), v2 = Load_Head_Value2(n);
-        switch (i_BC_Type) {
-            case 1: rd_Vtop_Spec = v1; rd_Mtop_Spec = v2; break;
-            case 2: rd_Vtop_Spec = v1; rd_Stop_Spec = v2; break;
-            case 3: rd_Vtop_Spec = v1; rd_Kr_Spec = v2; break;
-            case 4: rd_Ytop_Spec = v1; rd_Mtop_Spec = v2; break;
-            case 5: rd_Ytop_Spec = v1; rd_Stop_Spec = v2; break;
-            default: break;  // the solver rejects the type
-        }
-        rd_Axial_Load = Load_Axial_Force(n);
+        Set_Head_Conditions_From_Case_Tables(n);
     }
-    rd_Tip_Shear = 0.0;
 }
 
 // The end of a case without solution, and of a case not analysed.
@@ -242,15 +232,16 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
             Dist_Load_Node(i) = q;
         }
     }
-    for (int i = 1; i <= N; ++i)
-        Es_Node(i) = Depth_Node(i) < rd_Ground_Surface_Depth ? 0.0 : Starting_Soil_Modulus;
+    Set_Starting_Soil_Moduli();
+    Compute_PY_Rock_Starting_Moduli();
+    if (i_Error_Code > 0) return false;
 
     set_head_conditions(n);
 
     Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
     // The stiffness update reads each section's curves at the section's own
     // thrust levels; j only says whether there are curves to read.
-    j = Section_Tables_Built() ? std::max(1, thrust_level(Pk)) : 0;
+    j = fn_Case_Thrust_Level(Pk);
     if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
         Update_Nodal_EI(j, Pk);
         if (i_Error_Code > 0) return false;
@@ -425,15 +416,6 @@ void Write_Convergence_Failure_Report(int n) {
     }
 }
 
-void Compute_Ytop_vs_Pile_Length(int& n) {
-    Write_Error_Text({"", "**** Runtime Error No. 74 ****", "",
-                      "Problem:  The computation of pile-head deflection versus pile length is not available in this version of Zolva.",
-                      "Solution: Switch off the deflection-versus-length analysis of the load cases in the LOADING block."},
-                     true, true);
-    (void)n;
-    Stop_Runtime_Error(74);
-}
-
 void Run_Load_Cases(int& n_analysed, int& n_converged) {
     n_analysed = 0;
     n_converged = 0;
@@ -487,6 +469,112 @@ void Run_Load_Cases(int& n_analysed, int& n_converged) {
         write_text_and_int(Message_Stream, "Completed Analysis for Load Case ", n);
         Out_End(Message_Stream);
     }
+}
+
+// ---- Steps of the case set-up and iteration that the analyses after the
+// load cases (and the deflection-versus-length analysis) repeat under their
+// own pile-head conditions ----------------------------------------------------
+
+void Set_Head_Conditions_From_Case_Tables(int n) {
+    i_BC_Type = i_Load_BC_Type(n);
+    const double v1 = Load_Head_Value1(n), v2 = Load_Head_Value2(n);
+    switch (i_BC_Type) {
+        case 1: rd_Vtop_Spec = v1; rd_Mtop_Spec = v2; break;
+        case 2: rd_Vtop_Spec = v1; rd_Stop_Spec = v2; break;
+        case 3: rd_Vtop_Spec = v1; rd_Kr_Spec = v2; break;
+        case 4: rd_Ytop_Spec = v1; rd_Mtop_Spec = v2; break;
+        case 5: rd_Ytop_Spec = v1; rd_Stop_Spec = v2; break;
+        default: break;  // the solver rejects the type
+    }
+    rd_Axial_Load = Load_Axial_Force(n);
+    rd_Tip_Shear = 0.0;
+}
+
+int fn_Case_Thrust_Level(double Pk) {
+    // The stiffness update reads each section's curves at the section's own
+    // thrust levels; the level only says whether there are curves to read.
+    return Section_Tables_Built() ? std::max(1, thrust_level(Pk)) : 0;
+}
+
+void Set_Starting_Soil_Moduli() {
+    for (int i = 1; i <= Num_Nodes; ++i)
+        Es_Node(i) = Depth_Node(i) < rd_Ground_Surface_Depth ? 0.0 : Starting_Soil_Modulus;
+}
+
+void Compute_Vuggy_Limestone_Starting_Moduli() {
+    const int n = std::min(i_Number_of_Layers, Max_Soil_Layers);
+    for (int L = 1; L <= n; ++L) {
+        if (i_TopNodeInLayer(L) == 0) continue;
+        const int t = i_SoilLayer_py_Type(L);
+        if (t < 1 || t > Soil_Type_Name.hi || !(Soil_Type_Name(t) == "Vuggy LS")) continue;
+        i_Layer_First_Node = i_TopNodeInLayer(L);
+        i_Layer_Last_Node = i_BottomNodeInLayer(L);
+        i_PY_Direction = 0;
+        i_Num_PY_Directions = 1;
+        int layer = L;
+        Compute_PY_Vuggy_Limestone(layer);
+        if (i_Error_Code > 0) return;
+    }
+}
+
+void Place_Analysis_Nodes(bool with_dist_loads) {
+    const double h = rd_Increment_Length;
+    const int N = Num_Nodes;
+    for (int i = 1; i <= N; ++i) X_Node(i) = (i - 1) * h;
+    if (X_Node(N) != PileLength) X_Node(N) = PileLength;
+    const double cb = std::cos(PileBatter);
+    for (int i = 1; i <= N; ++i) {
+        double x = X_Node(i);
+        Depth_Node(i) = x * cb;
+        if (with_dist_loads) {
+            double q = fn_Dist_Load_at_Node(x, i_Dist_Load_Case);
+            Q_Node(i) = q;
+            Dist_Load_Node(i) = q;
+        }
+        Compute_Pile_Props_at_Depth_X(x);
+        EI_Node(i) = rd_Pile_EI_at_X;
+    }
+    int nn = N;
+    Assign_Nodes_To_Sections(nn);
+    Assign_Nodes_To_Layers();
+}
+
+void Interpolate_Soil_Movement_Profile(int profile) {
+    if (profile < 0 || profile > 100 || i_Num_Soil_Movement_Points(profile) <= 1) return;
+    int nn = Num_Nodes, p = profile;
+    Interpolate_Soil_Movement_At_Nodes(nn, p);
+}
+
+Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,
+                                               const Special_Iteration_Rules& rules) {
+    const int limit = IterationsLimit;
+    for (k = 1; k <= limit; ++k) {
+        if (rules.clear_maxima_each_solve) {
+            rd_Max_Moment = 0.0;
+            rd_Max_Stress = 0.0;
+            rd_Max_Shear = 0.0;
+        }
+        Solve_Pile_Difference_Equations(k);
+        if (i_Error_Code > 0) return Special_Iteration_End::Error;
+        if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
+            return Special_Iteration_End::Not_A_Number;
+        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold)
+            return Special_Iteration_End::Converged;
+        if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
+            return Special_Iteration_End::Deflection_Limit;
+        int next = k + 1;
+        Compute_PY_Curves_At_Nodes(next);
+        if (i_Error_Code > 0) return Special_Iteration_End::Error;
+        Save_Previous_EI();
+        int level = j;
+        double p = Pk;
+        Update_Nodal_EI(level, p);
+        if (i_Error_Code > 0) return Special_Iteration_End::Error;
+        Relax_EI_Iteration(k, countdown, p);
+        if (i_Error_Code > 0) return Special_Iteration_End::Error;
+    }
+    k = limit + 1;
+    return Special_Iteration_End::Iterations_Exhausted;
 }
 
 }  // namespace zolva

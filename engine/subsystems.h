@@ -67,5 +67,47 @@ void Write_Convergence_Failure_Report(int n);
 
 // Pile-head deflection against pile length for a converged load case.
 void Compute_Ytop_vs_Pile_Length(int& n);
+// Records the converged trial length as row r of Ytop_vs_Length_Table.
+void Store_Length_Case_Results(int& r);
+// Records the converged buckling trial as record r of the trial tables.
+void Store_Buckling_Trial_Results(int& r);
+
+// Steps of the case set-up and iteration that the analyses after the load
+// cases and the deflection-versus-length analysis repeat ----------------------
+
+// Head condition, head values and axial load of entry n of the load-case
+// tables (types 1..5); the tip shear is cleared.
+void Set_Head_Conditions_From_Case_Tables(int n);
+// Thrust level handed to Update_Nodal_EI for the axial thrust Pk (kips or
+// kN): 0 when no section has moment-EI-curvature tables.
+int fn_Case_Thrust_Level(double Pk);
+// Starting secant moduli: 0 above the ground surface, 50000 at and below it.
+void Set_Starting_Soil_Moduli();
+// The first moduli of the "Vuggy LS" layers that hold nodes (the starting
+// pass of the analyses after the load cases, which leaves "MassRock" layers
+// to the first iteration). Callers test i_Error_Code.
+void Compute_Vuggy_Limestone_Starting_Moduli();
+// Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
+// PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left
+// alone), optionally the distributed load of profile i_Dist_Load_Case in
+// Q_Node and Dist_Load_Node; then nodes to sections and to soil layers.
+// Callers test i_Error_Code.
+void Place_Analysis_Nodes(bool with_dist_loads);
+// Soil movement of the profile at the nodes when it holds more than one point.
+void Interpolate_Soil_Movement_Profile(int profile);
+
+enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Error };
+struct Special_Iteration_Rules {
+    bool clear_maxima_each_solve;  // rd_Max_Moment, rd_Max_Stress, rd_Max_Shear cleared before every solve
+    bool test_not_a_number;        // a head deflection or largest change that is not a number ends the iteration
+    int deflection_limit_from;     // first iteration at which |Y(top)| >= MaxDeflectionLimit ends it
+};
+// The nonlinear iteration of a load case without its log and report lines:
+// solve, convergence test, new moduli and, in every iteration that has not
+// converged, the stiffness update at thrust level j and thrust Pk. k returns
+// the iteration reached (IterationsLimit + 1 when the iterations ran out);
+// countdown is the relaxation countdown, kept by the caller.
+Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,
+                                               const Special_Iteration_Rules& rules);
 
 }  // namespace zolva

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/model/load_tables.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/soil_tables.h"
@@ -123,6 +124,7 @@ void note_unknown_option() {
 void Reset_Options_Set_In_File() {
     Set_Units = Set_Pile_Increments = Set_Iterations_Limit = Set_Max_Deflection = Set_Tolerance = false;
     Tolerance_Check_Pending = false;
+    b_LRFD_Loads_Read = b_LRFD_Factors_Read = false;
 }
 
 bool Units_Set_In_File() { return Set_Units; }
@@ -300,11 +302,12 @@ void Check_Required_Options() {
         check_convergence_tolerance();
         if (i_Error_Code > 0) return;
     }
-    // LRFD combinations are not read by this build: an LRFD run would analyse
-    // whatever combination tables an earlier run left.
-    if (b_UseLRFD) {
-        Stop_Numbered_Input_Error(47, {"Problem:  The option UseLRFD YES asks for LRFD load combinations, but LRFD input is not supported by this build."},
-                                  "Solution: Set UseLRFD NO and enter the load cases in the LOADING block.");
+    // An LRFD run needs both LRFD blocks of this file: without them it would
+    // analyse whatever combination tables an earlier run left.
+    if (b_UseLRFD && !(b_LRFD_Loads_Read && b_LRFD_Factors_Read)) {
+        Stop_Numbered_Input_Error(90, {b_LRFD_Loads_Read ? "Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD FACTORS AND CASES block."
+                                                          : "Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD LOADS block."},
+                                  "Solution: Enter the LRFD LOADS and LRFD FACTORS AND CASES blocks, or set UseLRFD NO and enter the load cases in the LOADING block.");
     }
 }
 

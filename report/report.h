@@ -11,6 +11,10 @@ void Echo_Pile_Sections();
 void Echo_Input_MEI_Curves();
 void Write_Pile_Response(int& load_case, int& iterations, bool& converged, bool& analysed);
 void Write_Pile_Response_Summary();
+// The LRFD performance table of every combination and section (columns set by
+// LRFD_Column_Code, LRFD_Cell_Width, LRFD_Cell_Gap) and the governing-case report.
+void Write_LRFD_Performance_Table();
+void Write_LRFD_Governing_Case();
 void Write_Pushover_Line16po();
 void Write_Pushover_Node_Results(int& step);
 void Write_Pushover_Report();

@@ -8,6 +8,7 @@
 #include "engine/model/case_results.h"
 #include "engine/model/load_tables.h"
 #include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "report/report.h"
@@ -168,6 +169,36 @@ void Write_LRFD_Row(int j) {
     Write_End_Of_Line();
 }
 
+// The LRFD performance section: the wide form shows moment and shear in one
+// table; the narrow form a moment table and, when section 1 has a shear
+// capacity, a second table for shear.
+void Write_LRFD_Performance() {
+    static constexpr int Wide_Codes[15] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
+    static constexpr int Wide_Shear_Codes[8] = {12, 13, 8, 14, 15, 9, 10, 11};
+    static constexpr int Narrow_Codes[15] = {1, 2, 3, 4, 5, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17};
+    static constexpr int Narrow_Shear_Codes[4] = {12, 13, 8, 15};
+    const bool shear = i_Number_of_Sections >= 1 && Pile_Section(1).b_Shear_Capacity_Given;
+    Write_Section_Title("LRFD Performance by Load Case Combination");
+    LRFD_Cell_Width = 12;
+    if (!b_PrintNarrowReport) {
+        for (int k = 1; k <= 15; ++k) LRFD_Column_Code(k) = Wide_Codes[k - 1];
+        if (shear)
+            for (int k = 8; k <= 15; ++k) LRFD_Column_Code(k) = Wide_Shear_Codes[k - 8];
+        LRFD_Cell_Gap = 1;
+        Write_LRFD_Performance_Table();
+    } else {
+        for (int k = 1; k <= 15; ++k) LRFD_Column_Code(k) = Narrow_Codes[k - 1];
+        LRFD_Cell_Gap = 4;
+        Write_LRFD_Performance_Table();
+        Write_End_Of_Line();
+        if (shear) {
+            for (int k = 3; k <= 6; ++k) LRFD_Column_Code(k) = Narrow_Shear_Codes[k - 3];
+            Write_LRFD_Performance_Table();
+        }
+    }
+    Write_LRFD_Governing_Case();
+}
+
 // A value written in Fw.d, left-adjusted with its blanks removed.
 void Write_Trimmed_F(double v, int w, int d) {
     char buf[72];
@@ -249,18 +280,19 @@ void Write_Pile_Response_Summary() {
     if (converged == 0) {
         // Maxima of 0 would read as results: say that there are none.
         Out_Line(r, "No load case converged: no maximum pile-head deflection or rotation was computed.");
-        return;
+    } else {
+        Out_A(r, "Maximum pile-head deflection = ");
+        Write_Trimmed_F(rd_Max_Ytop_All_Cases, 15, 10);
+        Out_A(r, si ? " meters" : " inches");
+        Out_End(r);
+        Out_A(r, "Maximum pile-head rotation   = ");
+        Write_Trimmed_F(rd_Max_Rotation_All_Cases, 15, 10);
+        Out_A(r, " radians = ");
+        Write_Trimmed_F(rd_Max_Rotation_All_Cases * 180.0 / 3.141592654, 15, 6);
+        Out_A(r, " deg. ");
+        Out_End(r);
     }
-    Out_A(r, "Maximum pile-head deflection = ");
-    Write_Trimmed_F(rd_Max_Ytop_All_Cases, 15, 10);
-    Out_A(r, si ? " meters" : " inches");
-    Out_End(r);
-    Out_A(r, "Maximum pile-head rotation   = ");
-    Write_Trimmed_F(rd_Max_Rotation_All_Cases, 15, 10);
-    Out_A(r, " radians = ");
-    Write_Trimmed_F(rd_Max_Rotation_All_Cases * 180.0 / 3.141592654, 15, 6);
-    Out_A(r, " deg. ");
-    Out_End(r);
+    if (b_UseLRFD) Write_LRFD_Performance();
 }
 
 }  // namespace zolva

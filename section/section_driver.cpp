@@ -8,6 +8,7 @@
 #include "engine/model/unit_labels.h"
 #include "section/section.h"
 #include "section/section_work.h"
+#include "section/slice_model.h"
 
 namespace zolva {
 
@@ -207,6 +208,18 @@ void Compute_Section_Bending_Stiffness() {
     rd_fc_Cur = sec.Sect_Concrete_fc;
     sec.Sect_Axial_Compression_Capacity = 0.0;
     sec.Sect_Axial_Tension_Capacity = 0.0;
+
+    // A micropile has no section model: its curves would be built from the
+    // model and work record of the section before it.
+    if (type == Type_Micropile) {
+        Refuse_Section_Without_Model(s, type);
+        return;
+    }
+
+    // Set-up and report block of the sliced sections; a bar layout that the
+    // layout routine refuses ends the section here.
+    const bool sliced = type <= Type_Prestressed_Octagonal_Hollow || type >= Type_Steel_H_Strong;
+    if (sliced && !Set_Up_Sliced_Section(s)) return;
 
     // Thrust list of the moment-curvature analysis.
     if (b_UseLRFD) {

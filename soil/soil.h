@@ -61,4 +61,30 @@ void Write_PY_Table_Header(int& units);
 void Write_PY_Table_Row(double& y, double& p);
 void Write_Real_F12(double& v);
 
+// ---- Sand p-y models (same convention as the models above) ----
+void Compute_PY_Sand_Reese(int& layer);
+void Compute_PY_API_Sand(int& layer);
+void Compute_PY_Liquefied_Sand(int& layer);
+void Compute_PY_Hybrid_Liquefied_Sand(int& layer);
+
+// ---- Stiff clay, loess and Piedmont residual soil p-y models (same convention) ----
+void Compute_PY_Stiff_Clay_w_Free_Water(int& layer);
+void Compute_PY_Stiff_Clay_wo_Free_Water(int& layer);
+void Compute_PY_Stiff_Clay_wo_Free_Water_k(int& layer);
+void Compute_PY_Loess(int& layer);
+void Compute_PY_Piedmont(int& layer);
+// The stiff clay factors As (static) and Ac (cyclic) at the depth ratio r = x/b
+// (shared with the layering correction).
+double fn_As_Stiff_Clay(double& r);
+double fn_Ac_Stiff_Clay(double& r);
+
+// ---- Rock and cemented silt p-y models (same convention as the models above) ----
+void Compute_PY_Weak_Rock(int& layer);
+void Compute_PY_Vuggy_Limestone(int& layer);
+void Compute_PY_Massive_Rock(int& layer);
+void Compute_PY_Cemented_Silt(int& layer);
+// The first moduli of the "Vuggy LS" and "MassRock" layers that hold nodes,
+// computed at the set-up of a load case before the first solve.
+void Compute_PY_Rock_Starting_Moduli();
+
 }  // namespace zolva

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/model/fixed_array.h"
 #include "engine/output.h"
 
 namespace zolva {
@@ -56,5 +57,35 @@ double PY_Extension_Factor(int i, double y_last);
 double PY_Equivalent_Depth(int layer, double d, double tol);
 // Rewrites Q_Node(i) from the soil movement when a movement profile is in force.
 void PY_Soil_Movement_Load(int i);
+
+// ---- Curve fits of the sand models (shared with the layering correction) ----
+// Linear interpolation of one coefficient column of Sand_AB_Table at r = x/b
+// against the x/b column points: values(10) beyond points(10), the first
+// segment extended below points(1). A width b of 0 or less is runtime error 54.
+double fn_Coef_vs_xOverB(double& x, double& b, const FArray<double, 1, 10>& values,
+                         const FArray<double, 1, 10>& points);
+// Polynomial fits of the sand coefficients A and B at r = x/b, static or cyclic.
+// A width b of 0 or less is runtime error 54 (A = B = 0).
+void Compute_Sand_A_B_Factors(double x, double b, bool cyclic, double& A, double& B);
+// Default initial subgrade modulus of sand (force/length^3, internal units) for
+// friction angle phi (radians) and effective unit weight gamma at the depth;
+// units the unit-system code. Generic units are runtime error 13 (result 0).
+double fn_API_Sand_Default_k(double phi, double gamma, int units);
+
+// Wedge (shallow) resistance of sand at depth z: mean effective unit weight
+// gamma, width b, friction angle phi, wedge angles alpha and beta, K0, the
+// active coefficient ka of the wedge, and the sloping-ground factors F and G
+// (1 on level ground).
+double Sand_Wedge_Resistance(double gamma, double z, double b, double phi, double alpha, double beta,
+                             double k0, double ka, double F, double G);
+// Flow-around (deep) resistance of sand at depth z0 (the level-ground Ka).
+double Sand_Flow_Resistance(double gamma, double z0, double b, double phi, double beta, double k0, double ka);
+// Sloping-ground factors F and G of the wedge for slope factor S and T = tan(theta) tan(beta);
+// left at 1 when S is 1e-20 or less.
+void Sand_Slope_Factors(double S, double T, double& F, double& G);
+
+// Runtime error 54: a pile width of zero or less at depth x below the pile
+// head, where a sand-type p-y curve divides by the width.
+void PY_Stop_Zero_Width(double x);
 
 }  // namespace zolva

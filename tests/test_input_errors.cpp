@@ -142,14 +142,14 @@ std::vector<Bad_Input> bad_inputs() {
         {"layer bottom above the layer above", opt + "SOIL LAYERS\n2\n16 0 10\n100 10\n100 10\n16 8 9\nEND\n", 46,
          "**** Input Data Error No. 46 ****", true,
          "Problem:  The bottom of soil layer 2 at depth 9.0000 is not below the top of the layer at depth 10.0000."},
-        {"LRFD loads", opt + "LRFD LOADS\n1\nEND\n", 47, "**** Input Data Error No. 47 ****", true,
-         "Problem:  The input data file holds the block LRFD LOADS, but LRFD input is not supported by this build."},
-        {"LRFD factors", opt + "LRFD FACTORS AND CASES\n1\nEND\n", 47, "**** Input Data Error No. 47 ****", true,
-         "Problem:  The input data file holds the block LRFD FACTORS AND CASES, but LRFD input is not supported by this "
-         "build."},
-        {"LRFD option without LRFD blocks", Options_Block("USCS", "UseLRFD YES\n") + "END\n", 47,
-         "**** Input Data Error No. 47 ****", true,
-         "Problem:  The option UseLRFD YES asks for LRFD load combinations, but LRFD input is not supported by this build."},
+        {"LRFD load groups 0", Options_Block("USCS", "UseLRFD YES\n") + "LRFD LOADS\n0\nEND\n", 98,
+         "***** Input Data Error No. 98 *****", false, "Number of LRFD loads specified is 0"},
+        {"LRFD combinations 101", Options_Block("USCS", "UseLRFD YES\n") + "LRFD FACTORS AND CASES\n101\nEND\n", 94,
+         "***** Input Data Error No. 94 *****", false, "Number of LRFD load combinations input is 101"},
+        {"LRFD option without LRFD blocks", Options_Block("USCS", "UseLRFD YES\n") + "END\n", 90,
+         "**** Input Data Error No. 90 ****", true,
+         "Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD "
+         "LOADS block."},
     };
 }
 

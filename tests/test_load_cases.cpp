@@ -173,14 +173,6 @@ TEST_F(LoadCase, LrfdCombinationsAreShearAndMomentCases) {
     EXPECT_TRUE(Has(plot.text(), "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 1"));
 }
 
-TEST_F(LoadCase, DeflectionVersusLengthIsNotAvailable) {
-    b_Compute_Ytop_vs_Length(1) = true;
-    Run();
-    EXPECT_EQ(converged, 1);
-    EXPECT_EQ(i_Error_Code, 274);
-    EXPECT_TRUE(Has(report.text(), "**** Runtime Error No. 74 ****"));
-}
-
 struct Advice_Case {
     const char* name;
     int units;

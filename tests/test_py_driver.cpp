@@ -106,32 +106,6 @@ TEST_F(PYDriver, FrozenSoilKeepsTheStartingModulusAndNotANumberIsReset) {
     EXPECT_DOUBLE_EQ(Es_Node(7), 0.0);
 }
 
-TEST_F(PYDriver, ACodeWithoutAModelEndsTheRunNamingTheCode) {
-    for (int mode : {0, 1}) {  // compute mode, then print mode
-        Reset_Soil_State(12.0);
-        Captured_Streams local;
-        Add_Layer(ElastSG, 0, 60);
-        Add_Layer(Sand, 60, 240);
-        Set_Prop(ProfEsSubgrade, 1, 100, 100);
-        Set_Nodes(40, 240);
-        Assign_Nodes_To_Layers();
-        if (mode == 0) {
-            Compute_PY_Curves_At_Nodes();
-        } else {
-            i_Num_PY_Output_Depths = 1;
-            PYOutputDepthRec(1).Depth = 120;
-            ib_PrintPYCurves = 1;
-            Compute_PY_Curves_At_Output_Depths(0);
-            ib_PrintPYCurves = 0;
-        }
-        EXPECT_EQ(i_Error_Code, 275) << mode;
-        const std::string r = local.report();
-        EXPECT_NE(r.find("**** Runtime Error No. 75 ****"), std::string::npos);
-        EXPECT_NE(r.find("soil type \"Sand\" of soil layer 2"), std::string::npos) << r;
-        EXPECT_NE(local.messages().find("Runtime Error No. 75"), std::string::npos);
-    }
-}
-
 TEST_F(PYDriver, ASoilIndexOutsideTheCodeTableIsARuntimeError) {
     Add_Layer(ElastSG, 0, 240);
     i_SoilLayer_py_Type(1) = 31;

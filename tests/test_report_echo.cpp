@@ -33,11 +33,33 @@ protected:
         i_Num_Prop_Points = 2;
         PileLength = 50.0;
         PileBatter = 0.0;
+        GroundSlope = 0.0;
+        // The title and the one section the echo prints: a general elastic
+        // section 24 in wide with EI = 1e7 psi * 1000 in^4 = 1e10 lb-in^2.
+        Title_Lines(1) = "Elastic pile in elastic subgrade";
+        for (int i = 2; i <= 5; ++i) Title_Lines(i) = "";
+        Prop_Point_Depth(1) = 0.0;
+        Prop_Point_Depth(2) = 50.0;
+        Prop_Point_Diameter(1) = Prop_Point_Diameter(2) = 24.0;
+        Pile_Section(1) = Pile_Section_Record{};
+        Pile_Section(1).i_Section_Type = Type_Elastic;
+        Pile_Section(1).i_Elastic_Shape = 9;
+        Pile_Section(1).Sect_Length = 50.0;
+        Pile_Section(1).Sect_Top_Width = Pile_Section(1).Sect_Bottom_Width = 24.0;
+        Pile_Section(1).Sect_Top_Area = Pile_Section(1).Sect_Bottom_Area = 100.0;
+        Pile_Section(1).Sect_Top_Inertia = Pile_Section(1).Sect_Bottom_Inertia = 1000.0;
+        Pile_Section(1).Sect_Elastic_Modulus = 1.0e7;
         i_Number_of_Layers = 1;
         XLayerTop(1) = 0.0;
         XLayerBottom(1) = 60.0;
         rd_Ground_Surface_Depth = 0.0;
-        ProfGammaDepth(1) = 0.0;
+        // One elastic-subgrade layer giving Es = k b = 1000 lb/in^2 on the 24 in pile.
+        i_SoilLayer_py_Type(1) = 16;
+        Soil_Type_Name(16) = "Elast SG";  // the run entry fills the codes; this test calls the echo directly
+        ProfDepth(1) = ProfGammaDepth(1) = 0.0;
+        ProfDepth(2) = ProfGammaDepth(2) = 60.0;
+        ProfGamma(1) = ProfGamma(2) = 62.4;
+        ProfEsSubgrade(1) = ProfEsSubgrade(2) = 1000.0 / 24.0;
         i_Number_of_Load_Cases = 1;
         i_Load_BC_Type(1) = 1;
         Load_Head_Value1(1) = 1000.0;

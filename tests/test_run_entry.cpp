@@ -232,7 +232,8 @@ TEST(ErrorTable, EveryEntryHasAMatchingIdentifier) {
         std::snprintf(expected, sizeof expected, "%s%05d", e.code < 200 ? "INP" : "RUN", e.code < 200 ? e.code - 100 : e.code - 200);
         // Runtime error 30 keeps the identifier its text has always carried;
         // the internal codes 99 and 999 carry their own.
-        if (e.code != 230 && e.code != 99 && e.code != 999) {
+        // Input errors 63 and 70 and runtime error 46 keep the identifiers of their texts too.
+        if (e.code != 230 && e.code != 99 && e.code != 999 && e.code != 163 && e.code != 170 && e.code != 246) {
             EXPECT_STREQ(e.identifier, expected) << e.code;
         }
         EXPECT_EQ(zolva::Find_Error(e.code), &e) << "duplicate code " << e.code;

@@ -24,7 +24,7 @@ struct Model_Case {
     int model;
 };
 
-TEST_F(Section_Driver, MapsEverySlicedTypeToItsModelAndEndsWithTheUnavailableAnalysisError) {
+TEST_F(Section_Driver, MapsEverySlicedTypeToItsModelAndRefusesAnEmptyRecord) {
     const Model_Case cases[] = {
         {Type_Rectangular_Concrete, false, 0, 0, 0, 1}, {Type_Rectangular_Concrete, true, 0, 0, 0, 12},
         {Type_Drilled_Shaft, false, 0, 0, 0, 3},        {Type_Drilled_Shaft, true, 0, 0, 0, 13},
@@ -53,20 +53,21 @@ TEST_F(Section_Driver, MapsEverySlicedTypeToItsModelAndEndsWithTheUnavailableAna
         sec.i_AISC_Family = c.aisc_family;
         Compute_Section_Bending_Stiffness();
         EXPECT_EQ(i_Section_Model, c.model) << "type " << c.type << " core " << c.core_type << " chamfer " << c.chamfer;
-        // No sliced section may be left with empty tables: the run ends.
-        EXPECT_EQ(i_Error_Code, 280) << "type " << c.type;
+        // A record without dimensions or materials cannot be sliced: the run
+        // ends with a numbered error and the section keeps no tables.
+        EXPECT_EQ(i_Error_Code, 291) << "type " << c.type;
         EXPECT_EQ(MEI_Section_Num_Thrusts(1), 0);
     }
     Collect();
-    EXPECT_EQ(Count_Lines_With(report, "**** Runtime Error No. 80 ****"), int(std::size(cases)));
+    EXPECT_EQ(Count_Lines_With(report, "**** Runtime Error No. 91 ****"), int(std::size(cases)));
 }
 
-TEST_F(Section_Driver, MicropileReachesTheMomentCurvatureEntryAndKeepsThePreviousModel) {
+TEST_F(Section_Driver, MicropileIsRefusedAndNeverAnalysedWithThePreviousModel) {
     Pile_Section(1).i_Section_Type = Type_Micropile;
     i_Section_Model = Model_Steel_Pipe_Pile;
     Compute_Section_Bending_Stiffness();
-    EXPECT_EQ(i_Section_Model, Model_Steel_Pipe_Pile);
-    EXPECT_EQ(i_Error_Code, 280);
+    EXPECT_EQ(i_Error_Code, 281);
+    EXPECT_EQ(MEI_Section_Num_Thrusts(1), 0);
 }
 
 TEST_F(Section_Driver, RefusesATypeCodeWithoutModel) {

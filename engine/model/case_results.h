@@ -71,4 +71,18 @@ inline FArray<int, 1, 15> LRFD_Column_Code;     // column codes of the LRFD perf
 inline int LRFD_Cell_Width = 12;
 inline int LRFD_Cell_Gap = 1;
 
+// Tables of the LRFD analyses
+// LRFD performance of section s under combination c, (section, combination).
+inline FArray2<double, 1, 20, 1, 100> LRFD_Factored_Moment_Capacity;  // force*length
+inline FArray2<double, 1, 20, 1, 100> LRFD_Developed_Moment;          // force*length
+inline FArray2<double, 1, 20, 1, 100> LRFD_Moment_Fraction;           // |developed / factored capacity|; 0 elastic
+inline FArray2<double, 1, 20, 1, 100> LRFD_Factored_Shear_Capacity;   // force
+inline FArray2<double, 1, 20, 1, 100> LRFD_Developed_Shear;           // force
+inline FArray2<double, 1, 20, 1, 100> LRFD_Shear_Fraction;            // |developed / factored capacity|; 0 elastic
+inline FArray2<int, 1, 20, 1, 100> i_LRFD_Moment_Node;   // governing node of a tapered elastic-plastic section; 0 none
+inline FArray2<int, 1, 20, 1, 100> i_LRFD_Shear_Node;    // governing node of a tapered elastic-plastic section; 1 otherwise
+inline int i_LRFD_Gov_Moment_Case = 0, i_LRFD_Gov_Moment_Section = 0;  // combination and section of the largest moment fraction
+inline int i_LRFD_Gov_Shear_Case = 0, i_LRFD_Gov_Shear_Section = 0;    // combination and section of the largest shear fraction
+inline int i_LRFD_Fail_Count = 0;                        // combinations with a FAIL cell in the last table
+
 }  // namespace zolva

@@ -80,4 +80,15 @@ inline FArray<FString<30>, 1, 13> LRFD_Load_Category_Name = {{
     FString<30>("Rain Loads   (Rn)"), FString<30>("Snow Loads   (Sn)"), FString<30>("Temperature  (Tm)"),
     FString<30>("Special      (Sp)")}};
 
+// Tables of the LRFD analyses
+inline bool b_LRFD_Loads_Read = false;     // the LRFD LOADS block was read from the file being read
+inline bool b_LRFD_Factors_Read = false;   // the LRFD FACTORS AND CASES block was read from the file being read
+inline int i_Number_LRFD_Thrusts = 0;      // thrusts before duplicates are removed (one per combination)
+inline double rd_LRFD_Echo_Value = 0;      // transformed shear of the combination last printed in the batter table (force)
+// Sums of the unfactored pile-head loads of the groups of load type k (1..13).
+inline FArray<double, 1, 13> LRFD_Type_Total_Horiz_Force;  // force
+inline FArray<double, 1, 13> LRFD_Type_Total_Moment;       // force*length
+inline FArray<double, 1, 13> LRFD_Type_Total_Axial_Force;  // force
+inline FArray<int, 1, 13> LRFD_Type_Load_Count;            // groups of type k
+
 }  // namespace zolva

@@ -123,4 +123,45 @@ inline bool b_Hinge2_Found = false;             // a plastic node not contiguous
 inline int i_Hinge2_Node = 0;                   // last such node
 inline int i_Side_Resistance_Method = 1;        // side-resistance couple method (always 1)
 
+// Tables of the special analyses
+// Pushover results per step s (1..2n; the fixed-head steps follow the pinned ones).
+inline FArray<double, 1, 204> PO_Head_Deflection;      // pile-head deflection (length)
+inline FArray<double, 1, 204> PO_Head_Moment;          // pile-head moment (force*length)
+inline FArray<double, 1, 204> PO_Head_Shear;           // pile-head shear, signed (force)
+inline FArray<double, 1, 204> PO_Max_Moment;           // largest |moment| along the pile (force*length)
+inline FArray<double, 1, 204> PO_Depth_Max_Moment;     // X_Node of PO_Max_Moment (length)
+inline FArray<double, 1, 204> PO_Max_Shear;            // largest |shear| along the pile (force)
+inline FArray<double, 1, 204> PO_Depth_Max_Shear;      // X_Node of PO_Max_Shear (length)
+inline FArray<double, 1, 204> PO_Depth_Plastic_Hinge;  // X_Node of the hinge found in the step (length)
+inline FArray<int, 1, 204> PO_Hinge_Flag;              // 0 none, 1 first hinge, 2 second hinge found in the step
+inline FArray<FString<7>, 1, 204> PO_Run_Message;      // 7 blanks, "P.Hinge", "PHinge1" or "PHinge2"
+// First and second hinge found: 1, 2 in the pinned-head series, 3, 4 in the fixed-head series.
+inline FArray<bool, 1, 4> Pushover_Hinge_Flags;
+inline int i_Hinge1_Node_B = 0, i_Hinge1_Last_Node_B = 0, i_Hinge2_Node_B = 0;  // hinge nodes, pinned-head series
+inline int i_Hinge1_Node_C = 0, i_Hinge1_Last_Node_C = 0, i_Hinge2_Node_C = 0;  // hinge nodes, fixed-head series
+
+// Buckling trials recorded, record r (1..i_Num_Buckling_Records).
+inline int i_Num_Buckling_Records = 0;                 // trials recorded (m)
+inline FArray<double, 1, 101> Buckling_Trial_Thrust;     // axial thrust of the trial (force)
+inline FArray<double, 1, 101> Buckling_Trial_Ytop;       // pile-head deflection (length)
+inline FArray<double, 1, 101> Buckling_Trial_Max_Moment; // signed moment of largest magnitude (force*length)
+inline FArray<double, 1, 101> Buckling_Trial_Max_Shear;  // signed shear of largest magnitude (force)
+inline FArray<double, 1, 2> Buckling_Fit_Coeff;          // 1 intercept b (length/force), 2 slope a (1/force)
+inline double rd_Buckling_Capacity = 0;                  // estimated buckling capacity (force)
+inline double rd_Buckling_R_Squared = 0;                 // coefficient of determination of the fit
+
+// Pile-head deflection against pile length: row r of the current case;
+// columns 1 pile length (length), 2 Y(top) (length), 3 signed largest
+// moment (force*length), 4 signed largest shear (force).
+inline FArray2<double, 1, 100, 1, 4> Ytop_vs_Length_Table;
+inline FArray<int, 1, 100> i_Num_Ytop_vs_Length_Points;  // rows recorded for load case n
+
+// Pile-head stiffness: the case being solved and the stiffness values, K22
+// and K32 of cases 1..n, K23 and K33 of cases n+1..2n, indexed by case.
+inline int i_Stiffness_Case = 0;
+inline FArray<double, 1, 204> KMatrix_K22;  // |V/y| (force/length)
+inline FArray<double, 1, 204> KMatrix_K32;  // |M/y| (force*length/length)
+inline FArray<double, 1, 204> KMatrix_K23;  // |V/theta| (force/radian)
+inline FArray<double, 1, 204> KMatrix_K33;  // |M/theta| (force*length/radian)
+
 }  // namespace zolva

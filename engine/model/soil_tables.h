@@ -118,4 +118,28 @@ inline double rd_K0 = 0, rd_Ka = 0, rd_Kp = 0;  // earth pressure coefficients
 inline double rd_J = 0;                         // J factor of soft clay at the point
 inline double rd_X_bgs = 0;                     // depth of the point below the ground surface (length)
 
+// Tables of sand p-y models
+// The sand coefficients A and B against the normalized depth x/b (constant data),
+// read by the sand and cemented-silt models and the layering correction.
+struct Sand_AB_Columns {
+    FArray<double, 1, 10> xOverB;    // normalized depth x/b of point i (ascending)
+    FArray<double, 1, 10> A_Cyclic;  // A at point i, cyclic loading
+    FArray<double, 1, 10> B_Cyclic;  // B at point i, cyclic loading
+    FArray<double, 1, 10> A_Static;  // A at point i, static loading
+    FArray<double, 1, 10> B_Static;  // B at point i, static loading
+};
+inline const Sand_AB_Columns Sand_AB_Table = {
+    {{0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0}},
+    {{0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88}},
+    {{0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55}},
+    {{2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88}},
+    {{2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50}},
+};
+
+// Tables of layering correction
+inline FArray<bool, 1, 40> b_Same_Type_As_Above;     // layer L has the soil code of layer L-1 (set at the type test)
+inline FArray<bool, 1, 40> b_Is_Rock_Or_Below_Rock;  // layer L is the first rock-code layer or lies below it
+// Tables of soil layer echo
+inline FArray<bool, 1, 15> Soil_Summary_Columns;     // optional column k of the soil property summary is printed
+
 }  // namespace zolva

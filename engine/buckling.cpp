@@ -1,0 +1,444 @@
+// Pile buckling: one pile-head lateral condition held while the axial
+// compression rises evenly from a minimum to a maximum load. Every load is a
+// trial solved with the nonlinear iteration of a load case; the converged
+// trials give points of axial thrust against pile-head deflection, and a
+// hyperbola fitted to them has the buckling capacity as its asymptote.
+#include <cmath>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/model/soil_tables.h"
+#include "engine/model/unit_labels.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
+#include "engine/subsystems.h"
+#include "soil/soil.h"
+
+namespace zolva {
+
+namespace {
+
+constexpr int Max_Buckling_Trials = 101;
+
+// Input error 91: control data of the analysis that cannot be analysed.
+void stop_bad_control(std::string_view problem, std::string_view solution) {
+    Write_Error_Text({"", "**** Input Data Error No. 91 ****", "", problem, solution, ""}, true, true);
+    Stop_Input_Error(91);
+}
+
+// Checks the control data; false (with the error set) when it cannot be run.
+bool control_data_usable() {
+    if (i_Buckling_BC_Type < 0 || i_Buckling_BC_Type > 2) {
+        stop_bad_control("Problem:  The pile-head condition code of the pile buckling analysis is not 0, 1 or 2.",
+                         "Solution: Enter 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational restraint).");
+        return false;
+    }
+    bool finite = std::isfinite(rd_Buckling_Min_Load) && std::isfinite(rd_Buckling_Max_Load);
+    for (double v : Buckling_Head_Values) finite = finite && std::isfinite(v);
+    if (!finite) {
+        stop_bad_control("Problem:  A pile-head load or axial load of the pile buckling analysis is not a number.",
+                         "Solution: Enter numbers for the pile-head loads and the axial loads of the buckling analysis.");
+        return false;
+    }
+    if (i_Num_Buckling_Steps > Max_Buckling_Trials) {
+        Write_Error_Text({"", "**** Runtime Error No. 86 ****", "",
+                          "Problem:  The pile buckling analysis asks for more than 101 axial loads.",
+                          "Solution: Reduce the number of pile buckling steps to 101 or less.", ""},
+                         true, true);
+        Stop_Runtime_Error(86);
+        return false;
+    }
+    return true;
+}
+
+// The warning block of a compression load above the axial capacity.
+void write_capacity_warning(bool minimum) {
+    Output_Stream& s = Report_Stream;
+    Out_End(s);
+    Out_End(s);
+    Out_End(s);
+    if (minimum) {
+        Out_Line(s, "WARNING:  The minimum compression loading specified for the pile buckling ");
+        Out_Line(s, "          analysis exceeds the structural capacity of the pile. The minimum ");
+    } else {
+        Out_Line(s, "WARNING:  The maximum compression loading specified for the pile buckling ");
+        Out_Line(s, "          analysis exceeds the structural capacity of the pile. The maximum ");
+    }
+    Out_Line(s, "          compression loading has been reduced to the axial compression ");
+    Out_Line(s, "          capacity of the pile.");
+    Out_End(s);
+}
+
+void value_line(std::string_view label, double v, int w, int d, std::string_view unit) {
+    Output_Stream& s = Report_Stream;
+    Out_A(s, label);
+    Out_F(s, v, w, d);
+    Out_X(s, 1);
+    Out_A(s, unit);
+    Out_End(s);
+}
+
+// Label, "= " at column 56, the value by Write_Real_Auto in 12 columns, a blank and the unit.
+void tab_value_line(std::string_view label, double v, std::string_view unit) {
+    Output_Stream& s = Report_Stream;
+    Out_A(s, label);
+    Out_T(s, 56);
+    Out_A(s, "= ");
+    Write_Real_Auto(v, 12);
+    Out_A(s, " ");
+    Out_A(s, unit);
+    Out_End(s);
+}
+
+void write_heading(double Pmin, double Pmax) {
+    Output_Stream& s = Report_Stream;
+    const std::string_view uF = Unit_Label_Force.trimmed(), uL = Unit_Label_Length.trimmed();
+    Write_Section_Title("Results of Pile Buckling Analysis");
+    Out_A(s, "Minimum Compression Loading for Pile Buckling Analysis = ");
+    Write_Real_Auto(Pmin, 12);
+    Out_A(s, " ");
+    Out_A(s, uF);
+    Out_End(s);
+    Out_A(s, "Maximum Compression Loading for Pile Buckling Analysis = ");
+    Write_Real_Auto(Pmax, 12);
+    Out_A(s, " ");
+    Out_A(s, uF);
+    Out_End(s);
+
+    const double V1 = Load_Head_Value1(1), V2 = Load_Head_Value2(1);
+    switch (i_Buckling_BC_Type) {
+        case 0:
+            Out_Line(s, "Pile-head Condition 0, Shear Force and Moment");
+            Out_End(s);
+            value_line("Shear      = ", V1, 15, 0, uF);
+            Out_A(s, "Moment     = ");
+            Out_F(s, V2, 15, 0);
+            Out_X(s, 1);
+            Out_A(s, uL);
+            Out_A(s, Unit_Label_Dash.trimmed());
+            Out_A(s, uF);
+            Out_End(s);
+            break;
+        case 1:
+            Out_Line(s, "Pile-head Condition 1, Shear Force and Pile-head Slope");
+            Out_End(s);
+            value_line("Shear      = ", V1, 15, 0, uF);
+            Out_A(s, "Slope      = ");
+            Out_F(s, V2, 15, 5);
+            Out_End(s);
+            break;
+        case 2:
+            Out_Line(s, "Pile-head Condition 2, Shear Force and Rotational Restraint");
+            Out_End(s);
+            value_line("Shear      = ", V1, 15, 0, uF);
+            Out_A(s, "Rot. Rest. = ");
+            Out_E(s, V2, 15, 7);
+            Out_X(s, 1);
+            Out_A(s, uL);
+            Out_A(s, Unit_Label_Dash.trimmed());
+            Out_A(s, uF);
+            Out_A(s, "/Radian");
+            Out_End(s);
+            break;
+        default:
+            break;
+    }
+}
+
+void write_no_trial_error() {
+    Output_Stream& s = Report_Stream;
+    Out_End(s);
+    Out_End(s);
+    Out_Line(s, "**** Runtime Error No. 47 ****");
+    Out_End(s);
+    Out_Line(s, "Problem: No computations for pile buckling were successful.");
+    Out_Line(s, "         This may be due to either no pile-head loading being specified or ");
+    Out_Line(s, "         by specification of pile-head loading that is too high to obtain ");
+    Out_Line(s, "         a solution.");
+    Out_Line(s, "Solution: Please revise the input data for control of pile buckling analyses.");
+    Out_End(s);
+    i_Error_Code = 247;
+    Out_I(Plot_Stream, 0, 5);
+    Out_E(Plot_Stream, 0.0, 15, 7);
+    Out_E(Plot_Stream, 0.0, 15, 7);
+    Write_Plot_Label("Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+void write_trial_table(int m) {
+    Output_Stream& s = Report_Stream;
+    Out_End(s);
+    Out_End(s);
+    Out_Line(s, "   Trial          Axial        Pile Head        Maximum        Maximum  ");
+    Out_Line(s, "   Thrust         Thrust       Deflection       Moment          Shear   ");
+    Out_Line(s, iunits == i_USCS ? "   Number           lbs          inches         in-lbs           lbs    "
+                                 : "   Number           kN           meters          kN-m            kN     ");
+    Out_Line(s, "------------   ------------   ------------   ------------   ------------");
+    for (int r = 1; r <= m; ++r) {
+        int w = 8;
+        Write_Integer_Width(r, w);
+        Write_Spaces(7);
+        Write_Real_Auto(Buckling_Trial_Thrust(r), 12);
+        Write_Spaces(3);
+        Write_Real_Auto(Buckling_Trial_Ytop(r), 12);
+        Write_Spaces(3);
+        Write_Real_Auto(Buckling_Trial_Max_Moment(r), 12);
+        Write_Spaces(3);
+        Write_Real_Auto(Buckling_Trial_Max_Shear(r), 12);
+        Write_End_Of_Line();
+    }
+}
+
+// Least-squares fit of z = b + a x over the points of the records 1..m;
+// m may be cut at the first record whose deflection changes side.
+void fit_hyperbola(int& m, double& a, double& b, double& r2) {
+    a = 0.0;
+    b = 1.0;
+    r2 = 0.0;
+    rd_Buckling_Capacity = 0.0;
+    if (m <= 2) return;
+    for (int i = 2; i <= m; ++i) {
+        if (Buckling_Trial_Ytop(i) * Buckling_Trial_Ytop(1) <= 0.0) {
+            m = i - 1;
+            break;
+        }
+    }
+    const int p = m - 1;
+    double x[Max_Buckling_Trials] = {}, z[Max_Buckling_Trials] = {};
+    double xm = 0.0, zm = 0.0;
+    for (int j = 1; j <= p; ++j) {
+        x[j - 1] = Buckling_Trial_Ytop(j + 1) - Buckling_Trial_Ytop(1);
+        z[j - 1] = x[j - 1] / (Buckling_Trial_Thrust(j + 1) - Buckling_Trial_Thrust(1));
+        xm += x[j - 1];
+        zm += z[j - 1];
+    }
+    xm /= p;
+    zm /= p;
+    double Sxx = 0.0, Szz = 0.0, Sxz = 0.0;
+    for (int j = 0; j < p; ++j) {
+        Sxx += (x[j] - xm) * (x[j] - xm);
+        Szz += (z[j] - zm) * (z[j] - zm);
+        Sxz += (x[j] - xm) * (z[j] - zm);
+    }
+    a = Sxz / Sxx;
+    b = zm - a * xm;
+    const double q = Sxz / (std::sqrt(Sxx / p) * p * std::sqrt(Szz / p));
+    r2 = q * q;
+    rd_Buckling_Capacity = Buckling_Trial_Thrust(1) + 1.0 / a;
+    if (std::isnan(a)) {
+        a = 0.0;
+        rd_Buckling_Capacity = 0.0;
+    }
+    if (std::isnan(b)) b = 1.0;
+    if (std::isnan(r2)) r2 = 0.0;
+}
+
+void write_results(int m_recorded, double Pmax) {
+    Output_Stream& s = Report_Stream;
+    const std::string_view uF = Unit_Label_Force.trimmed(), uL = Unit_Label_Length.trimmed();
+    write_trial_table(m_recorded);
+    if (Pile_Section(1).i_Section_Type < Type_Elastic) {
+        double Mx = Buckling_Trial_Max_Moment(1);
+        for (int r = 2; r <= m_recorded; ++r)
+            if (Buckling_Trial_Max_Moment(r) > Mx) Mx = Buckling_Trial_Max_Moment(r);
+        const double Mn = MEI_Nominal_Moment_Capacity(1, 1);
+        // Without a nominal moment capacity there is no percentage to give.
+        if (Mn != 0.0) {
+            Out_End(s);
+            Out_A(s, "Maximum moment is ");
+            Out_F(s, std::fabs(100.0 * Mx / Mn), 6, 2);
+            Out_A(s, "% of the plastic moment capacity of pile section 1");
+            Out_End(s);
+            Out_End(s);
+        }
+    }
+
+    int m = m_recorded;
+    double a = 0.0, b = 1.0, r2 = 0.0;
+    fit_hyperbola(m, a, b, r2);
+    const double Tm = Buckling_Trial_Thrust(m);
+
+    Out_End(s);
+    Out_End(s);
+    Out_Line(s, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)] + TF(y(1))");
+    Out_End(s);
+    Out_A(s, "Pile buckling capacity estimated from hyperbolic curve = ");
+    Write_Real_Auto(rd_Buckling_Capacity, 12);
+    Out_A(s, " ");
+    Out_A(s, uF);
+    Out_End(s);
+    tab_value_line("Maximum axial thrust from analysis", Tm, uF);
+
+    if (Pmax > Tm) rd_Buckling_Capacity = Tm;
+    else rd_Buckling_Capacity = std::fmin(Pmax, rd_Buckling_Capacity);
+    if (rd_Buckling_Capacity == Pmax) {
+        Out_End(s);
+        Out_Line(s, "Axial Buckling capacity is limited by the axial structural capacity of the ");
+        Out_Line(s, "pile.");
+        Out_End(s);
+    }
+    if (rd_Buckling_Capacity == Tm) {
+        Out_End(s);
+        Out_Line(s, "Axial Buckling capacity is limited by the peak axial thrust reached in the ");
+        Out_Line(s, "buckling analysis.");
+        Out_End(s);
+    }
+
+    tab_value_line("Fitting parameter a (slope)", a, uF);
+    tab_value_line("Fitting parameter b (intercept)", b, uF);
+    tab_value_line("Lateral pile deflection at minimum axial thrust, y(1)", Buckling_Trial_Ytop(1), uL);
+    Out_A(s, "R-squared for fitted curve");
+    Out_T(s, 56);
+    Out_A(s, "= ");
+    Write_Real_Auto(r2, 12);
+    Write_End_Of_Line();
+    Write_End_Of_Line();
+
+    Out_Line(s, "Note: The axial buckling capacity is a function of pile-head loading, pile-head ");
+    Out_Line(s, "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil");
+    Out_Line(s, "conditions. It is recommended that all analyses of pile buckling be performed ");
+    Out_Line(s, "using the maximum pile-head loads expected for the structure in order to compute");
+    Out_Line(s, "the most conservative estimate of pile buckling capacity.");
+    Out_End(s);
+    Out_Line(s, "The pile buckling capacity estimated from the hyperbolic curve fitting method ");
+    Out_Line(s, "usually over-estimates the pile buckling capacity for nonlinear piles because ");
+    Out_Line(s, "buckling capacity may be controlled by the development of a plastic hinge in ");
+    Out_Line(s, "the pile. Please check the magnitude of maximum moment developed in the pile ");
+    Out_Line(s, "and compare the value to the plastic moment capacity for the pile. If the ");
+    Out_Line(s, "values are close, report the buckling capacity as the last computed value of ");
+    Out_Line(s, "axial thrust for which a solution was reported. ");
+    Out_End(s);
+
+    Buckling_Fit_Coeff(1) = b;
+    Buckling_Fit_Coeff(2) = a;
+    rd_Buckling_R_Squared = r2;
+
+    const bool us = iunits == i_USCS;
+    Out_I(Plot_Stream, m, 5);
+    Out_E(Plot_Stream, rd_Buckling_Capacity, 15, 7);
+    Out_E(Plot_Stream, a, 15, 7);
+    Out_E(Plot_Stream, b, 15, 7);
+    Write_Plot_Label(us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
+                        : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
+    for (int r = 1; r <= m; ++r) {
+        Out_E(Plot_Stream, Buckling_Trial_Thrust(r), 15, 7);
+        Out_E(Plot_Stream, Buckling_Trial_Ytop(r), 15, 7);
+        Out_E(Plot_Stream, Buckling_Trial_Max_Moment(r), 15, 7);
+        Out_E(Plot_Stream, Buckling_Trial_Max_Shear(r), 15, 7);
+        Write_Plot_Label(us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
+                            : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)");
+    }
+}
+
+}  // namespace
+
+void Store_Buckling_Trial_Results(int& r) {
+    if (r < 1 || r > Max_Buckling_Trials) return;
+    rd_Max_Moment = 0.0;
+    rd_Max_Shear = 0.0;
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        int node = i;
+        Compute_Node_Response(node);
+        if (std::fabs(rd_Moment_at_Node) > std::fabs(rd_Max_Moment)) rd_Max_Moment = rd_Moment_at_Node;
+        if (std::fabs(rd_Shear_at_Node) > std::fabs(rd_Max_Shear)) rd_Max_Shear = rd_Shear_at_Node;
+    }
+    Buckling_Trial_Thrust(r) = rd_Axial_Load;
+    Buckling_Trial_Ytop(r) = Y_Node(1);
+    Buckling_Trial_Max_Moment(r) = rd_Max_Moment;
+    Buckling_Trial_Max_Shear(r) = rd_Max_Shear;
+}
+
+void Compute_Pile_Buckling_Analysis() {
+    if (!b_ComputePileBuckling) return;
+    b_PrintSummaryOnly = false;
+    // An error left by the analysis before this one ends the trials at the
+    // first test of the code, in trial 1; the input is not judged then.
+    if (i_Error_Code <= 0 && !control_data_usable()) return;
+    i_Num_Buckling_Records = 0;
+
+    // Compression loads above the section's axial capacity are lowered to it.
+    if (Pile_Section(1).i_Section_Type < Type_Elastic) {
+        const double C = Pile_Section(1).Sect_Axial_Compression_Capacity;
+        if (rd_Buckling_Min_Load > C) {
+            write_capacity_warning(true);
+            rd_Buckling_Min_Load = C;
+            rd_Buckling_Max_Load = C;
+            Record_Warning(-356);
+        }
+        if (rd_Buckling_Max_Load > C) {
+            write_capacity_warning(false);
+            rd_Buckling_Max_Load = C;
+            Record_Warning(-356);
+        }
+    }
+    const double Pmin = rd_Buckling_Min_Load, Pmax = rd_Buckling_Max_Load;
+    const int n = i_Num_Buckling_Steps < Max_Buckling_Trials ? i_Num_Buckling_Steps : Max_Buckling_Trials;
+    const Special_Iteration_Rules rules{false, false, 11};
+
+    for (int t = 1; t <= n; ++t) {
+        for (int i = 1; i <= 505; ++i) {
+            Q_Node(i) = 0.0;
+            Y_Node(i) = 0.0;
+        }
+        rd_Increment_Length = PileLength / NumberPileIncrements;
+        rd_Tip_Shear = 0.0;
+        rd_Max_Moment = 0.0;
+        rd_Max_Stress = 0.0;
+        rd_Max_Shear = 0.0;
+        int k = 0, countdown = 0;
+        Place_Analysis_Nodes(!b_UseLRFD);
+        if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
+        Interpolate_Soil_Movement_Profile(0);
+
+        Out_A(Message_Stream, "Computing lateral response of pile buckling trial ");
+        Out_I(Message_Stream, t, 0);
+        Out_End(Message_Stream);
+
+        for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+        Set_Starting_Soil_Moduli();
+        Compute_Vuggy_Limestone_Starting_Moduli();
+        if (i_Error_Code > 0) return;
+        // The moduli of the zero deflection, still with the axial load and
+        // head values of the trial before.
+        Compute_PY_Curves_At_Nodes();
+        if (i_Error_Code > 0) return;
+
+        const double P = n == 1 ? Pmin : Pmin + (t - 1) * (Pmax - Pmin) / (n - 1);
+        rd_Axial_Load = P;
+        i_BC_Type = i_Buckling_BC_Type + 1;
+        const double V = Buckling_Head_Values[0];
+        Load_Head_Value1(t) = V;
+        rd_Vtop_Spec = V;
+        switch (i_Buckling_BC_Type) {
+            case 0: rd_Mtop_Spec = Load_Head_Value2(t) = Buckling_Head_Values[1]; break;
+            case 1: rd_Stop_Spec = Load_Head_Value2(t) = Buckling_Head_Values[2]; break;
+            default: rd_Kr_Spec = Load_Head_Value2(t) = Buckling_Head_Values[3]; break;
+        }
+
+        double Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
+        int j = fn_Case_Thrust_Level(Pk);
+        Update_Nodal_EI(j, Pk);
+        if (i_Error_Code > 0) return;
+
+        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        if (end == Special_Iteration_End::Error) return;
+        if (end != Special_Iteration_End::Converged) break;  // this trial and all later ones fail
+        if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
+            int r = i_Num_Buckling_Records + 1;
+            Store_Buckling_Trial_Results(r);
+            i_Num_Buckling_Records = r;
+        }
+    }
+
+    write_heading(Pmin, Pmax);
+    if (i_Num_Buckling_Records == 0) {
+        write_no_trial_error();
+        return;
+    }
+    write_results(i_Num_Buckling_Records, Pmax);
+}
+
+}  // namespace zolva

@@ -1,0 +1,237 @@
+// Pile-head deflection against pile length: after a converged load case that
+// asks for it, the same pile-head loading is analysed again on the full pile
+// and on piles shortened in steps of 5 % of the full length, keeping for each
+// length the pile-head deflection and the largest moment and shear. The
+// number of nodes stays the same, so a shorter pile has closer nodes.
+#include <cmath>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/case_results.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/model/soil_tables.h"
+#include "engine/model/unit_labels.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
+#include "engine/subsystems.h"
+#include "soil/soil.h"
+
+namespace zolva {
+
+namespace {
+
+constexpr int Max_Trial_Lengths = 20;
+
+void dashes(Output_Stream& s, int n) {
+    for (int i = 0; i < n; ++i) Out_A(s, "-");
+    Out_End(s);
+}
+
+void value_line(std::string_view label, double v, int w, int d, std::string_view unit) {
+    Output_Stream& s = Report_Stream;
+    Out_A(s, label);
+    Out_F(s, v, w, d);
+    Out_X(s, 1);
+    Out_A(s, unit);
+    Out_End(s);
+}
+
+// The load case's pile-head condition, closed by its axial load.
+void write_head_condition(int n) {
+    Output_Stream& s = Report_Stream;
+    const std::string_view uF = Unit_Label_Force.trimmed(), uL = Unit_Label_Length.trimmed();
+    const double V1 = Load_Head_Value1(n), V2 = Load_Head_Value2(n), P = Load_Axial_Force(n);
+    auto moment_line = [&] {
+        Out_A(s, "Moment     = ");
+        Out_F(s, V2, 15, 0);
+        Out_X(s, 1);
+        Out_A(s, uL);
+        Out_A(s, Unit_Label_Dash.trimmed());
+        Out_A(s, uF);
+        Out_End(s);
+    };
+    auto slope_line = [&] {
+        Out_A(s, "Slope      = ");
+        Out_F(s, V2, 15, 5);
+        Out_End(s);
+    };
+    switch (i_Load_BC_Type(n)) {
+        case 1:
+            Out_Line(s, "Boundary Condition Type 1, Shear and Moment");
+            Out_End(s);
+            value_line("Shear      = ", V1, 15, 0, uF);
+            moment_line();
+            break;
+        case 2:
+            Out_Line(s, "Boundary Condition Type 2, Shear and Slope");
+            Out_End(s);
+            value_line("Shear      = ", V1, 15, 0, uF);
+            slope_line();
+            break;
+        case 3:
+            Out_Line(s, "Boundary Condition Type 3, Shear and Rotational Restraint");
+            Out_End(s);
+            value_line("Shear      = ", V1, 15, 0, uF);
+            Out_A(s, "Rot. Rest. = ");
+            Out_E(s, V2, 15, 7);
+            Out_X(s, 1);
+            Out_A(s, uL);
+            Out_A(s, Unit_Label_Dash.trimmed());
+            Out_A(s, uF);
+            Out_A(s, "/Radian");
+            Out_End(s);
+            break;
+        case 4:
+            Out_Line(s, "Boundary Condition Type 4, Deflection and Moment");
+            Out_End(s);
+            value_line("Deflection = ", V1, 15, 5, uL);
+            moment_line();
+            break;
+        case 5:
+            Out_Line(s, "Boundary Condition Type 5, Deflection and Slope");
+            Out_End(s);
+            value_line("Deflection = ", V1, 15, 5, uL);
+            slope_line();
+            break;
+        default:
+            return;
+    }
+    value_line("Axial Load = ", P, 15, 0, uF);
+}
+
+// Plot label text followed by the load-case number.
+void write_plot_label_with_case(std::string_view label, int n) {
+    char buf[160];
+    int len = 0;
+    for (char ch : label) buf[len++] = ch;
+    len += Format_I(buf + len, n, 0);
+    Write_Plot_Label(std::string_view(buf, std::size_t(len)));
+}
+
+void write_report_and_records(int n) {
+    Output_Stream& s = Report_Stream;
+    Out_End(s);
+    Out_End(s);
+    dashes(s, 80);
+    Out_X(s, 12);
+    Out_A(s, "Pile-head Deflection vs. Pile Length for Load Case ");
+    Out_I(s, n, 0);
+    Out_End(s);
+    dashes(s, 80);
+    Out_End(s);
+    write_head_condition(n);
+
+    const bool us = iunits == i_USCS;
+    const int rows = i_Num_Ytop_vs_Length_Points(n);
+    if (rows > 0) {
+        Out_End(s);
+        Out_End(s);
+        Out_Line(s, "    Pile       Pile Head       Maximum       Maximum");
+        Out_Line(s, "   Length      Deflection      Moment         Shear ");
+        Out_Line(s, us ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+        Out_Line(s, "------------  ------------  ------------  ------------");
+        for (int r = 1; r <= rows; ++r) {
+            const double length = Ytop_vs_Length_Table(r, 1);
+            Write_Real_Auto(us ? length / 12.0 : length, 11);
+            for (int c = 2; c <= 4; ++c) Write_Real_Auto(Ytop_vs_Length_Table(r, c), 14);
+            Write_End_Of_Line();
+        }
+        Out_I(Plot_Stream, rows, 5);
+        write_plot_label_with_case("Line 11a: Num. points on Ytop vs. pile length curve for load case ", n);
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= 4; ++c) Out_E(Plot_Stream, Ytop_vs_Length_Table(r, c), 15, 7);
+            Write_Plot_Label(us ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
+                                : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)");
+        }
+    } else {
+        Out_End(s);
+        Out_End(s);
+        Out_Line(s, "No computations for top deflection vs. pile length were successful for this load case.");
+        Out_End(s);
+        Out_I(Plot_Stream, 0, 5);
+        write_plot_label_with_case("Line 11b: Num. points on Ytop vs. pile length curve for load case ", n);
+    }
+}
+
+}  // namespace
+
+void Store_Length_Case_Results(int& r) {
+    if (r < 1 || r > 100) return;
+    Ytop_vs_Length_Table(r, 3) = 0.0;
+    Ytop_vs_Length_Table(r, 4) = 0.0;
+    for (int i = 1; i <= Num_Nodes; ++i) {
+        int node = i;
+        Compute_Node_Response(node);
+        if (std::fabs(rd_Moment_at_Node) > std::fabs(Ytop_vs_Length_Table(r, 3))) Ytop_vs_Length_Table(r, 3) = rd_Moment_at_Node;
+        if (std::fabs(rd_Shear_at_Node) > std::fabs(Ytop_vs_Length_Table(r, 4))) Ytop_vs_Length_Table(r, 4) = rd_Shear_at_Node;
+    }
+    Ytop_vs_Length_Table(r, 1) = X_Node(Num_Nodes);
+    Ytop_vs_Length_Table(r, 2) = Y_Node(1);
+}
+
+void Compute_Ytop_vs_Pile_Length(int& n) {
+    if (n < 1 || n > 100) return;  // the load-case tables hold at most 100 cases
+    const double L0 = PileLength;
+    i_Num_Ytop_vs_Length_Points(n) = 0;
+    const Special_Iteration_Rules rules{false, false, 11};
+
+    for (int t = 1; t <= Max_Trial_Lengths; ++t) {
+        for (int i = 1; i <= 505; ++i) {
+            Q_Node(i) = 0.0;
+            Y_Node(i) = 0.0;
+        }
+        rd_Tip_Shear = 0.0;
+        rd_Max_Moment = 0.0;
+        rd_Max_Stress = 0.0;
+        rd_Max_Shear = 0.0;
+        const double Lt = (1.0 - (t - 1) * 0.05) * L0;
+        if (rd_Ground_Surface_Depth + 0.05 * L0 > Lt) break;
+
+        PileLength = Lt;
+        rd_Increment_Length = Lt / NumberPileIncrements;
+        int k = 0, countdown = 0;
+        Place_Analysis_Nodes(true);
+        if (i_Error_Code > 0) return;
+        // The case's own soil-movement profile; under one profile for all
+        // cases the shortened pile sees that profile at its node depths.
+        if (i_Num_Soil_Movement_Points(n) > 1) Interpolate_Soil_Movement_Profile(n);
+        else if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
+
+        Out_A(Message_Stream, "Computing lateral response of pile for load case number ");
+        Out_I(Message_Stream, n, 0);
+        Out_A(Message_Stream, ", trial length ");
+        Out_I(Message_Stream, t, 0);
+        Out_End(Message_Stream);
+
+        for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+        Set_Starting_Soil_Moduli();
+        Compute_Vuggy_Limestone_Starting_Moduli();
+        if (i_Error_Code > 0) return;
+        Compute_PY_Curves_At_Nodes();
+        if (i_Error_Code > 0) return;
+
+        Set_Head_Conditions_From_Case_Tables(n);
+        double Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
+        int j = fn_Case_Thrust_Level(Pk);
+        Update_Nodal_EI(j, Pk);
+        if (i_Error_Code > 0) return;
+
+        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        if (end == Special_Iteration_End::Error) return;
+        if (end != Special_Iteration_End::Converged) break;  // this length and all shorter ones fail
+        if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
+            int r = i_Num_Ytop_vs_Length_Points(n) + 1;
+            Store_Length_Case_Results(r);
+            i_Num_Ytop_vs_Length_Points(n) = r;
+        }
+    }
+
+    write_report_and_records(n);
+    PileLength = L0;
+    rd_Increment_Length = L0 / NumberPileIncrements;
+}
+
+}  // namespace zolva

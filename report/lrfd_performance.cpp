@@ -1,0 +1,401 @@
+// LRFD performance by load combination: for every combination and pile
+// section the factored moment and shear capacities, the moment and shear the
+// combination develops in the section, their fractions of the factored
+// capacities with a Pass/FAIL verdict (warning 400 for every FAIL), and the
+// combination and section that come nearest to (or furthest past) capacity.
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/case_results.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
+#include "report/report.h"
+
+namespace zolva {
+
+namespace {
+
+// Heading cells by column code 1..15: lines 1 to 4, line 5 US customary,
+// line 5 SI. Codes 1, 2 and 11 are written as they stand, the others centred.
+constexpr std::string_view LRFD_Heading_Text[15][6] = {
+    {"    ", "Load", "Case", " No.", "    ", "    "},
+    {"       ", "       ", "Section", "  No.  ", "       ", "       "},
+    {"          ", "Resistance", "  Factor  ", "for Moment", "          ", "          "},
+    {" Factored ", "  Moment  ", " Capacity ", "of Section", "  in-lbs  ", "   kN-m   "},
+    {"  Maximum ", "  Moment  ", " Developed", "in Section", "  in-lbs  ", "   kN-m   "},
+    {"Fact. Mom.", " Fraction ", " Developed", "in Section", "          ", "          "},
+    {" Pass/Fail", " for LRFD ", "  Moment  ", "of Section", "          ", "          "},
+    {"  Maximum ", "   Shear  ", " Developed", "in Section", "    lbs   ", "    kN    "},
+    {"          ", " Pile-top ", "Deflection", " Developed", "  inches  ", "  meters  "},
+    {"          ", " Pile-top ", " Rotation ", " Developed", "  Radians ", "  Radians "},
+    {"                                            ", "                                            ",
+     "                                            ", "        Name of Load Case Combination        ",
+     "                                            ", "                                            "},
+    {"          ", "Resistance", "  Factor  ", " for Shear", "          ", "          "},
+    {" Factored ", "   Shear  ", " Capacity ", "of Section", "    lbs   ", "    kN    "},
+    {"Fac. Shear", " Fraction ", " Developed", "in Section", "          ", "          "},
+    {" Pass/Fail", " for LRFD ", "   Shear  ", "in Section", "          ", "          "},
+};
+
+constexpr std::string_view Not_Applicable = "    N/A   ";
+constexpr std::string_view Infinite_Capacity = " Infinite ";
+
+bool Is_Column(int code) { return code >= 1 && code <= 15; }
+bool Is_Fixed_Text(int code) { return code == 1 || code == 2 || code == 11; }
+
+int Clamped(int n, int hi) { return n < 0 ? 0 : (n > hi ? hi : n); }
+
+bool Is_Elastic(int s) { return Pile_Section(s).i_Section_Type == Type_Elastic; }
+bool Is_Elastic_Plastic(int s) { return Pile_Section(s).i_Section_Type == Type_Elastic_Plastic; }
+bool Is_Tapered_Elastic_Plastic(int s) { return Is_Elastic_Plastic(s) && Pile_Section(s).b_Tapered; }
+
+// Only a fraction below 1 passes; an infinite or undefined fraction fails.
+bool Passes(double fraction) { return fraction < 1.0; }
+
+void Write_Dashes(int n) {
+    for (int i = 0; i < n; ++i) Out_A(Report_Stream, "-");
+}
+
+// The gap before every printed slot but the first; false for an empty slot.
+bool Start_Slot(int k, bool& first) {
+    if (!Is_Column(LRFD_Column_Code(k))) return false;
+    if (!first) Write_Spaces(LRFD_Cell_Gap);
+    first = false;
+    return true;
+}
+
+void Write_Heading() {
+    const int unit_line = iunits == 2 ? 5 : 4;
+    for (int line = 0; line < 6; ++line) {
+        bool first = true;
+        for (int k = 1; k <= 15; ++k) {
+            if (!Start_Slot(k, first)) continue;
+            const int code = LRFD_Column_Code(k);
+            if (line == 5) {
+                if (code == 1) Out_A(Report_Stream, "----");
+                else if (code == 2) Out_A(Report_Stream, "-------");
+                else if (code == 11) Write_Dashes(45);
+                else Write_Dashes(LRFD_Cell_Width);
+                continue;
+            }
+            const std::string_view text = LRFD_Heading_Text[code - 1][line == 4 ? unit_line : line];
+            if (Is_Fixed_Text(code)) Out_A(Report_Stream, text);
+            else Write_Centered_Text10(text, LRFD_Cell_Width);
+        }
+        Write_End_Of_Line();
+    }
+}
+
+// A resistance factor as a centred cell: F7.2 and three blanks.
+void Write_Factor_Cell(double phi) {
+    char buf[72];
+    Format_F(buf, phi, 7, 2, Report_Stream.mark);
+    char cell[10];
+    for (int i = 0; i < 7; ++i) cell[i] = buf[i];
+    cell[7] = cell[8] = cell[9] = ' ';
+    Write_Centered_Text10(std::string_view(cell, 10), LRFD_Cell_Width);
+}
+
+// Node of section s with the largest ratio |value(n) / (phi x capacity(n))|,
+// the first such node on ties.
+template <typename Value, typename Capacity>
+int Governing_Node(int s, double phi, const Value& value, const Capacity& capacity) {
+    const int first = i_First_Node_of_Section(s);
+    int last = i_Last_Node_of_Section(s);
+    if (first < 1 || first > 505) return 1;
+    if (last > 505) last = 505;
+    int best = first;
+    double best_ratio = std::fabs(value(first) / (phi * capacity(first)));
+    for (int n = first + 1; n <= last; ++n) {
+        const double ratio = std::fabs(value(n) / (phi * capacity(n)));
+        if (ratio > best_ratio) {
+            best = n;
+            best_ratio = ratio;
+        }
+    }
+    return best;
+}
+
+// The factored moment capacity of a section computed in slices or given by
+// input curves, read off the factored interaction curve (phi T_k, phi Mn_k).
+double Interaction_Capacity(int s, double phi, double P) {
+    const int N = Clamped(i_Number_LRFD_Unique_Thrusts, Max_Thrusts);
+    if (N < 1) return 0.0;
+    const double to_force = iunits == 1 ? 1000.0 : 1.0;  // the list holds kips in US customary runs
+    auto T = [&](int k) { return LRFD_Thrust_Sorted(k) * to_force; };
+    auto Mn = [&](int k) { return MEI_Nominal_Moment_Capacity(s, k); };
+    if (P <= phi * T(1)) return phi * Mn(1);
+    if (P >= phi * T(N)) return phi * Mn(N);
+    for (int k = 1; k < N; ++k)
+        if (P <= phi * T(k + 1)) return phi * Mn(k) + (P - phi * T(k)) * (Mn(k + 1) - Mn(k)) / (T(k + 1) - T(k));
+    return phi * Mn(N);
+}
+
+void Compute_Moment_Performance(int c, int s) {
+    const double phi = LRFD_Resist_Factor_Flexure(c);
+    const double P = LRFD_Comb_Axial_Force(c);
+    const double M = Max_Moment_Section_Case(s, c);
+    i_LRFD_Moment_Node(s, c) = 0;
+    LRFD_Developed_Moment(s, c) = M;
+    if (Is_Elastic(s)) {
+        LRFD_Factored_Moment_Capacity(s, c) = 0.0;
+        LRFD_Moment_Fraction(s, c) = 0.0;
+        return;
+    }
+    double capacity;
+    if (Is_Tapered_Elastic_Plastic(s)) {
+        const int n = Governing_Node(s, phi, [c](int i) { return Moment_Node_Case(i, c); },
+                                     [](int i) { return Mp_Node(i); });
+        capacity = phi * Mp_Node(n);
+        LRFD_Developed_Moment(s, c) = n >= 1 && n <= 505 ? Moment_Node_Case(n, c) : M;
+        i_LRFD_Moment_Node(s, c) = n;
+    } else if (Is_Elastic_Plastic(s)) {
+        const int shape = Pile_Section(s).i_Elastic_Shape;
+        if (shape == 4 || shape == 5) {
+            const int N = Clamped(i_Number_LRFD_Unique_Thrusts, Max_Thrusts);
+            int k = i_LRFD_Comb_Thrust_Index(c);
+            if (k < 1) k = 1;
+            if (k > N) k = N < 1 ? 1 : N;
+            capacity = phi * MEI_Nominal_Moment_Capacity(s, k);
+        } else {
+            // The plastic moment at the node of the section's largest moment
+            // (constant along a section that is not tapered); a case that left
+            // no node takes the section's first node.
+            int n = i_Max_Moment_Node_Section_Case(s, c);
+            if (n < i_First_Node_of_Section(s) || n > i_Last_Node_of_Section(s)) n = i_First_Node_of_Section(s);
+            if (n < -2 || n > 505) n = 1;
+            capacity = phi * Mp_Node(n);
+        }
+    } else {
+        capacity = Interaction_Capacity(s, phi, P);
+    }
+    LRFD_Factored_Moment_Capacity(s, c) = capacity;
+    LRFD_Moment_Fraction(s, c) = std::fabs(LRFD_Developed_Moment(s, c) / capacity);
+}
+
+void Compute_Shear_Performance(int c, int s) {
+    const double phi = LRFD_Resist_Factor_Shear(c);
+    const double V = Max_Shear_Section_Case(s, c);
+    LRFD_Developed_Shear(s, c) = V;
+    if (Is_Elastic(s)) {
+        LRFD_Factored_Shear_Capacity(s, c) = 0.0;
+        LRFD_Shear_Fraction(s, c) = 0.0;
+        return;
+    }
+    double capacity;
+    if (Is_Tapered_Elastic_Plastic(s)) {
+        const int n = Governing_Node(s, phi, [c](int i) { return Shear_Node_Case(i, c); },
+                                     [](int i) { return Vcap_Node(i); });
+        capacity = phi * Vcap_Node(n);
+        LRFD_Developed_Shear(s, c) = n >= 1 && n <= 505 ? Shear_Node_Case(n, c) : V;
+        i_LRFD_Shear_Node(s, c) = n;
+    } else {
+        capacity = phi * Pile_Section(s).Sect_Top_Shear_Capacity;
+    }
+    LRFD_Factored_Shear_Capacity(s, c) = capacity;
+    LRFD_Shear_Fraction(s, c) = std::fabs(LRFD_Developed_Shear(s, c) / capacity);
+}
+
+// Combination and section of the largest fraction: ties keep the earlier
+// combination, then the lower section.
+void Find_Governing(const FArray2<double, 1, 20, 1, 100>& fraction, int combs, int sections, int& gc, int& gs) {
+    gc = 1;
+    gs = 1;
+    double best = fraction(1, 1);
+    for (int c = 1; c <= combs; ++c)
+        for (int s = 1; s <= sections; ++s)
+            if (fraction(s, c) > best) {
+                best = fraction(s, c);
+                gc = c;
+                gs = s;
+            }
+}
+
+void Write_Verdict(double fraction, bool elastic, bool& failed) {
+    if (elastic) {
+        Write_Centered_Text10(Not_Applicable, LRFD_Cell_Width);
+    } else if (Passes(fraction)) {
+        Write_Centered_Text10("   Pass   ", LRFD_Cell_Width);
+    } else {
+        Write_Centered_Text10("   FAIL   ", LRFD_Cell_Width);
+        Record_Warning(-400);
+        failed = true;
+    }
+}
+
+// One row of the table: combination c, section s. True when a FAIL was written.
+bool Write_Row(int c, int s) {
+    const int w = LRFD_Cell_Width;
+    const bool elastic = Is_Elastic(s);
+    bool failed = false;
+    bool first = true;
+    for (int k = 1; k <= 15; ++k) {
+        if (!Start_Slot(k, first)) continue;
+        switch (LRFD_Column_Code(k)) {
+            case 1:
+                if (s == 1) {
+                    Out_I(Report_Stream, c, 3);
+                    Out_X(Report_Stream, 1);
+                } else {
+                    Out_X(Report_Stream, 4);
+                }
+                break;
+            case 2:
+                Out_I(Report_Stream, s, 4);
+                Out_X(Report_Stream, 3);
+                break;
+            case 3: Write_Factor_Cell(LRFD_Resist_Factor_Flexure(c)); break;
+            case 4:
+                if (elastic) Write_Centered_Text10(Infinite_Capacity, w);
+                else Write_Real_Auto(LRFD_Factored_Moment_Capacity(s, c), w);
+                break;
+            case 5: Write_Real_Auto(LRFD_Developed_Moment(s, c), w); break;
+            case 6:
+                if (elastic) Write_Centered_Text10(Not_Applicable, w);
+                else Write_Real_Auto(LRFD_Moment_Fraction(s, c), w);
+                break;
+            case 7: Write_Verdict(LRFD_Moment_Fraction(s, c), elastic, failed); break;
+            case 8: Write_Real_Auto(LRFD_Developed_Shear(s, c), w); break;
+            case 9: Write_Real_Auto(Ytop_Summary_by_Case(c), w); break;
+            case 10: Write_Real_Auto(Rotation_Summary_by_Case(c), w); break;
+            case 11: Out_A(Report_Stream, LRFD_Combination_Name(c).view().substr(0, 45)); break;
+            case 12: Write_Factor_Cell(LRFD_Resist_Factor_Shear(c)); break;
+            case 13:
+                if (elastic) Write_Centered_Text10(Infinite_Capacity, w);
+                else Write_Real_Auto(LRFD_Factored_Shear_Capacity(s, c), w);
+                break;
+            case 14:
+                if (elastic) Write_Centered_Text10(Not_Applicable, w);
+                else Write_Real_Auto(LRFD_Shear_Fraction(s, c), w);
+                break;
+            case 15: Write_Verdict(LRFD_Shear_Fraction(s, c), elastic, failed); break;
+            default: break;
+        }
+    }
+    Write_End_Of_Line();
+    return failed;
+}
+
+// A value in Fw.d, left-adjusted with its blanks removed, then the unit word,
+// ending the line.
+void Write_Value_Line(std::string_view label, double v, int w, int d, std::string_view unit) {
+    char buf[72];
+    const int n = Format_F(buf, v, w, d, Report_Stream.mark);
+    std::string_view t(buf, std::size_t(n));
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    Out_A(Report_Stream, label);
+    Out_A(Report_Stream, t);
+    Out_A(Report_Stream, unit);
+    Out_End(Report_Stream);
+}
+
+void Write_Integer_Line(std::string_view label, int v) {
+    Out_A(Report_Stream, label);
+    Out_I(Report_Stream, v, 0);
+    Out_End(Report_Stream);
+}
+
+void Write_Section_Line(int s) {
+    Out_A(Report_Stream, "Pile Section No.                      = ");
+    Out_I(Report_Stream, s, 0);
+    if (s >= 1 && s <= Max_Sections && Pile_Section(s).b_Tapered) Out_A(Report_Stream, "  (Note this section is tapered)");
+    Out_End(Report_Stream);
+}
+
+// Depth of node n along the pile in the report's unit: feet in US customary runs.
+double Node_Depth(int n) {
+    if (n < -2 || n > 505) return 0.0;
+    return iunits == 1 ? X_Node(n) / 12.0 : X_Node(n);
+}
+
+}  // namespace
+
+void Write_LRFD_Performance_Table() {
+    const int combs = Clamped(i_Number_of_Load_Cases, Max_LRFD);
+    const int sections = Clamped(i_Number_of_Sections, Max_Sections);
+    i_LRFD_Fail_Count = 0;
+
+    Write_Heading();
+
+    i_LRFD_Shear_Node.fill(1);
+    for (int c = 1; c <= combs; ++c)
+        for (int s = 1; s <= sections; ++s) {
+            Compute_Moment_Performance(c, s);
+            Compute_Shear_Performance(c, s);
+        }
+    Find_Governing(LRFD_Moment_Fraction, combs, sections, i_LRFD_Gov_Moment_Case, i_LRFD_Gov_Moment_Section);
+    Find_Governing(LRFD_Shear_Fraction, combs, sections, i_LRFD_Gov_Shear_Case, i_LRFD_Gov_Shear_Section);
+
+    for (int c = 1; c <= combs; ++c) {
+        bool failed = false;
+        for (int s = 1; s <= sections; ++s)
+            if (Write_Row(c, s)) failed = true;
+        if (failed) ++i_LRFD_Fail_Count;
+    }
+
+    Out_End(Report_Stream);
+    if (i_LRFD_Fail_Count == 0) {
+        Out_Line(Report_Stream, "All LRFD load combinations have passed for all pile sections.");
+    } else {
+        Out_I(Report_Stream, i_LRFD_Fail_Count, 0);
+        Out_A(Report_Stream, " LRFD load combinations have failed.");
+        Out_End(Report_Stream);
+    }
+}
+
+void Write_LRFD_Governing_Case() {
+    Output_Stream& r = Report_Stream;
+    const bool si = iunits == 2;
+    Out_End(r);
+    Out_End(r);
+    Out_Line(r, "The load case and pile section with the greatest level of developed moment ");
+    Out_Line(r, "capacity:");
+    Out_End(r);
+    const int mc = i_LRFD_Gov_Moment_Case, ms = i_LRFD_Gov_Moment_Section;
+    Write_Integer_Line("LRFD Load Case No.                    = ", mc);
+    Write_Section_Line(ms);
+    const bool moment_known = mc >= 1 && mc <= Max_LRFD && ms >= 1 && ms <= Max_Sections;
+    if (moment_known && i_LRFD_Moment_Node(ms, mc) != 0) {
+        const int n = i_LRFD_Moment_Node(ms, mc);
+        Write_Integer_Line("Node Number of Max. Developed Moment  = ", n);
+        Write_Value_Line("Depth of Maximum Developed Moment     = ", Node_Depth(n), 15, 2, si ? " m" : " ft");
+        Write_Value_Line("Maximum Developed Bending Moment      = ", LRFD_Developed_Moment(ms, mc), 15, 0,
+                         si ? " kN-m" : " in-lbs");
+        Write_Value_Line("Factored Moment Capacity at Node      = ", LRFD_Factored_Moment_Capacity(ms, mc), 15, 0,
+                         si ? " kN-m" : " in-lbs");
+        Write_Value_Line("Fraction of Allowable Moment Capacity = ", LRFD_Moment_Fraction(ms, mc), 10, 4, "");
+    }
+
+    if (i_Number_of_Sections < 1 || !Pile_Section(1).b_Shear_Capacity_Given) return;
+    const int vc = i_LRFD_Gov_Shear_Case, vs = i_LRFD_Gov_Shear_Section;
+    if (vc < 1 || vc > Max_LRFD || vs < 1 || vs > Max_Sections) return;
+    Out_End(r);
+    Out_End(r);
+    Out_Line(r, "The load case and pile section with the greatest level of developed shear ");
+    Out_Line(r, "capacity:");
+    Out_End(r);
+    Write_Integer_Line("LRFD Load Case No.                    = ", vc);
+    Write_Section_Line(vs);
+    const int n = i_LRFD_Shear_Node(vs, vc);
+    Write_Integer_Line("Node Number of Maximum Shear Force    = ", n);
+    Write_Value_Line("Depth of Maximum Developed Shear      = ", Node_Depth(n), 15, 2, si ? " m " : " ft");
+    Write_Value_Line("Maximum Developed Shear Force         = ", LRFD_Developed_Shear(vs, vc), 15, 2, si ? " kN " : " lbs");
+    if (Is_Elastic(vs)) {
+        // An elastic section has no shear capacity: say so rather than print a number.
+        Out_Line(r, "Factored Shear Capacity at Node       = Infinite");
+        Out_Line(r, "Fraction of Allowable Shear Capacity  = N/A");
+    } else {
+        Write_Value_Line("Factored Shear Capacity at Node       = ", LRFD_Factored_Shear_Capacity(vs, vc), 15, 2,
+                         si ? " kN " : " lbs");
+        Write_Value_Line("Fraction of Allowable Shear Capacity  = ", LRFD_Shear_Fraction(vs, vc), 10, 4, "");
+    }
+}
+
+}  // namespace zolva

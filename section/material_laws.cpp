@@ -1,0 +1,310 @@
+// Stress-strain laws of the slices: the concrete parameters of a section,
+// unconfined, cover, confined and core concrete, reinforcing bars (with and
+// without strain hardening), prestressing strands and the
+// elastic-perfectly-plastic structural steel of casings, pipes, cores and H
+// sections. Each law fills one per-slice stress array from Slice_Strain.
+#include <cmath>
+
+#include "engine/model/run_state.h"
+#include "section/slice_model.h"
+
+namespace zolva {
+
+namespace {
+
+constexpr double Ksi_To_kPa = 6894.757291;
+constexpr double Crushing_Strain = 0.0038;
+constexpr double Crushed_Stress = 0.001;
+
+bool SI_Section() { return i_Units_Section == i_SI; }
+
+double Curvature_Now() { return MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust); }
+
+void Store_Tension_Face_Strain(double eb) {
+    if (i_MC_Point >= 1 && i_MC_Point <= Max_MEI_Points && i_MC_Thrust >= 1 && i_MC_Thrust <= Max_Thrusts)
+        MC_Tension_Strain(i_MC_Point, i_MC_Thrust) = eb;
+}
+
+// Tension branch of the standard law for one slice: the stress and the cracked state.
+double Concrete_Tension_Stress(double e, bool& cracked) {
+    if (cracked) return 0.0;
+    const double e0 = rd_Eps0_Cur;
+    const double x = e0 != 0.0 ? std::fabs(e / e0) : 0.0;
+    const double s = -rd_fc_Cur * (2.0 * x - x * x);
+    if (rd_ft_Cur > s || b_No_Concrete_Tension) {
+        cracked = true;
+        return 0.0;
+    }
+    return s;
+}
+
+// The standard concrete law over all slices into `stress`; returns the cracked state.
+bool Standard_Concrete(Slice_Array& stress) {
+    const double phi = Curvature_Now();
+    const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi + rd_Conc_Prestrain;
+    Store_Tension_Face_Strain(eb);
+    bool cracked = eb < rd_Eps_Crack_Cur;
+    const double fc = rd_fc_Cur, e0 = rd_Eps0_Cur;
+    for (int i = 1; i <= N_Slices; ++i) {
+        const double e = Slice_Strain(i);
+        if (e <= 0.0) {
+            stress(i) = Concrete_Tension_Stress(e, cracked);
+        } else if (e <= Crushing_Strain) {
+            const double x = e0 != 0.0 ? e / e0 : 0.0;
+            if (x < 1.0)
+                stress(i) = fc * (2.0 * x - x * x);
+            else
+                stress(i) = fc - (e - e0) / (Crushing_Strain - e0) * 0.15 * fc;
+        } else {
+            stress(i) = Crushed_Stress;
+        }
+    }
+    return cracked;
+}
+
+// Elastic-perfectly-plastic steel over slices lo..hi into `stress`.
+void Steel_EPP(Slice_Array& stress, int lo, int hi, double e_mod, double fy) {
+    stress.fill(0.0);
+    if (lo < 1) lo = 1;
+    if (hi > N_Slices) hi = N_Slices;
+    for (int i = lo; i <= hi; ++i) {
+        double s = e_mod * Slice_Strain(i);
+        if (s > fy) {
+            s = fy;
+            b_Steel_Yielded = true;
+        }
+        if (s < -fy) {
+            s = -fy;
+            b_Steel_Yielded = true;
+        }
+        stress(i) = s;
+    }
+}
+
+// CFCC modulus and ultimate stress by size code: ksi, kPa.
+struct CFCC_Values {
+    double e_ksi, fpu_ksi, e_kpa, fpu_kpa;
+};
+constexpr CFCC_Values CFCC_Table[11] = {
+    {24221.42, 362.596, 167000000, 2500000}, {22480.96, 354.435, 155000000, 2443730},
+    {22480.96, 354.435, 155000000, 2439446}, {22480.96, 351.146, 155000000, 2421053},
+    {22480.96, 338.758, 155000000, 2335640}, {22480.96, 335.959, 155000000, 2316347},
+    {19870.26, 222.27, 137000000, 1532493},  {19870.26, 222.294, 137000000, 1532655},
+    {19870.26, 214.845, 137000000, 1481297}, {18419.88, 206.322, 127000000, 1422530},
+    {21030.57, 217.912, 145000000, 1502441}};
+
+int First_Strand_Size() {
+    const int s = i_Cur_Section;
+    if (s < 1 || s > Max_Sections) return 0;
+    return Pile_Section(s).i_Strand_Size_Each(1);
+}
+
+// Tensile (positive argument) branch of a strand law, in ksi, for e beyond the elastic range.
+double Strand_Stress(int law, double e) {
+    const double a = std::fabs(e);
+    const double sign = e < 0.0 ? -1.0 : 1.0;
+    double s = 0.0;
+    switch (law) {
+        case 4: s = a <= 0.0076 ? 28500.0 * a : std::fmin(250.0, 250.0 - 0.04 / (a - 0.0064)); break;
+        case 5: s = a <= 0.0086 ? 28500.0 * a : std::fmin(270.0, 270.0 - 0.04 / (a - 0.007)); break;
+        case 6: s = a <= 0.0088846 ? 28500.0 * a : std::fmin(300.0, 300.0 - 0.0835 / (a - 0.0071)); break;
+        case 7: s = a <= 0.005 ? 29000.0 * a : 145.0; break;
+        case 8: {
+            const double ey = 160.0 / 29000.0;
+            s = a <= ey ? 29000.0 * a : 160.0;
+            break;
+        }
+        case 9: {
+            const int size = First_Strand_Size();
+            const double fy = size == 1 ? 157.0 : (size == 3 || size == 5 ? 160.0 : 150.0);
+            s = a <= fy / 29000.0 ? 29000.0 * a : fy;
+            break;
+        }
+        default: break;
+    }
+    return sign * s;
+}
+
+}  // namespace
+
+void Set_Concrete_Law_Parameters(int& law) {
+    const bool si = SI_Section();
+    if (si) {
+        rd_fc_Cur /= Ksi_To_kPa;
+        rd_Rebar_Fy_Cur /= Ksi_To_kPa;
+        rd_Rebar_Es_Cur /= Ksi_To_kPa;
+    }
+    if (law == i_Concrete_Law_1) {
+        rd_Ec_Cur = 0.0;
+    } else if (law == i_Concrete_Law_2) {
+        const double fc = rd_fc_Cur;
+        const double s = std::sqrt(std::fabs(1000.0 * fc));
+        rd_Ec_Cur = 57.0 * s;
+        rd_ft_Cur = i_Steel_Law == i_Steel_Law_Rebar ? -0.0075 * s : -0.004 * s;
+        rd_Eps0_Cur = rd_Ec_Cur != 0.0 ? 1.7 * fc / rd_Ec_Cur : 0.0;
+        rd_Steel_Stress_Limit = 0.6 * rd_Rebar_Fy_Cur;
+        rd_Eps_Crack_Cur = fc != 0.0 ? -(1.0 - std::sqrt(std::fabs(1.0 + rd_ft_Cur / fc))) * rd_Eps0_Cur : 0.0;
+    }
+    if (si) {
+        rd_Ec_Cur *= Ksi_To_kPa;
+        rd_fc_Cur *= Ksi_To_kPa;
+        rd_ft_Cur *= Ksi_To_kPa;
+        rd_Rebar_Fy_Cur *= Ksi_To_kPa;
+        rd_Rebar_Es_Cur *= Ksi_To_kPa;
+        rd_Steel_Stress_Limit *= Ksi_To_kPa;
+    }
+}
+
+void Compute_Concrete_Slice_Stress() {
+    if (i_Concrete_Law == i_Concrete_Law_1) {
+        Slice_Conc_Stress.fill(0.0);
+        return;
+    }
+    b_Concrete_Cracked = Standard_Concrete(Slice_Conc_Stress);
+}
+
+void Compute_Cover_Concrete_Slice_Stress() { b_Concrete_Cracked = Standard_Concrete(Slice_Cover_Stress); }
+
+void Compute_Confined_Concrete_Slice_Stress() {
+    const double phi = Curvature_Now();
+    const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi;
+    Store_Tension_Face_Strain(eb);
+    bool cracked = eb < rd_Eps_Crack_Cur;
+    for (int i = 1; i <= N_Slices; ++i)
+        if (Slice_Strain(i) <= 0.0) Slice_Conf_Stress(i) = Concrete_Tension_Stress(Slice_Strain(i), cracked);
+    b_Concrete_Cracked = cracked;
+    const double r = rd_r_Conf;
+    for (int i = 1; i <= N_Slices; ++i) {
+        const double e = Slice_Strain(i);
+        if (e <= 0.0) continue;
+        if (e <= rd_Eps_cu_Conf) {
+            const double x = rd_Eps_cc_Conf != 0.0 ? e / rd_Eps_cc_Conf : 0.0;
+            const double den = r - 1.0 + std::pow(x, r);
+            Slice_Conf_Stress(i) = den != 0.0 ? rd_fcc_Conf * r * x / den : 0.0;
+        } else {
+            Slice_Conf_Stress(i) = Crushed_Stress;
+        }
+    }
+}
+
+void Compute_Core_Concrete_Slice_Stress() {
+    if (i_Concrete_Law_Core == i_Concrete_Law_1) return;
+    const double phi = Curvature_Now();
+    const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi + rd_Conc_Prestrain;
+    if (eb < rd_Eps_Crack_Cur) b_Concrete_Cracked = true;
+    const double fc = rd_fc_Cur, e0 = rd_Eps0_Cur;
+    for (int i = 1; i <= N_Slices; ++i) {
+        const double e = Slice_Strain(i);
+        if (e <= 0.0) {
+            if (b_Concrete_Cracked) {
+                Slice_Core_Conc_Stress(i) = 0.0;
+            } else {
+                const double x = e0 != 0.0 ? std::fabs(e / e0) : 0.0;
+                const double s = -fc * (2.0 * x - x * x);
+                if (rd_ft_Cur > s) {
+                    Slice_Core_Conc_Stress(i) = 0.0;
+                    b_Concrete_Cracked = true;
+                } else {
+                    Slice_Core_Conc_Stress(i) = s;
+                }
+            }
+        } else if (e <= Crushing_Strain) {
+            const double x = e0 != 0.0 ? e / e0 : 0.0;
+            Slice_Core_Conc_Stress(i) = fc * (2.0 * x - x * x);
+        } else {
+            Slice_Core_Conc_Stress(i) = Crushed_Stress;
+        }
+    }
+}
+
+void Compute_Steel_Slice_Stress_By_Type() {
+    Slice_Steel_Stress.fill(0.0);
+    if (i_Steel_Law == i_Steel_Law_Rebar) {
+        for (int i = 1; i <= N_Slices; ++i) {
+            if (Slice_Area_Rebar(i) > 0.0) Slice_Steel_Stress(i) = rd_Rebar_Es_Cur * Slice_Strain(i);
+            if (std::fabs(Slice_Steel_Stress(i)) > rd_Steel_Stress_Limit) b_Steel_Stress_Above_Limit = true;
+        }
+        const double fy = rd_Rebar_Fy_Cur;
+        for (int i = 1; i <= N_Slices; ++i) {
+            const bool bar = i_Num_Bars_Cur > 0 && Slice_Area_Rebar(i) > 0.0;
+            if (Slice_Steel_Stress(i) > fy) {
+                Slice_Steel_Stress(i) = fy;
+                if (bar) b_Steel_Yielded = true;
+            } else if (Slice_Steel_Stress(i) < -fy) {
+                Slice_Steel_Stress(i) = -fy;
+                if (bar) b_Steel_Yielded = true;
+            }
+        }
+        return;
+    }
+    if (i_Steel_Law < i_Steel_Law_PCI_250 || i_Steel_Law > i_Steel_Law_CFCC) return;
+    const bool si = SI_Section();
+    for (int i = 1; i <= N_Slices; ++i) {
+        if (!(Slice_Area_Rebar(i) > 0.0)) continue;
+        const double e = Slice_Strain(i) + rd_Strand_Prestrain;
+        if (i_Steel_Law == i_Steel_Law_CFCC) {
+            const int size = First_Strand_Size();
+            double em = 0.0, fpu = 0.0;
+            if (size >= 0 && size <= 10) {
+                em = si ? CFCC_Table[size].e_kpa : CFCC_Table[size].e_ksi;
+                fpu = si ? CFCC_Table[size].fpu_kpa : CFCC_Table[size].fpu_ksi;
+            }
+            const double eu = em != 0.0 ? fpu / em : 0.0;
+            Slice_Steel_Stress(i) = std::fabs(e) <= eu ? em * e : 0.0;
+        } else {
+            double s = Strand_Stress(i_Steel_Law, e);
+            if (si) s *= Ksi_To_kPa;
+            Slice_Steel_Stress(i) = s;
+        }
+    }
+}
+
+void Compute_Rebar_Slice_Stress() {
+    if (!b_Strain_Hardening_Cur) {
+        Compute_Steel_Slice_Stress_By_Type();
+        return;
+    }
+    Slice_Steel_Stress.fill(0.0);
+    const double es = rd_Rebar_Es_Cur, fy = rd_Rebar_Fy_Cur;
+    const double ey = es != 0.0 ? fy / es : 0.0;
+    const double esh = rd_SH_Eps_sh, esu = rd_SH_Eps_su, ratio = rd_SH_fsu_Ratio;
+    const double r = esu - esh;
+    const double m = r != 0.0 ? (ratio * (30.0 * r + 1.0) * (30.0 * r + 1.0) - 60.0 * r - 1.0) / (15.0 * r * r) : 0.0;
+    for (int i = 1; i <= N_Slices; ++i) {
+        const double e = Slice_Strain(i), a = std::fabs(e);
+        const double sign = e < 0.0 ? -1.0 : 1.0;
+        const bool bar = Slice_Area_Rebar(i) > 0.0;
+        if (bar && a >= ey) b_Steel_Yielded = true;
+        double s;
+        if (a <= ey) {
+            s = es * e;
+        } else if (a <= esh) {
+            s = sign * fy;
+        } else if (a <= esu) {
+            const double d = a - esh;
+            s = sign * fy * ((m * d + 2.0) / (60.0 * d + 2.0) + d * (60.0 - m) / (2.0 * (30.0 * r + 1.0) * (30.0 * r + 1.0)));
+        } else {
+            s = sign * ratio * fy;
+        }
+        if (bar) {
+            Slice_Steel_Stress(i) = s;
+            if (std::fabs(s) > rd_Steel_Stress_Limit) b_Steel_Stress_Above_Limit = true;
+        }
+    }
+}
+
+void Compute_Casing_Slice_Stress() {
+    if (!(rd_Casing_Thickness > 0.0)) return;
+    Steel_EPP(Slice_Casing_Stress, 1, N_Slices, rd_Casing_Es, rd_Casing_Fy);
+}
+
+void Compute_Core_Steel_Slice_Stress() {
+    if (!(Core_Wall_Thickness > 0.0)) return;
+    Steel_EPP(Slice_HCore_Stress, i_Core_Top_Slice, i_Core_Bottom_Slice, rd_Core_Es, rd_Core_Fy);
+}
+
+void Compute_HPile_Slice_Stress() {
+    Steel_EPP(Slice_HCore_Stress, i_HPile_Top_Slice, i_HPile_Bottom_Slice, rd_Core_Es, rd_Core_Fy);
+}
+
+}  // namespace zolva

@@ -1,0 +1,616 @@
+// LRFD analyses: the reader of the LRFD blocks and its errors, the factored
+// loads of the combinations (groups summed by load type, times the factors),
+// the sorted list of distinct thrusts, the performance table (factored moment
+// over phi times the nominal capacity, Pass/FAIL and warning 400), and a whole
+// LRFD run through RUR.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/model/case_results.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "engine/output.h"
+#include "report/report.h"
+#include "test_input_support.h"
+#include "test_support.h"
+
+using namespace zolva;
+using zolva_test::Options_Block;
+using zolva_test::Run_Reader;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+int Count_Of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+// A combination line: number, 13 factors, flexure and shear resistance factors, then the name line.
+std::string Combination(int n, std::vector<double> factors, double phi_m, double phi_v, const std::string& name) {
+    factors.resize(13, 0.0);
+    std::string s = std::to_string(n);
+    char buf[32];
+    for (double f : factors) {
+        std::snprintf(buf, sizeof buf, " %g", f);
+        s += buf;
+    }
+    std::snprintf(buf, sizeof buf, " %g %g\n", phi_m, phi_v);
+    return s + buf + name + "\n";
+}
+
+std::string LRFD_Options() { return Options_Block("USCS", "UseLRFD YES\n"); }
+
+// Leaves the options as other tests expect them.
+void Reset_Options() {
+    Run_Reader(Options_Block("USCS", "UseLRFD NO\n") + "END\n");
+    b_UseLRFD = false;
+}
+
+// ---- Reader --------------------------------------------------------------------------
+
+TEST(LRFDReader, ReadsGroupsPointsAndCombinations) {
+    const std::string name = "  Strength I, 1.25 DL + 1.75 LL   (with blanks)";
+    const auto r = Run_Reader(LRFD_Options() +
+                              "LRFD LOADS\n2\n"
+                              "1 1 5000 1000 100000 0\n"
+                              "2 5 15000 0 0 2\n1 0 20\n2 120 10\n"
+                              "LRFD FACTORS AND CASES\n2\n" +
+                              Combination(1, {1.25, 1.75}, 0.9, 0.85, name) + Combination(2, {0, 0, 0, 0, 1.6}, 0, -1, "W") +
+                              "END\n");
+    ASSERT_EQ(r.code, 0) << r.report;
+    EXPECT_EQ(i_Number_LRFD_Loads, 2);
+    EXPECT_EQ(LRFD_Load_Type(2), 5);
+    EXPECT_EQ(LRFD_Load_Moment(1), 1000.0);
+    EXPECT_EQ(LRFD_Load_Axial_Force(1), 100000.0);
+    EXPECT_EQ(LRFD_Load_Num_Dist_Points(2), 2);
+    EXPECT_EQ(LRFD_Dist_Load_Depth(2, 2), 120.0);  // stored as read
+    EXPECT_EQ(LRFD_Dist_Load_Value(2, 2), 10.0);
+    EXPECT_EQ(i_Number_LRFD_Combinations, 2);
+    EXPECT_EQ(LRFD_Load_Factor(2, 1), 1.75);
+    EXPECT_EQ(LRFD_Load_Factor(5, 2), 1.6);
+    EXPECT_EQ(LRFD_Resist_Factor_Flexure(1), 0.9);
+    EXPECT_EQ(LRFD_Resist_Factor_Shear(1), 0.85);
+    // Resistance factors of 0 and -1 stand for 0.75.
+    EXPECT_EQ(LRFD_Resist_Factor_Flexure(2), 0.75);
+    EXPECT_EQ(LRFD_Resist_Factor_Shear(2), 0.75);
+    // The name line is kept whole, leading blanks included.
+    EXPECT_EQ(std::string(LRFD_Combination_Name(1).trimmed()), name);
+    EXPECT_TRUE(Has(r.message, "Reading LRFD load data\n"));
+    EXPECT_TRUE(Has(r.message, "Reading LRFD load and resistance factor data \n"));
+    Reset_Options();
+}
+
+TEST(LRFDReader, FullTablesAreAccepted) {
+    // Group 1 brings 50 points (the table's size), group 2 two points.
+    std::string points1, points2 = "1 0 1\n2 10 1\n";
+    for (int i = 1; i <= 50; ++i) points1 += std::to_string(i) + " " + std::to_string(i) + " 1\n";
+    std::string body;
+    for (int j = 1; j <= 100; ++j) {
+        body += std::to_string(j) + " 1 10 0 0 " + (j == 1 ? "50" : j == 2 ? "2" : "0") + "\n";
+        if (j == 1) body += points1;
+        if (j == 2) body += points2;
+    }
+    std::string combos = "LRFD FACTORS AND CASES\n100\n";
+    for (int i = 1; i <= 100; ++i) combos += Combination(i, {1.0}, 0.9, 0.9, "case " + std::to_string(i));
+    const auto r = Run_Reader(LRFD_Options() + "LRFD LOADS\n100\n" + body + combos + "END\n");
+    ASSERT_EQ(r.code, 0) << r.report;
+    EXPECT_EQ(i_Number_LRFD_Loads, 100);
+    EXPECT_EQ(i_Number_LRFD_Combinations, 100);
+    EXPECT_EQ(LRFD_Dist_Load_Depth(50, 1), 50.0);
+    EXPECT_EQ(std::string(LRFD_Combination_Name(100).trimmed()), "case 100");
+    Reset_Options();
+}
+
+struct LRFD_Bad_Input {
+    const char* name;
+    std::string body;
+    int error;
+    std::vector<std::string> texts;  // lines expected in the report
+};
+
+TEST(LRFDReader, BadBlocksEndInTheirNumberedErrors) {
+    const std::string opt = LRFD_Options();
+    const std::string factors = "LRFD FACTORS AND CASES\n1\n" + Combination(1, {1.0}, 0.9, 0.9, "c");
+    const std::string loads = "LRFD LOADS\n1\n1 1 10 0 0 0\n";
+    const std::vector<LRFD_Bad_Input> cases = {
+        {"no load groups", opt + "LRFD LOADS\n0\nEND\n", 98,
+         {"\n\n***** Input Data Error No. 98 *****\n\nNumber of LRFD loads specified is 0\n"
+          "This is outside of the valid range to 1 to 100\n\n\n"}},
+        {"101 load groups", opt + "LRFD LOADS\n101\nEND\n", 98, {"Number of LRFD loads specified is 101"}},
+        {"group out of order", opt + "LRFD LOADS\n2\n1 1 10 0 0 0\n3 1 10 0 0 0\nEND\n", 97,
+         {"***** Input Data Error No. 97 *****\n\nInput appears to be out-of-order for LRFD loading\n\n"
+          "Input load number is 3 and the expected load number is 2\n"}},
+        {"one distributed point", opt + "LRFD LOADS\n1\n1 1 10 0 0 1\n1 0 5\nEND\n", 95,
+         {"Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 or 2 to 100.",
+          "The input number of distributed load points is 1"}},
+        {"101 distributed points", opt + "LRFD LOADS\n1\n1 1 10 0 0 101\nEND\n", 95,
+         {"The input number of distributed load points is 101"}},
+        {"point out of order", opt + "LRFD LOADS\n1\n1 1 10 0 0 2\n1 0 5\n3 10 5\nEND\n", 96,
+         {"***** Input Data Error No. 96 *****\n\nInput appears to be out-of-order for LRFD distributed load 1\n\n"
+          "Input distributed load point is 3 and the expected point number is 2\n"}},
+        {"points past the table", opt + "LRFD LOADS\n1\n1 1 10 0 0 51\nEND\n", 37,
+         {"Problem:  The number of distributed load points of LRFD load group 1 = 51 and exceeds the maximum of 50"}},
+        {"no combinations", opt + loads + "LRFD FACTORS AND CASES\n0\nEND\n", 94,
+         {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
+          "Number of LRFD load combinations input is 0"}},
+        {"101 combinations", opt + loads + "LRFD FACTORS AND CASES\n101\nEND\n", 94,
+         {"Number of LRFD load combinations input is 101"}},
+        {"factors summing to less than zero", opt + loads + "LRFD FACTORS AND CASES\n1\n" +
+                                                  Combination(1, {-1.0}, 0.9, 0.9, "c") + "END\n",
+         72,
+         {"***** Input Data Error No. 72 *****\n\nAll input load factors for LRFD analysis are zero.\n\n"
+          "The number of the LRFD load combination in error is 1\n"}},
+        {"load type 14", opt + "LRFD LOADS\n1\n1 14 10 0 0 0\nEND\n", 90,
+         {"**** Input Data Error No. 90 ****",
+          "Problem:  The load type of LRFD load group 1 is 14, which is not one of the load types 1 to 13."}},
+        {"load type 0", opt + "LRFD LOADS\n2\n1 1 10 0 0 0\n2 0 10 0 0 0\nEND\n", 90,
+         {"Problem:  The load type of LRFD load group 2 is 0, which is not one of the load types 1 to 13."}},
+        {"UseLRFD without LRFD blocks", opt + "END\n", 90,
+         {"Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD "
+          "LOADS block."}},
+        {"UseLRFD without factors", opt + loads + "END\n", 90,
+         {"but the input data file holds no LRFD FACTORS AND CASES block."}},
+        {"UseLRFD without loads", opt + factors + "END\n", 90, {"holds no LRFD LOADS block."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Run_Reader(c.body);
+        EXPECT_EQ(r.code, 100 + c.error) << r.report;
+        char id[9];
+        std::snprintf(id, sizeof id, "INP%05d", c.error);
+        EXPECT_TRUE(Has(r.report, std::string("Zolva ended prematurely due to input error number ") + id)) << r.report;
+        for (const auto& t : c.texts) EXPECT_TRUE(Has(r.report, t)) << t << "\n" << r.report;
+    }
+    Reset_Options();
+}
+
+TEST(LRFDReader, BlocksOfAnEarlierFileDoNotCount) {
+    // A complete LRFD file, then a file that asks for LRFD without its blocks.
+    const std::string blocks = "LRFD LOADS\n1\n1 1 10 0 0 0\nLRFD FACTORS AND CASES\n1\n" +
+                               Combination(1, {1.0}, 0.9, 0.9, "c");
+    ASSERT_EQ(Run_Reader(LRFD_Options() + blocks + "END\n").code, 0);
+    EXPECT_EQ(Run_Reader(LRFD_Options() + "END\n").code, 190);
+    Reset_Options();
+}
+
+TEST(LRFDReader, EveryCombinationWithoutLoadFactorsIsNamedBeforeTheRunStops) {
+    std::string combos = "LRFD FACTORS AND CASES\n5\n";
+    for (int i = 1; i <= 5; ++i)
+        combos += Combination(i, (i == 3 || i == 5) ? std::vector<double>{} : std::vector<double>{1.0}, 0.9, 0.9,
+                              std::string("c").append(std::to_string(i)));
+    const auto r = Run_Reader(LRFD_Options() + "LRFD LOADS\n1\n1 1 10 0 0 0\n" + combos + "END\n");
+    EXPECT_EQ(r.code, 172);
+    EXPECT_EQ(Count_Of(r.report, "***** Input Data Error No. 72 *****"), 2);
+    EXPECT_TRUE(Has(r.report, "The number of the LRFD load combination in error is 3\n"));
+    EXPECT_TRUE(Has(r.report, "The number of the LRFD load combination in error is 5\n"));
+    // All five combinations were read, and the texts went to the report only.
+    EXPECT_EQ(std::string(LRFD_Combination_Name(5).trimmed()), "c5");
+    EXPECT_FALSE(Has(r.message, "Input Data Error No. 72"));
+    Reset_Options();
+}
+
+// ---- Echo: factored loads and thrust list -----------------------------------------------
+
+struct Echo_Output {
+    std::string report;
+};
+
+Echo_Output Run_Echo() {
+    std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+    zolva_test::Open_Stream_Files(report, plot, message);
+    i_Error_Code = 0;
+    Echo_LRFD_Loadings();
+    zolva_test::Detach_Streams();
+    Echo_Output out;
+    out.report = zolva_test::Read_Temp_File(report);
+    zolva_test::Close_Stream_Files(report, plot, message);
+    return out;
+}
+
+void Set_Group(int j, int type, double H, double M, double V) {
+    LRFD_Load_Type(j) = type;
+    LRFD_Load_Horiz_Force(j) = H;
+    LRFD_Load_Moment(j) = M;
+    LRFD_Load_Axial_Force(j) = V;
+    LRFD_Load_Num_Dist_Points(j) = 0;
+}
+
+void Set_Combination(int c, std::vector<double> factors, double phi_m, double phi_v, const char* name) {
+    factors.resize(13, 0.0);
+    for (int k = 1; k <= 13; ++k) LRFD_Load_Factor(k, c) = factors[std::size_t(k - 1)];
+    LRFD_Resist_Factor_Flexure(c) = phi_m;
+    LRFD_Resist_Factor_Shear(c) = phi_v;
+    LRFD_Combination_Name(c) = name;
+}
+
+// Four groups (two of them dead loads) and five combinations, worked by hand:
+//   totals DL: H 6000, M 1000, V 120000; LL: 10000, 0, 50000; W: 15000, 200, 0.
+void Set_Echo_Example() {
+    iunits = 1;
+    PileBatter = 0.0;
+    b_PrintNarrowReport = false;
+    i_Number_LRFD_Loads = 4;
+    Set_Group(1, 1, 5000, 1000, 100000);
+    Set_Group(2, 2, 10000, 0, 50000);
+    Set_Group(3, 1, 1000, 0, 20000);
+    Set_Group(4, 5, 15000, 200, 0);
+    i_Number_LRFD_Combinations = 5;
+    Set_Combination(1, {1.25, 1.75}, 0.9, 0.9, "Strength I");
+    Set_Combination(2, {0.9, 0, 0, 0, 1.6}, 0.9, 0.9, "Strength III");
+    Set_Combination(3, {1.0, 1.0, 0, 0, 1.0}, 1.0, 1.0, "Service I");
+    Set_Combination(4, {0.9, 0, 0, 0, 1.6}, 0.9, 0.75, "Strength III again");
+    Set_Combination(5, {0, 1.0}, 0.9, 0.9, "Live only");
+}
+
+TEST(LRFDEcho, FactoredLoadsAreTheTypeTotalsTimesTheFactors) {
+    Set_Echo_Example();
+    const auto out = Run_Echo();
+    struct Expected {
+        double H, M, V;
+    };
+    const Expected e[5] = {{1.25 * 6000 + 1.75 * 10000, 1.25 * 1000, 1.25 * 120000 + 1.75 * 50000},
+                           {0.9 * 6000 + 1.6 * 15000, 0.9 * 1000 + 1.6 * 200, 0.9 * 120000},
+                           {6000 + 10000 + 15000, 1000 + 200, 120000 + 50000},
+                           {0.9 * 6000 + 1.6 * 15000, 0.9 * 1000 + 1.6 * 200, 0.9 * 120000},
+                           {10000, 0, 50000}};
+    for (int c = 1; c <= 5; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_NEAR(LRFD_Comb_Shear(c), e[c - 1].H, 1e-9);
+        EXPECT_NEAR(LRFD_Comb_Moment(c), e[c - 1].M, 1e-9);
+        EXPECT_NEAR(LRFD_Comb_Axial_Force(c), e[c - 1].V, 1e-9);
+    }
+    EXPECT_EQ(LRFD_Type_Load_Count(1), 2);
+    EXPECT_EQ(LRFD_Type_Total_Axial_Force(1), 120000.0);
+    EXPECT_TRUE(Has(out.report, "Factored Load =  1.25*DL + 1.75*LL\n"));
+    EXPECT_TRUE(Has(out.report, "Factored Load =  0.90*DL + 1.60*W \n"));
+    // Without a dead-load factor the first term is still preceded by " +".
+    EXPECT_TRUE(Has(out.report, "Factored Load =  + 1.00*LL\n"));
+    EXPECT_TRUE(Has(out.report, "Factored Horizontal Force =                 25000.00 lbs\n"));
+    EXPECT_TRUE(Has(out.report, "Factored Vertical Force   =                237500.00 lbs\n"));
+    EXPECT_TRUE(Has(out.report, "Dead Loads   (DL)       6000.00       1000.00     120000.00         2\n"));
+    EXPECT_TRUE(Has(out.report, "   1    Dead Load   (DL)       5000.00       1000.00     100000.00        0\n"));
+    EXPECT_TRUE(Has(out.report, "  2    0.90    --     --     --    1.60    --     --")) << out.report;
+    EXPECT_FALSE(Has(out.report, "Factored Loads Transformed for Pile Batter"));
+}
+
+TEST(LRFDEcho, ThrustListIsSortedDistinctAndInKips) {
+    Set_Echo_Example();
+    const auto out = Run_Echo();
+    // Thrusts P / phi: 263888.9, 120000, 170000, 120000 (again), 55555.6 lbs.
+    EXPECT_EQ(i_Number_LRFD_Thrusts, 5);
+    ASSERT_EQ(i_Number_LRFD_Unique_Thrusts, 4);
+    const double expected[4] = {50000.0 / 0.9, 120000.0, 170000.0, 237500.0 / 0.9};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(LRFD_Thrust_Sorted(k), expected[k - 1] / 1000.0, 1e-9);
+        EXPECT_EQ(MEI_Thrust_List(k), LRFD_Thrust_Sorted(k));
+    }
+    EXPECT_EQ(i_Num_MEI_Thrusts, 4);
+    EXPECT_EQ(i_LRFD_Comb_Thrust_Index(1), 4);
+    EXPECT_EQ(i_LRFD_Comb_Thrust_Index(2), 2);
+    EXPECT_EQ(i_LRFD_Comb_Thrust_Index(3), 3);
+    EXPECT_EQ(i_LRFD_Comb_Thrust_Index(4), 2);  // the duplicate points to the entry that stays
+    EXPECT_EQ(i_LRFD_Comb_Thrust_Index(5), 1);
+    // The printed list is in pounds.
+    EXPECT_TRUE(Has(out.report, "Number of Unique Axial Thrust Values = 4\n"));
+    EXPECT_TRUE(Has(out.report, "   2      120000.000\n"));
+}
+
+TEST(LRFDEcho, SIThrustsStayInKilonewtons) {
+    Set_Echo_Example();
+    iunits = 2;
+    Run_Echo();
+    EXPECT_NEAR(LRFD_Thrust_Sorted(2), 120000.0, 1e-9);
+    iunits = 1;
+}
+
+TEST(LRFDEcho, BatterTurnsHorizontalAndVerticalLoadsIntoShearAndAxialForce) {
+    iunits = 1;
+    b_PrintNarrowReport = false;
+    i_Number_LRFD_Loads = 1;
+    Set_Group(1, 1, 1000, 500, 10000);
+    i_Number_LRFD_Combinations = 1;
+    Set_Combination(1, {1.0}, 1.0, 1.0, "DL");
+    PileBatter = 0.2;
+    auto out = Run_Echo();
+    EXPECT_NEAR(LRFD_Comb_Shear(1), std::cos(0.2) * 1000 + std::sin(0.2) * 10000, 1e-9);
+    EXPECT_NEAR(LRFD_Comb_Axial_Force(1), -std::sin(0.2) * 1000 + std::cos(0.2) * 10000, 1e-9);
+    EXPECT_EQ(LRFD_Comb_Moment(1), 500.0);
+    EXPECT_NEAR(LRFD_Thrust_Sorted(1), LRFD_Comb_Axial_Force(1) / 1000.0, 1e-12);
+    EXPECT_TRUE(Has(out.report, "Pile PileBatter =  11.459 degrees\n"));
+    // A batter of 1e-6 radian or less leaves the loads as they are.
+    PileBatter = 1.0e-6;
+    out = Run_Echo();
+    EXPECT_EQ(LRFD_Comb_Shear(1), 1000.0);
+    EXPECT_FALSE(Has(out.report, "Factored Loads Transformed for Pile Batter"));
+    PileBatter = 0.0;
+}
+
+// ---- Performance table ------------------------------------------------------------------
+
+template <typename F>
+std::string Capture_Report(F f) {
+    std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+    zolva_test::Open_Stream_Files(report, plot, message);
+    f();
+    zolva_test::Detach_Streams();
+    std::string text = zolva_test::Read_Temp_File(report);
+    zolva_test::Close_Stream_Files(report, plot, message);
+    return text;
+}
+
+void Set_Section(int s, int type, int first, int last) {
+    Pile_Section(s).i_Section_Type = type;
+    Pile_Section(s).i_Elastic_Shape = type == Type_Elastic_Plastic || type == Type_Elastic ? 3 : 0;
+    Pile_Section(s).b_Tapered = false;
+    Pile_Section(s).b_Shear_Capacity_Given = false;
+    Pile_Section(s).Sect_Top_Shear_Capacity = 0.0;
+    i_First_Node_of_Section(s) = first;
+    i_Last_Node_of_Section(s) = last;
+}
+
+// Three sections under two combinations (US customary):
+//   section 1 elastic-plastic pipe, Mp 2e6 in-lbs at every node;
+//   section 2 sliced (steel pipe), Mn 3e6 at 100 kips and 5e6 at 300 kips;
+//   section 3 elastic.
+// Combination 1 (phi 0.9, P 180000 lbs): section 1 M 1e6 -> 1e6 / 1.8e6;
+//   section 2 on the factored curve between (90000, 2.7e6) and (270000, 4.5e6):
+//   2.7e6 + 90000 x 2e6 / 2e5 = 3.6e6, M 1.8e6 -> 0.5.
+// Combination 2 (phi 0.75, P 0): section 1 M 2e6 -> 2e6 / 1.5e6 (FAIL);
+//   section 2 below the curve's first point: 0.75 x 3e6, M -2.25e6 -> exactly 1 (FAIL).
+void Set_Performance_Example() {
+    Clear_Case_Results();
+    iunits = 1;
+    b_UseLRFD = true;
+    b_PrintNarrowReport = false;
+    i_Number_of_Load_Cases = 2;
+    i_Number_of_Sections = 3;
+    Set_Section(1, Type_Elastic_Plastic, 1, 10);
+    Set_Section(2, Type_Steel_Pipe, 11, 20);
+    Set_Section(3, Type_Elastic, 21, 31);
+    for (int n = 1; n <= 31; ++n) {
+        Mp_Node(n) = 2.0e6;
+        X_Node(n) = 12.0 * (n - 1);
+    }
+    i_Number_LRFD_Unique_Thrusts = 2;
+    LRFD_Thrust_Sorted(1) = 100.0;
+    LRFD_Thrust_Sorted(2) = 300.0;
+    MEI_Nominal_Moment_Capacity(2, 1) = 3.0e6;
+    MEI_Nominal_Moment_Capacity(2, 2) = 5.0e6;
+    LRFD_Resist_Factor_Flexure(1) = 0.9;
+    LRFD_Resist_Factor_Flexure(2) = 0.75;
+    LRFD_Resist_Factor_Shear(1) = LRFD_Resist_Factor_Shear(2) = 0.9;
+    LRFD_Comb_Axial_Force(1) = 180000.0;
+    LRFD_Comb_Axial_Force(2) = 0.0;
+    i_LRFD_Comb_Thrust_Index(1) = 2;
+    i_LRFD_Comb_Thrust_Index(2) = 1;
+    LRFD_Combination_Name(1) = "Strength I";
+    LRFD_Combination_Name(2) = "Extreme";
+    const double M[3][2] = {{1.0e6, 2.0e6}, {1.8e6, -2.25e6}, {5.0e6, 6.0e6}};
+    for (int s = 1; s <= 3; ++s)
+        for (int c = 1; c <= 2; ++c) {
+            Max_Moment_Section_Case(s, c) = M[s - 1][c - 1];
+            i_Max_Moment_Node_Section_Case(s, c) = i_First_Node_of_Section(s) + 4;
+            Max_Shear_Section_Case(s, c) = 1000.0 * s;
+        }
+    for (int c = 1; c <= 2; ++c) b_Case_Converged(c) = true;
+    static const int Wide[15] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
+    for (int k = 1; k <= 15; ++k) LRFD_Column_Code(k) = Wide[k - 1];
+    LRFD_Cell_Width = 12;
+    LRFD_Cell_Gap = 1;
+}
+
+TEST(LRFDPerformance, FractionIsFactoredMomentOverPhiTimesNominalCapacity) {
+    Set_Performance_Example();
+    Clear_Warnings();
+    const std::string report = Capture_Report([] { Write_LRFD_Performance_Table(); });
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(1, 1), 1.8e6, 1e-6);
+    EXPECT_NEAR(LRFD_Moment_Fraction(1, 1), 1.0e6 / 1.8e6, 1e-12);
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(2, 1), 3.6e6, 1e-6);
+    EXPECT_NEAR(LRFD_Moment_Fraction(2, 1), 0.5, 1e-12);
+    EXPECT_NEAR(LRFD_Moment_Fraction(1, 2), 2.0e6 / 1.5e6, 1e-12);
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(2, 2), 2.25e6, 1e-6);
+    EXPECT_EQ(LRFD_Moment_Fraction(2, 2), 1.0);  // exactly 1: a FAIL
+    EXPECT_EQ(LRFD_Moment_Fraction(3, 1), 0.0);  // elastic: no capacity
+    EXPECT_EQ(i_LRFD_Gov_Moment_Case, 2);
+    EXPECT_EQ(i_LRFD_Gov_Moment_Section, 1);
+    // Two FAIL cells in one combination: warning 400 twice, one failed combination.
+    EXPECT_EQ(Warning_Count(400), 2);
+    EXPECT_EQ(i_LRFD_Fail_Count, 1);
+    EXPECT_EQ(Count_Of(report, "   FAIL   "), 2);
+    EXPECT_EQ(Count_Of(report, "   Pass   "), 2);
+    EXPECT_EQ(Count_Of(report, " Infinite "), 2);
+    EXPECT_TRUE(Has(report, "\n1 LRFD load combinations have failed.\n"));
+    // The combination number stands only on the row of section 1.
+    const auto lines = zolva_test::Lines_Of(report);
+    int rows = 0;
+    for (const auto& l : lines) {
+        if (l.rfind("  1     1 ", 0) == 0 || l.rfind("  2     1 ", 0) == 0) ++rows;
+        if (l.rfind("        2 ", 0) == 0 || l.rfind("        3 ", 0) == 0) ++rows;
+    }
+    EXPECT_EQ(rows, 6) << report;
+    EXPECT_TRUE(Has(report, "        Name of Load Case Combination        "));
+    EXPECT_TRUE(Has(report, "    0.90   "));  // the resistance factor cell
+}
+
+TEST(LRFDPerformance, AllPassWhenEveryFractionIsBelowOne) {
+    Set_Performance_Example();
+    Max_Moment_Section_Case(1, 2) = 1.0e6;
+    Max_Moment_Section_Case(2, 2) = 1.0e6;
+    Clear_Warnings();
+    const std::string report = Capture_Report([] {
+        Write_LRFD_Performance_Table();
+        Write_LRFD_Governing_Case();
+    });
+    EXPECT_EQ(Warning_Count(400), 0);
+    EXPECT_TRUE(Has(report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+    // Largest fraction: section 1 of combination 2, 1e6 / 1.5e6.
+    EXPECT_TRUE(Has(report, "LRFD Load Case No.                    = 2\nPile Section No.                      = 1\n"));
+    EXPECT_FALSE(Has(report, "Node Number of Max. Developed Moment"));
+    EXPECT_FALSE(Has(report, "greatest level of developed shear"));
+}
+
+TEST(LRFDPerformance, TaperedElasticPlasticSectionIsCheckedNodeByNode) {
+    Set_Performance_Example();
+    Pile_Section(1).b_Tapered = true;
+    Pile_Section(1).b_Shear_Capacity_Given = true;
+    for (int s = 1; s <= 2; ++s) Pile_Section(s).Sect_Top_Shear_Capacity = 50000.0;
+    // Capacity falls along the section; the largest ratio is at node 7:
+    // |M| / (phi Mp) = 1.5e6 / (0.9 x 1.0e6).
+    for (int n = 1; n <= 10; ++n) {
+        Mp_Node(n) = 2.0e6 - 1.0e5 * (n - 1) - (n == 7 ? 0.3e6 : 0.0);
+        Vcap_Node(n) = 40000.0;
+        Moment_Node_Case(n, 1) = 1.5e6;
+        Shear_Node_Case(n, 1) = n == 3 ? -30000.0 : 1000.0;
+        Moment_Node_Case(n, 2) = 0.0;
+        Shear_Node_Case(n, 2) = 0.0;
+    }
+    Max_Moment_Section_Case(2, 2) = 0.0;
+    Max_Moment_Section_Case(1, 2) = 0.0;
+    const std::string report = Capture_Report([] {
+        Write_LRFD_Performance_Table();
+        Write_LRFD_Governing_Case();
+    });
+    EXPECT_EQ(i_LRFD_Moment_Node(1, 1), 7);
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(1, 1), 0.9 * 1.1e6, 1e-6);
+    EXPECT_NEAR(LRFD_Moment_Fraction(1, 1), 1.5e6 / (0.9 * 1.1e6), 1e-12);
+    EXPECT_EQ(i_LRFD_Shear_Node(1, 1), 3);
+    EXPECT_NEAR(LRFD_Shear_Fraction(1, 1), 30000.0 / (0.9 * 40000.0), 1e-12);
+    EXPECT_EQ(i_LRFD_Gov_Moment_Case, 1);
+    EXPECT_EQ(i_LRFD_Gov_Moment_Section, 1);
+    EXPECT_TRUE(Has(report, "Pile Section No.                      = 1  (Note this section is tapered)\n"));
+    EXPECT_TRUE(Has(report, "Node Number of Max. Developed Moment  = 7\n"));
+    EXPECT_TRUE(Has(report, "Depth of Maximum Developed Moment     = 6.00 ft\n"));
+    EXPECT_TRUE(Has(report, "Maximum Developed Bending Moment      = 1500000. in-lbs\n"));
+    EXPECT_TRUE(Has(report, "Factored Moment Capacity at Node      = 990000. in-lbs\n"));
+    EXPECT_TRUE(Has(report, "greatest level of developed shear"));
+    EXPECT_TRUE(Has(report, "Node Number of Maximum Shear Force    = 3\n"));
+    EXPECT_TRUE(Has(report, "Maximum Developed Shear Force         = -30000.00 lbs\n"));
+}
+
+TEST(LRFDPerformance, SummaryOfAnLRFDRunOpensThePerformanceSection) {
+    Set_Performance_Example();
+    b_PrintNarrowReport = true;
+    Pile_Section(1).b_Shear_Capacity_Given = true;
+    Pile_Section(1).Sect_Top_Shear_Capacity = 50000.0;
+    Clear_Warnings();
+    const std::string report = Capture_Report([] { Write_Pile_Response_Summary(); });
+    EXPECT_TRUE(Has(report, "Summary of Pile Responses for LRFD Analyses"));
+    EXPECT_TRUE(Has(report, "LRFD Performance by Load Case Combination"));
+    // Narrow form with a shear capacity: a moment table and a shear table.
+    EXPECT_EQ(Count_Of(report, "LRFD load combinations have failed.") +
+                  Count_Of(report, "All LRFD load combinations have passed for all pile sections."),
+              2);
+    EXPECT_TRUE(Has(report, " for Shear"));
+    EXPECT_TRUE(Has(report, "greatest level of developed shear"));
+    b_PrintNarrowReport = false;
+    b_UseLRFD = false;
+}
+
+// ---- A whole LRFD run ---------------------------------------------------------------------
+
+// Options outlive a run in the process: the LRFD option is switched off again
+// so that later runs do not analyse these combinations.
+struct LRFD_Run_Guard {
+    ~LRFD_Run_Guard() { b_UseLRFD = false; }
+};
+
+// Options keep their values from one run to the next in the process: the
+// run sets every one it does not use.
+std::string All_Other_Options_Off() {
+    return "UseLRFD YES\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseDistributedLoading NO\n"
+           "UseSoilMovement NO\nUseLayeringCorrection NO\nUseTipShear NO\nUseTipMoment NO\n"
+           "UseSideResistanceMoment NO\nComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+           "PrintNarrowReport NO\nComputeShearCapacity NO\nPrintPYCurves NO\nComputeInteraction NO\n";
+}
+
+// An elastic-plastic steel pipe (24 in, 0.5 in wall, 60 ft, Mp 2e6 in-lbs) in
+// an elastic subgrade of 50 pci, under three combinations of a dead, a live
+// and a wind load group.
+std::string LRFD_Run_Input() {
+    return std::string("ZOLVAP11\nTITLE\nLRFD run of an elastic-plastic pipe pile\n\n\n\n\n") +
+           Options_Block("USCS", All_Other_Options_Off()) + "PILE BATTER AND SLOPE\n0\n0\n" +
+           "SECTIONS\n1\n1\n12\n60\n0\n0\n3\n29000000\n2000000\n2000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n"
+           "2549.35\n2549.35\n"
+           "SOIL LAYERS\n1\n16 0 70\n62.4 50\n62.4 50\n"
+           "LRFD LOADS\n3\n1 1 4000 0 100000 0\n2 2 8000 0 50000 0\n3 5 10000 0 0 0\n"
+           "LRFD FACTORS AND CASES\n3\n" +
+           Combination(1, {1.25, 1.75}, 0.9, 0.9, "Strength I") +
+           Combination(2, {0.9, 0, 0, 0, 1.0}, 0.9, 0.9, "Strength III") +
+           Combination(3, {1.0, 1.0, 0, 0, 1.0}, 1.0, 1.0, "Service I") + "END\n";
+}
+
+TEST(LRFDEndToEnd, EveryCombinationIsAnalysedAndSummarised) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    const auto r = zolva_test::Run_Input(LRFD_Run_Input());
+    ASSERT_LE(r.status, 0) << r.report;
+    ASSERT_NE(r.status, -500) << r.report;
+    ASSERT_NE(r.status, -502) << r.report;
+    // Factored loads: H = 1.25 x 4000 + 1.75 x 8000 = 19000; 0.9 x 4000 + 10000 = 13600; 22000.
+    EXPECT_TRUE(Has(r.report, "Factored Horizontal Force =                 19000.00 lbs\n"));
+    EXPECT_TRUE(Has(r.report, "Factored Horizontal Force =                 13600.00 lbs\n"));
+    EXPECT_TRUE(Has(r.report, "Factored Horizontal Force =                 22000.00 lbs\n"));
+    EXPECT_TRUE(Has(r.report, "Number of Unique Axial Thrust Values = 3\n"));
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_TRUE(Has(r.log, "The convergence criteria have been met for load case " + std::to_string(c))) << r.log;
+    EXPECT_TRUE(Has(r.report, "Summary of Pile Responses for LRFD Analyses"));
+    EXPECT_TRUE(Has(r.report, "LRFD Performance by Load Case Combination"));
+    EXPECT_EQ(Count_Of(r.plot, "Line 13:"), 3);
+
+    // The summary lists each combination with its factored loads, and its
+    // head deflection is the beam-on-elastic-foundation value 2 H lambda / Es
+    // (the axial loads change it by about 1 %).
+    const double EI = 29000000.0 * 2549.35, Es = 50.0 * 24.0;
+    const double lambda = std::pow(Es / (4.0 * EI), 0.25);
+    const double H[3] = {19000.0, 13600.0, 22000.0};
+    const auto lines = zolva_test::Lines_Of(r.report);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("Summary of Pile Responses for LRFD Analyses") == std::string::npos) ++at;
+    int found = 0;
+    for (std::size_t i = at; i < lines.size() && found < 3; ++i) {
+        const std::string& l = lines[i];
+        if (l.size() < 20 || l[0] != ' ' || l[1] != ' ' || l[2] != char('1' + found)) continue;
+        double v[7];
+        for (int k = 0; k < 7; ++k) v[k] = std::stod(l.substr(std::size_t(4 + 16 * k), 16));
+        EXPECT_NEAR(v[0], H[found], 0.5) << l;
+        const double y = 2.0 * H[found] * lambda / Es;
+        EXPECT_NEAR(v[3], y, 0.03 * y) << l;
+        ++found;
+    }
+    EXPECT_EQ(found, 3) << r.report;
+    EXPECT_TRUE(Has(r.report, "All LRFD load combinations have passed for all pile sections."));
+}
+
+TEST(LRFDEndToEnd, OverloadedCombinationFailsWithWarning400) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    std::string input = LRFD_Run_Input();
+    // Combination 3 with a wind factor of 6: H = 72000 lbs, which would bend
+    // the elastic pile to about 2.9e6 in-lbs; the section yields at Mp = 2e6,
+    // past phi Mp = 1.8e6.
+    const std::string service = Combination(3, {1.0, 1.0, 0, 0, 1.0}, 1.0, 1.0, "Service I");
+    input.replace(input.find(service), service.size(), Combination(3, {1.0, 1.0, 0, 0, 6.0}, 0.9, 0.9, "Overload"));
+    const auto r = zolva_test::Run_Input(input);
+    EXPECT_TRUE(Has(r.report, "LRFD Performance by Load Case Combination")) << r.report;
+    EXPECT_NEAR(Max_Moment_Summary_by_Case(3), 2.0e6, 0.01 * 2.0e6);
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(1, 3), 1.8e6, 1e-6);
+    EXPECT_GT(LRFD_Moment_Fraction(1, 3), 1.1);
+    EXPECT_LT(LRFD_Moment_Fraction(1, 1), 1.0);
+    EXPECT_EQ(Count_Of(r.report, "   FAIL   "), 1) << r.report;
+    EXPECT_TRUE(Has(r.report, "1 LRFD load combinations have failed."));
+    EXPECT_TRUE(Has(r.report, "**** Warning - Failure for One or More LRFD Load Cases ****"));
+    EXPECT_EQ(r.status, -400) << r.report;
+}
+
+}  // namespace

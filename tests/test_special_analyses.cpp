@@ -1,0 +1,457 @@
+// The analyses that repeat the load-case iteration under their own pile-head
+// conditions, checked against beam-on-elastic-foundation theory: an elastic
+// steel pipe (EI = 7.393E10 lb-in^2) in an elastic subgrade of E_s = k b =
+// 1200 psi, 60 ft long (beta L = 5.7: a long pile), with
+// beta = (E_s / 4 EI)^(1/4).
+//
+// Long pile, head deflection y and rotation theta from head shear H and
+// moment M: y = (2 H beta + 2 M beta^2) / E_s, theta = -(2 H beta^2 + 4 M beta^3) / E_s.
+// Inverting the flexibility gives the head stiffness matrix
+//   K22 = 4 EI beta^3 (shear per deflection, rotation held at 0)
+//   K32 = K23 = 2 EI beta^2, K33 = 2 EI beta,
+// and the free-head stiffness H / y = 2 EI beta^3.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
+#include "engine/subsystems.h"
+#include "test_support.h"
+
+namespace {
+
+using zolva_test::Run_Input;
+using zolva_test::Run_Result;
+using zolva_test::Temp_Dir;
+
+constexpr double EI_US = 29000000.0 * 2549.35;  // lb-in^2
+constexpr double Es_US = 50.0 * 24.0;            // lb/in^2 (k b)
+
+double Beta(double EI, double Es) { return std::pow(Es / (4.0 * EI), 0.25); }
+
+struct Pile_Run {
+    std::string options;   // extra OPTIONS lines
+    std::string section;   // section type and the lines after it up to the shape's dimensions
+    std::string loading;   // the LOADING block body
+    std::string blocks;    // blocks after LOADING
+    double max_deflection = 100.0;
+    double tolerance = 0.00001;
+    int iterations = 100;
+};
+
+const char* const Elastic_Section = "11\n60\n3\n29000000\n";
+const char* const Elastic_Plastic_Section = "12\n60\n0\n0\n3\n29000000\n750000\n750000\n";
+
+// Options keep their value from one run to the next in a process: every
+// input switches the analyses off before it switches its own on.
+const std::string No_Special_Analyses = "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n";
+
+// The 24-in pipe of the examples in US customary units.
+std::string Pile_Input(const Pile_Run& r) {
+    std::ostringstream s;
+    s << "ZOLVAP11\nTITLE\nSpecial analyses of an elastic pipe pile\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+         "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n"
+      << r.iterations << "\nMaxDeflectionLimit\n" << r.max_deflection << "\nConvergenceTolerance\n"
+      << r.tolerance << "\nPrintSummaryOnly NO\n1\n"
+      << No_Special_Analyses << r.options << "END OPTIONS\nSECTIONS\n1\n1\n"
+      << r.section
+      << "24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n"
+         "SOIL LAYERS\n1\n16 0 70\n62.4 50\n62.4 50\nLOADING\n"
+      << r.loading << r.blocks << "END\n";
+    return s.str();
+}
+
+// The same pile in SI units (lengths in m, section in mm, forces in kN).
+std::string Pile_Input_SI(const std::string& options, const std::string& blocks) {
+    return "ZOLVAP11\nTITLE\nElastic pipe pile in SI units\n\n\n\n\nOPTIONS\nUnits SI\nComputeEIOnly NO\nLoading STATIC\n"
+           "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\n"
+           "PrintSummaryOnly NO\n1\n" +
+           No_Special_Analyses + options +
+           "END OPTIONS\nSECTIONS\n1\n1\n11\n18.288\n3\n199947961.5\n609.6\n609.6\n12.7\n12.7\n23815.25\n23815.25\n"
+           "1.06112098E9\n1.06112098E9\nSOIL LAYERS\n1\n16 0 21.336\n9.802 13572.36\n9.802 13572.36\nLOADING\n1\n"
+           "1 1 88.96443 0 0 1 1\n" +
+           blocks + "END\n";
+}
+
+// The numbers in front of the label of every plot record holding `tag`.
+std::vector<std::vector<double>> Records(const std::string& plot, const std::string& tag) {
+    std::vector<std::vector<double>> out;
+    for (const std::string& line : zolva_test::Lines_Of(plot)) {
+        std::size_t at = line.find(tag);
+        if (at == std::string::npos) continue;
+        std::istringstream f(line.substr(0, at));
+        std::vector<double> v;
+        double x;
+        while (f >> x) v.push_back(x);
+        out.push_back(v);
+    }
+    return out;
+}
+
+// The number after "label" in the report (first occurrence), NaN when absent.
+double Report_Value(const std::string& report, const std::string& label) {
+    std::size_t at = report.find(label);
+    if (at == std::string::npos) return std::nan("");
+    std::istringstream f(report.substr(at + label.size()));
+    double x = std::nan("");
+    f >> x;
+    return x;
+}
+
+// ---- Pile-head stiffness matrix -------------------------------------------------
+
+struct Stiffness_Case {
+    const char* name;
+    bool si;
+    const char* block;  // FOUNDATION STIFFNESS block body
+};
+
+TEST(StiffnessMatrix, ElasticPileMatchesTheLongBeamOnElasticFoundation) {
+    const Stiffness_Case cases[] = {
+        {"method 0, loads of load case 1", false, "0\n3\n1\n"},
+        {"method 1, displacements of load case 1", false, "1\n3\n1\n"},
+        {"method 2, input displacements, logarithmic", false, "2\n4\n0\n0.1\n0.001\n"},
+        {"method 2, SI units", true, "2\n3\n1\n0.00254\n0.001\n"},
+    };
+    for (const Stiffness_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        const std::string blocks = std::string("FOUNDATION STIFFNESS\n") + c.block;
+        Run_Result r = c.si ? Run_Input(Pile_Input_SI("ComputeKmatrix YES\n", blocks))
+                            : Run_Input(Pile_Input({"ComputeKmatrix YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", blocks}));
+        ASSERT_EQ(r.status, 0) << r.report;
+        EXPECT_NE(r.report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
+        const double EI = c.si ? 199947961.5 * 1.06112098e-3 : EI_US;
+        const double Es = c.si ? 13572.36 * 0.6096 : Es_US;
+        const double b = Beta(EI, Es);
+        const double K22 = 4 * EI * b * b * b, K23 = 2 * EI * b * b, K33 = 2 * EI * b;
+
+        auto count = Records(r.plot, "Line 14:");
+        ASSERT_EQ(count.size(), 1u);
+        auto rows = Records(r.plot, "Line 15:");
+        ASSERT_EQ(double(rows.size()), count[0].at(0));
+        for (const auto& row : rows) {
+            ASSERT_EQ(row.size(), 8u);
+            EXPECT_NEAR(row[2] / K22, 1.0, 0.02) << "K22";
+            EXPECT_NEAR(row[3] / K23, 1.0, 0.02) << "K23";
+            EXPECT_NEAR(row[4] / K23, 1.0, 0.02) << "K32";
+            EXPECT_NEAR(row[5] / K33, 1.0, 0.02) << "K33";
+            // The head forces are the stiffness times the imposed displacement.
+            EXPECT_NEAR(row[0], row[2] * row[6], 1e-3 * row[0]);
+            EXPECT_NEAR(row[1], row[5] * row[7], 1e-3 * row[1]);
+        }
+    }
+}
+
+TEST(StiffnessMatrix, PointsFollowTheAskedDistribution) {
+    Temp_Dir dir;
+    // Method 2, arithmetic: y/4 .. y and theta/4 .. theta.
+    Run_Result r = Run_Input(
+        Pile_Input({"ComputeKmatrix YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", "FOUNDATION STIFFNESS\n2\n4\n1\n0.2\n0.002\n"}));
+    ASSERT_EQ(r.status, 0) << r.report;
+    auto rows = Records(r.plot, "Line 15:");
+    ASSERT_EQ(rows.size(), 4u);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(rows[k - 1][6], 0.2 * k / 4, 1e-9);
+        EXPECT_NEAR(rows[k - 1][7], 0.002 * k / 4, 1e-12);
+    }
+    // Logarithmic: the first point is X / n and the last exactly X.
+    Temp_Dir dir2;
+    r = Run_Input(
+        Pile_Input({"ComputeKmatrix YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", "FOUNDATION STIFFNESS\n2\n4\n0\n0.2\n0.002\n"}));
+    ASSERT_EQ(r.status, 0) << r.report;
+    rows = Records(r.plot, "Line 15:");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_NEAR(rows[0][6], 0.05, 1e-9);
+    EXPECT_NEAR(rows[1][6], 0.05 + 0.15 * std::log(2.0) / std::log(4.0), 1e-7);
+    EXPECT_NEAR(rows[3][6], 0.2, 1e-9);
+}
+
+TEST(StiffnessMatrix, ZeroInputDisplacementIsRefusedWithoutADivisionByZero) {
+    Temp_Dir dir;
+    Run_Result r = Run_Input(
+        Pile_Input({"ComputeKmatrix YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", "FOUNDATION STIFFNESS\n2\n3\n1\n0\n0.001\n"}));
+    EXPECT_EQ(r.status, 287);
+    EXPECT_NE(r.report.find("**** Runtime Error No. 87 ****"), std::string::npos);
+    EXPECT_EQ(r.plot.find("Line 15:"), std::string::npos);
+    EXPECT_EQ(r.report.find("Infinity"), std::string::npos);
+}
+
+// ---- Deflection against pile length ------------------------------------------------
+
+// Free-head beam of length L on an elastic foundation, head shear H:
+// y = (2 H beta / E_s) (sinh bL cosh bL - sin bL cos bL) / (sinh^2 bL - sin^2 bL).
+double Finite_Free_Head_Deflection(double H, double L) {
+    const double b = Beta(EI_US, Es_US), x = b * L;
+    const double sh = std::sinh(x), ch = std::cosh(x), s = std::sin(x), c = std::cos(x);
+    return 2 * H * b / Es_US * (sh * ch - s * c) / (sh * sh - s * s);
+}
+
+TEST(SpecialYtopVsLength, DeflectionFollowsTheFiniteBeamAndFlattensBeyondTheCriticalLength) {
+    Temp_Dir dir;
+    // Case 1 asks for the curve (flag 0); case 2 does not and must see the full pile again.
+    Run_Result r = Run_Input(Pile_Input({"", Elastic_Section, "2\n1 1 20000 0 0 0 1\n2 2 20000 0 0 1 1\n", ""}));
+    ASSERT_EQ(r.status, 0) << r.report;
+    auto count = Records(r.plot, "Line 11a:");
+    ASSERT_EQ(count.size(), 1u);
+    // Ground surface at the head: L0 x 1.00 .. 0.10, the twentieth just fails.
+    ASSERT_EQ(count[0].at(0), 19.0);
+    auto rows = Records(r.plot, "Line 12:");
+    ASSERT_EQ(rows.size(), 19u);
+    EXPECT_DOUBLE_EQ(rows[0][0], 720.0);
+    const double y_full = rows[0][1];
+    const double beta = Beta(EI_US, Es_US);
+    for (const auto& row : rows) {
+        const double L = row[0];
+        EXPECT_NEAR(row[1] / Finite_Free_Head_Deflection(20000, L), 1.0, 0.02) << "L = " << L;
+        if (beta * L >= 4.0) {
+            EXPECT_NEAR(row[1] / y_full, 1.0, 0.01) << "beyond the critical length, L = " << L;
+        }
+        // A free head under shear alone: the largest shear is the head shear.
+        EXPECT_NEAR(std::fabs(row[3]), 20000.0, 20.0);
+    }
+    EXPECT_GT(rows.back()[1], 3.0 * y_full);  // a short rigid pile deflects much more
+    EXPECT_NE(r.report.find("Pile-head Deflection vs. Pile Length for Load Case 1"), std::string::npos);
+    EXPECT_NE(r.report.find("Boundary Condition Type 1, Shear and Moment"), std::string::npos);
+    // The report gives the length in feet.
+    EXPECT_NEAR(Report_Value(r.report, "------------  ------------  ------------  ------------\n"), 60.0, 1e-9);
+    auto line11 = Records(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2");
+    EXPECT_EQ(line11.size(), 1u);
+    // Case 2 (fixed head) after the shortened piles: the full pile again, y = H beta / E_s.
+    auto nodes = Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 202u);
+    EXPECT_DOUBLE_EQ(nodes.back()[0], 720.0);
+    EXPECT_NEAR(nodes[101][1] / (20000 * beta / Es_US), 1.0, 0.02);
+}
+
+// ---- Buckling ------------------------------------------------------------------------
+
+// Long free-head pile under head shear H and axial compression P: with
+// a = sqrt(E_s / EI) and alpha^2 = (a - P / 2EI) / 2, y = 2 alpha H / (a (EI a - P)),
+// which grows without bound at P_cr = EI a = sqrt(E_s EI).
+double Buckling_Head_Deflection(double H, double P) {
+    const double a = std::sqrt(Es_US / EI_US);
+    const double alpha = std::sqrt((a - P / (2 * EI_US)) / 2);
+    return 2 * alpha * H / (a * (EI_US * a - P));
+}
+
+TEST(Buckling, FreeHeadPileDeflectionGrowsTowardTheClosedFormCriticalLoad) {
+    const double Pcr = std::sqrt(Es_US * EI_US);
+    const double Pmax = 0.9 * Pcr;
+    Temp_Dir dir;
+    std::ostringstream block;
+    block.precision(12);
+    block << "DATA PILE BUCKLING ANALYSIS\n0\n10\n20000\n0\n0\n0\n0\n" << Pmax << "\n";
+    Run_Result r = Run_Input(Pile_Input({"ComputePileBuckling YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", block.str()}));
+    ASSERT_EQ(r.status, 0) << r.report;
+    auto fit = Records(r.plot, "Line 17a:");
+    ASSERT_EQ(fit.size(), 1u);
+    ASSERT_EQ(fit[0].at(0), 10.0);
+    auto trials = Records(r.plot, "Line 18:");
+    ASSERT_EQ(trials.size(), 10u);
+    for (std::size_t t = 0; t < trials.size(); ++t) {
+        const double P = Pmax * double(t) / 9.0;
+        EXPECT_NEAR(trials[t][0], P, 1e-6 * Pmax);
+        EXPECT_NEAR(trials[t][1] / Buckling_Head_Deflection(20000, P), 1.0, 0.04) << "P / Pcr = " << P / Pcr;
+        if (t > 0) {
+            EXPECT_GT(trials[t][1], trials[t - 1][1]);
+        }
+    }
+    EXPECT_GT(trials.back()[1], 5.0 * trials.front()[1]);
+    // The hyperbola's asymptote estimates the critical load; the reported
+    // capacity is held to the largest thrust analysed.
+    const double fitted = Report_Value(r.report, "Pile buckling capacity estimated from hyperbolic curve = ");
+    EXPECT_NEAR(fitted / Pcr, 1.0, 0.1);
+    EXPECT_NEAR(fit[0][1], Pmax, 1e-6 * Pmax);
+    EXPECT_NE(r.report.find("Axial Buckling capacity is limited by the peak axial thrust reached in the "), std::string::npos);
+    EXPECT_NE(r.report.find("Pile-head Condition 0, Shear Force and Moment"), std::string::npos);
+}
+
+TEST(Buckling, NoRecordedTrialIsRuntimeError47) {
+    Temp_Dir dir;
+    // Every trial converges beyond the deflection limit and is dropped.
+    Pile_Run run{"ComputePileBuckling YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n",
+                 "DATA PILE BUCKLING ANALYSIS\n0\n3\n20000\n0\n0\n0\n0\n100000\n", 0.001};
+    Run_Result r = Run_Input(Pile_Input(run));
+    EXPECT_EQ(r.status, 247);
+    EXPECT_NE(r.report.find("**** Runtime Error No. 47 ****"), std::string::npos);
+    auto zero = Records(r.plot, "Line 18: Number of buckling points computed, Vtop, Mtop");
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_EQ(zero[0], (std::vector<double>{0, 0, 0}));
+}
+
+// ---- Pushover -----------------------------------------------------------------------
+
+TEST(Pushover, ElasticPileHeadShearIsTheFreeAndFixedHeadStiffnessTimesTheDeflection) {
+    Temp_Dir dir;
+    // Both fixities, arithmetic 0.1 .. 0.4 in, no axial thrust.
+    Run_Result r = Run_Input(Pile_Input({"ComputePushover YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n",
+                                         "PILE PUSHOVER ANALYSIS  DATA\n2\n1\n4\n0.4\n0.1\n0\n0\n"}));
+    ASSERT_EQ(r.status, 0) << r.report;
+    auto planned = Records(r.plot, "Line 16po:");
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_EQ(planned[0], (std::vector<double>{4, 4, 2}));
+    EXPECT_EQ(Records(r.plot, "Line 9po:").size(), 8u);
+    EXPECT_EQ(Records(r.plot, "Line 10po(").size(), 8u * 101u);
+    auto counts = Records(r.plot, "Line 16:");
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0], (std::vector<double>{4, 4, 2}));
+    auto steps = Records(r.plot, "Line 17:");
+    ASSERT_EQ(steps.size(), 8u);
+    const double b = Beta(EI_US, Es_US);
+    for (int s = 0; s < 8; ++s) {
+        const double D = 0.1 * (s % 4 + 1);
+        const bool fixed = s >= 4;
+        EXPECT_EQ(steps[s][0], s + 1);
+        EXPECT_EQ(steps[s][1], fixed ? 5 : 4);
+        EXPECT_NEAR(steps[s][2], D, 1e-9);
+        const double K = (fixed ? 4.0 : 2.0) * EI_US * b * b * b;
+        EXPECT_NEAR(std::fabs(steps[s][3]) / (K * D), 1.0, 0.02) << "step " << s + 1;
+        // Fixed head: the largest moment is the head moment 2 EI beta^2 D at depth 0.
+        if (fixed) {
+            EXPECT_NEAR(steps[s][4] / (2 * EI_US * b * b * D), 1.0, 0.02);
+            EXPECT_EQ(steps[s][6], 0.0);
+        }
+    }
+    EXPECT_NE(r.report.find("Results of Push-over Analysis"), std::string::npos);
+    EXPECT_NE(r.report.find(" - Computations use both pinned-head and fixed-head conditions"), std::string::npos);
+    EXPECT_NE(r.report.find("Fixed-head"), std::string::npos);
+    EXPECT_NE(r.report.find(" Pin-head "), std::string::npos);
+}
+
+TEST(Pushover, DeflectionsAreDistributedAsAsked) {
+    struct Case {
+        const char* name;
+        const char* block;
+        std::vector<double> expected;
+    };
+    const double log3 = 0.5 + 1.5 * std::log(3.0) / std::log(4.0);
+    const Case cases[] = {
+        {"logarithmic", "0\n0\n4\n2.0\n0.5\n0\n0\n", {0.5, 1.25, log3, 2.0}},
+        {"arithmetic", "0\n1\n4\n2.0\n0.5\n0\n0\n", {0.5, 1.0, 1.5, 2.0}},
+        {"arithmetic, reversed", "0\n1\n4\n2.0\n0.5\n1\n0\n", {-0.5, -1.0, -1.5, -2.0}},
+        {"user list, never reversed", "0\n2\n3\n0.3\n-0.1\n0.2\n0\n", {0.3, -0.1, 0.2}},
+        {"one generated step", "0\n1\n1\n2.0\n0.5\n0\n0\n", {0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        Run_Result r = Run_Input(Pile_Input({"ComputePushover YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n",
+                                             std::string("PILE PUSHOVER ANALYSIS  DATA\n") + c.block}));
+        ASSERT_EQ(r.status, 0) << r.report;
+        auto steps = Records(r.plot, "Line 17:");
+        ASSERT_EQ(steps.size(), c.expected.size());
+        for (std::size_t s = 0; s < steps.size(); ++s) EXPECT_NEAR(steps[s][2], c.expected[s], 1e-6);
+    }
+}
+
+TEST(Pushover, ElasticPlasticPileMomentRisesToThePlasticMomentAndTheHingeStepIsFlagged) {
+    const double Mp = 750000.0;  // in-lb; the elastic pile reaches it near a head deflection of 0.25 in
+    Temp_Dir dir;
+    // The imposed deflection past the hinge converges slowly: a looser tolerance and more iterations.
+    Pile_Run run{"ComputePushover YES\n", Elastic_Plastic_Section, "1\n1 1 5000 0 0 1 1\n",
+                 "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n8\n0.8\n0.1\n0\n0\n", 100.0, 0.0001, 500};
+    Run_Result r = Run_Input(Pile_Input(run));
+    ASSERT_EQ(r.status, 0) << r.report;
+    auto steps = Records(r.plot, "Line 17:");
+    ASSERT_EQ(steps.size(), 8u);
+    const double b = Beta(EI_US, Es_US);
+    // Below the plastic moment the pile is elastic: free head, largest
+    // moment 0.3224 H / beta with H = 2 EI beta^3 D.
+    for (int s = 0; s < 2; ++s) EXPECT_NEAR(steps[s][4] / (0.3224 * 2 * EI_US * b * b * 0.1 * (s + 1)), 1.0, 0.03);
+    auto hinge = Records(r.plot, "Line 17a: yieldpoint#");
+    ASSERT_EQ(hinge.size(), 1u);
+    const int h = int(hinge[0].at(0));
+    ASSERT_GE(h, 2);
+    EXPECT_LT(steps[h - 2][4], 0.99 * Mp) << "the step before the hinge is still below the plastic moment";
+    for (int s = h - 1; s < 8; ++s) {
+        // From the hinge on, the moment stays at the plastic moment while the
+        // head shear keeps rising with the deflection.
+        EXPECT_NEAR(steps[s][4] / Mp, 1.0, 0.02) << "step " << s + 1;
+        if (s > 0) {
+            EXPECT_GT(steps[s][3], steps[s - 1][3]);
+        }
+    }
+    EXPECT_NE(r.report.find("PHinge1"), std::string::npos);
+    // The node records of the hinge step flag plastic nodes.
+    auto nodes = Records(r.plot, "Line 10po(");
+    ASSERT_EQ(nodes.size(), 8u * 101u);
+    int plastic = 0;
+    for (int i = 0; i < 101; ++i) plastic += nodes[(h - 1) * 101 + i].at(7) == 1.0;
+    EXPECT_GT(plastic, 0);
+}
+
+// ---- Control data that cannot be analysed ------------------------------------------------
+
+// The control values these cases set, back to a quiet state.
+void Reset_Special_Controls() {
+    using namespace zolva;
+    b_ComputePushover = b_ComputePileBuckling = b_ComputeKmatrix = false;
+    i_Num_Pushover_Steps = 4;
+    i_Pushover_Fixity = 0;
+    i_Pushover_Input_Type = 1;
+    i_Num_Buckling_Steps = 3;
+    i_Buckling_BC_Type = 0;
+    rd_Buckling_Min_Load = 0;
+    rd_Buckling_Max_Load = 1000;
+    i_Num_KMatrix_Points = 3;
+    i_KMatrix_Method = 2;
+    i_KMatrix_Distribution = 1;
+    b_PrintSummaryOnly = false;
+    b_PrintPYCurves = false;
+    i_Error_Code = 0;
+}
+
+TEST(SpecialAnalyses, ControlDataThatCannotBeAnalysedIsANumberedError) {
+    using namespace zolva;
+    struct Fault {
+        const char* name;
+        void (*set)();
+        void (*run)();
+        int code;
+        const char* heading;
+    };
+    const Fault faults[] = {
+        {"pushover: more steps than the step tables hold", [] { b_ComputePushover = true; i_Num_Pushover_Steps = 150; },
+         Compute_Pushover_Analysis, 286, "**** Runtime Error No. 86 ****"},
+        {"pushover: fixity 3", [] { b_ComputePushover = true; i_Pushover_Fixity = 3; }, Compute_Pushover_Analysis, 191,
+         "**** Input Data Error No. 91 ****"},
+        {"pushover: input type 5", [] { b_ComputePushover = true; i_Pushover_Input_Type = 5; }, Compute_Pushover_Analysis, 191,
+         "**** Input Data Error No. 91 ****"},
+        {"buckling: more trials than the trial tables hold", [] { b_ComputePileBuckling = true; i_Num_Buckling_Steps = 150; },
+         Compute_Pile_Buckling_Analysis, 286, "**** Runtime Error No. 86 ****"},
+        {"buckling: head condition 3", [] { b_ComputePileBuckling = true; i_Buckling_BC_Type = 3; },
+         Compute_Pile_Buckling_Analysis, 191, "**** Input Data Error No. 91 ****"},
+        {"buckling: axial load not a number", [] { b_ComputePileBuckling = true; rd_Buckling_Max_Load = std::nan(""); },
+         Compute_Pile_Buckling_Analysis, 191, "**** Input Data Error No. 91 ****"},
+        {"stiffness: more points than the case tables hold", [] { b_ComputeKmatrix = true; i_Num_KMatrix_Points = 150; },
+         Compute_PileHead_Stiffness_Cases, 286, "**** Runtime Error No. 86 ****"},
+        {"stiffness: method 3", [] { b_ComputeKmatrix = true; i_KMatrix_Method = 3; }, Compute_PileHead_Stiffness_Cases, 191,
+         "**** Input Data Error No. 91 ****"},
+        {"stiffness: distribution 2", [] { b_ComputeKmatrix = true; i_KMatrix_Distribution = 2; },
+         Compute_PileHead_Stiffness_Cases, 191, "**** Input Data Error No. 91 ****"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+        zolva_test::Open_Stream_Files(report, plot, message);
+        Reset_Special_Controls();
+        f.set();
+        f.run();
+        EXPECT_EQ(i_Error_Code, f.code);
+        // The stiffness matrix shows nothing of cases that never ran.
+        if (b_ComputeKmatrix) Compute_PileHead_Stiffness_Matrix();
+        zolva_test::Detach_Streams();
+        EXPECT_NE(zolva_test::Read_Temp_File(report).find(f.heading), std::string::npos);
+        EXPECT_EQ(zolva_test::Read_Temp_File(plot), "");
+        zolva_test::Close_Stream_Files(report, plot, message);
+        Reset_Special_Controls();
+    }
+}
+
+}  // namespace
