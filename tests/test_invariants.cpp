@@ -120,7 +120,8 @@ TEST(Invariants, DecimalCommaChangesNoPlotNumber) {
 }
 
 TEST(Invariants, EverySolvedCaseIsInEquilibrium) {
-    for (const char* name : {"pipe_soft_clay_uscs.in", "pipe_elastic_subgrade_uscs.in", "pipe_elastic_subgrade_si.in"}) {
+    for (const char* name : {"pipe_soft_clay_uscs.in", "pipe_elastic_subgrade_uscs.in", "pipe_elastic_subgrade_si.in",
+                             "pipe_api_sand_uscs.in", "drilled_shaft_api_sand_uscs.in"}) {
         Temp_Dir dir;
         Run_Result r = Run_Input(example(name));
         EXPECT_EQ(r.status, 0) << name;
