@@ -23,15 +23,28 @@ namespace {
 constexpr int Cases = 100;
 constexpr int Increments = 500;
 
-// The benchmark pile: a 24 in steel pipe, 60 ft long, either one elastic
-// section or 20 elastic-plastic sections of 3 ft (plastic moment 9.9e6 in-lb,
-// so the larger loads form plastic hinges).
-std::string Input(int soil_code, bool many_sections = false) {
+enum class Pile_Kind { Elastic, Elastic_Plastic_Sections, Drilled_Shaft_Sections };
+
+// The benchmark pile, 60 ft long: a 24 in steel pipe of one elastic section,
+// or 20 elastic-plastic sections of 3 ft (plastic moment 9.9e6 in-lb, so the
+// larger loads form plastic hinges), or a 36 in reinforced concrete drilled
+// shaft of 20 sections of 3 ft whose load cases carry 100 distinct axial
+// thrusts, so the moment-curvature analysis builds 2000 curves.
+std::string Input(int soil_code, Pile_Kind kind = Pile_Kind::Elastic) {
+    const bool many_sections = kind == Pile_Kind::Elastic_Plastic_Sections;
+    const bool shafts = kind == Pile_Kind::Drilled_Shaft_Sections;
     std::ostringstream in;
     in << "ZOLVAP11\nTITLE\nBenchmark pile\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nLoading STATIC\n"
        << "NumberPileIncrements\n" << Increments << "\nIterationsLimit\n200\nMaxDeflectionLimit\n100\n"
        << "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\nEND OPTIONS\n";
-    if (many_sections) {
+    if (shafts) {
+        in << "SECTIONS\n20\n";
+        for (int k = 1; k <= 20; ++k)
+            in << k << "\n1\n3\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+               << "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+               << "Rebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1.0\n3\n0\nUnconfined Section\n"
+               << "Do not Compute ElastoPlastic Moment Curvature\nAdjust Softening of Moment Curvature\n";
+    } else if (many_sections) {
         in << "SECTIONS\n20\n";
         for (int k = 1; k <= 20; ++k)
             in << k << "\n12\n3\n0\n0\n3\n29000000\n9.9e6\n9.9e6\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n";
@@ -44,7 +57,7 @@ std::string Input(int soil_code, bool many_sections = false) {
        << "LOADING\n" << Cases << "\n";
     for (int n = 1; n <= Cases; ++n) {
         int type = n % 2 == 1 ? 1 : 2;
-        in << n << " " << type << " " << 1000 * n << " 0 0 1 1\n";
+        in << n << " " << type << " " << 1000 * n << " 0 " << (shafts ? 1000 * n : 0) << " 1 1\n";
     }
     in << "END\n";
     return in.str();
@@ -63,8 +76,8 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-void Run_Case_Set(const char* name, int soil_code, bool many_sections = false) {
-    std::ofstream("in.dat") << Input(soil_code, many_sections);
+void Run_Case_Set(const char* name, int soil_code, Pile_Kind kind = Pile_Kind::Elastic) {
+    std::ofstream("in.dat") << Input(soil_code, kind);
     std::ofstream("NAMES.DAT") << "in.dat\nout.report\nout.plot\nout.log\n";
     auto t0 = std::chrono::steady_clock::now();
     int status = RUR(11007, 1, 0);
@@ -76,6 +89,10 @@ void Run_Case_Set(const char* name, int soil_code, bool many_sections = false) {
                 iterations);
     std::printf("  whole run %8.3f s; per load case %8.3f ms; per iteration %8.1f us\n", seconds,
                 1e3 * seconds / Cases, iterations > 0 ? 1e6 * seconds / iterations : 0.0);
+    const std::string mc = "Runtime in moment-curvature computations = ";
+    std::size_t at = log.find(mc);
+    if (at != std::string::npos)
+        std::printf("  section tables %s s\n", log.substr(at + mc.size(), log.find(' ', at + mc.size()) - at - mc.size()).c_str());
 }
 
 void Time_Solve() {
@@ -115,7 +132,8 @@ int main() {
     std::printf("%d increments, %d load cases per run\n", Increments, Cases);
     Run_Case_Set("soft clay (nonlinear soil):", 1);
     Run_Case_Set("frozen soil (starting modulus):", 18);
-    Run_Case_Set("20 elastic-plastic sections, soft clay:", 1, true);
+    Run_Case_Set("20 elastic-plastic sections, soft clay:", 1, Pile_Kind::Elastic_Plastic_Sections);
+    Run_Case_Set("20 drilled-shaft sections, 100 thrusts:", 1, Pile_Kind::Drilled_Shaft_Sections);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(templ);
     Time_Solve();
