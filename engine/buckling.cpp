@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/head_condition_lines.h"
 #include "engine/model/load_tables.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
@@ -73,15 +74,6 @@ void write_capacity_warning(bool minimum) {
     Out_End(s);
 }
 
-void value_line(std::string_view label, double v, int w, int d, std::string_view unit) {
-    Output_Stream& s = Report_Stream;
-    Out_A(s, label);
-    Out_F(s, v, w, d);
-    Out_X(s, 1);
-    Out_A(s, unit);
-    Out_End(s);
-}
-
 // Label, "= " at column 56, the value by Write_Real_Auto in 12 columns, a blank and the unit.
 void tab_value_line(std::string_view label, double v, std::string_view unit) {
     Output_Stream& s = Report_Stream;
@@ -96,7 +88,7 @@ void tab_value_line(std::string_view label, double v, std::string_view unit) {
 
 void write_heading(double Pmin, double Pmax) {
     Output_Stream& s = Report_Stream;
-    const std::string_view uF = Unit_Label_Force.trimmed(), uL = Unit_Label_Length.trimmed();
+    const std::string_view uF = Unit_Label_Force.trimmed();
     Write_Section_Title("Results of Pile Buckling Analysis");
     Out_A(s, "Minimum Compression Loading for Pile Buckling Analysis = ");
     Write_Real_Auto(Pmin, 12);
@@ -114,35 +106,20 @@ void write_heading(double Pmin, double Pmax) {
         case 0:
             Out_Line(s, "Pile-head Condition 0, Shear Force and Moment");
             Out_End(s);
-            value_line("Shear      = ", V1, 15, 0, uF);
-            Out_A(s, "Moment     = ");
-            Out_F(s, V2, 15, 0);
-            Out_X(s, 1);
-            Out_A(s, uL);
-            Out_A(s, Unit_Label_Dash.trimmed());
-            Out_A(s, uF);
-            Out_End(s);
+            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
+            Write_Head_Moment_Line(V2);
             break;
         case 1:
             Out_Line(s, "Pile-head Condition 1, Shear Force and Pile-head Slope");
             Out_End(s);
-            value_line("Shear      = ", V1, 15, 0, uF);
-            Out_A(s, "Slope      = ");
-            Out_F(s, V2, 15, 5);
-            Out_End(s);
+            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
+            Write_Head_Slope_Line(V2);
             break;
         case 2:
             Out_Line(s, "Pile-head Condition 2, Shear Force and Rotational Restraint");
             Out_End(s);
-            value_line("Shear      = ", V1, 15, 0, uF);
-            Out_A(s, "Rot. Rest. = ");
-            Out_E(s, V2, 15, 7);
-            Out_X(s, 1);
-            Out_A(s, uL);
-            Out_A(s, Unit_Label_Dash.trimmed());
-            Out_A(s, uF);
-            Out_A(s, "/Radian");
-            Out_End(s);
+            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
+            Write_Head_Restraint_Line(V2);
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/head_condition_lines.h"
 #include "engine/model/case_results.h"
 #include "engine/model/load_tables.h"
 #include "engine/model/node_arrays.h"
@@ -30,76 +31,46 @@ void dashes(Output_Stream& s, int n) {
     Out_End(s);
 }
 
-void value_line(std::string_view label, double v, int w, int d, std::string_view unit) {
-    Output_Stream& s = Report_Stream;
-    Out_A(s, label);
-    Out_F(s, v, w, d);
-    Out_X(s, 1);
-    Out_A(s, unit);
-    Out_End(s);
-}
-
 // The load case's pile-head condition, closed by its axial load.
 void write_head_condition(int n) {
     Output_Stream& s = Report_Stream;
     const std::string_view uF = Unit_Label_Force.trimmed(), uL = Unit_Label_Length.trimmed();
     const double V1 = Load_Head_Value1(n), V2 = Load_Head_Value2(n), P = Load_Axial_Force(n);
-    auto moment_line = [&] {
-        Out_A(s, "Moment     = ");
-        Out_F(s, V2, 15, 0);
-        Out_X(s, 1);
-        Out_A(s, uL);
-        Out_A(s, Unit_Label_Dash.trimmed());
-        Out_A(s, uF);
-        Out_End(s);
-    };
-    auto slope_line = [&] {
-        Out_A(s, "Slope      = ");
-        Out_F(s, V2, 15, 5);
-        Out_End(s);
-    };
     switch (i_Load_BC_Type(n)) {
         case 1:
             Out_Line(s, "Boundary Condition Type 1, Shear and Moment");
             Out_End(s);
-            value_line("Shear      = ", V1, 15, 0, uF);
-            moment_line();
+            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
+            Write_Head_Moment_Line(V2);
             break;
         case 2:
             Out_Line(s, "Boundary Condition Type 2, Shear and Slope");
             Out_End(s);
-            value_line("Shear      = ", V1, 15, 0, uF);
-            slope_line();
+            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
+            Write_Head_Slope_Line(V2);
             break;
         case 3:
             Out_Line(s, "Boundary Condition Type 3, Shear and Rotational Restraint");
             Out_End(s);
-            value_line("Shear      = ", V1, 15, 0, uF);
-            Out_A(s, "Rot. Rest. = ");
-            Out_E(s, V2, 15, 7);
-            Out_X(s, 1);
-            Out_A(s, uL);
-            Out_A(s, Unit_Label_Dash.trimmed());
-            Out_A(s, uF);
-            Out_A(s, "/Radian");
-            Out_End(s);
+            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
+            Write_Head_Restraint_Line(V2);
             break;
         case 4:
             Out_Line(s, "Boundary Condition Type 4, Deflection and Moment");
             Out_End(s);
-            value_line("Deflection = ", V1, 15, 5, uL);
-            moment_line();
+            Write_Head_Value_Line("Deflection = ", V1, 15, 5, uL);
+            Write_Head_Moment_Line(V2);
             break;
         case 5:
             Out_Line(s, "Boundary Condition Type 5, Deflection and Slope");
             Out_End(s);
-            value_line("Deflection = ", V1, 15, 5, uL);
-            slope_line();
+            Write_Head_Value_Line("Deflection = ", V1, 15, 5, uL);
+            Write_Head_Slope_Line(V2);
             break;
         default:
             return;
     }
-    value_line("Axial Load = ", P, 15, 0, uF);
+    Write_Head_Value_Line("Axial Load = ", P, 15, 0, uF);
 }
 
 // Plot label text followed by the load-case number.

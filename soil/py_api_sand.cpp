@@ -52,13 +52,13 @@ double API_Sand_p(const API_Sand_Point& q, double y) {
 // Input Data Error 1: a friction angle of zero below the first point of the layer.
 void Stop_Zero_Friction_Angle(int layer) {
     for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
-        Soil_Text(*s, {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y."});
-        Out_A(*s, "curve using the API sand criteria for layer ");
-        Out_I(*s, layer, 0);
-        Out_A(*s, ".");
-        Out_End(*s);
-        Soil_Text(*s, {"", "Problem:  A zero was input for the friction angle for sand.", "",
-                       "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
+        Soil_Layer_Error_Text(*s,
+                              {"**** Input Data Error No. 1 ****", "",
+                               "An error was detected in the input data when computing a p-y."},
+                              "curve using the API sand criteria for layer ", layer,
+                              {"", "Problem:  A zero was input for the friction angle for sand.", "",
+                               "Solution:  Check the friction angle values and revise the ",
+                               "data to correct this problem.", ""});
     }
     Set_Error_Stop("INP00001", 101);
 }
@@ -66,34 +66,16 @@ void Stop_Zero_Friction_Angle(int layer) {
 // Input Data Error 2: a slope not flatter than the friction angle.
 void Stop_Slope_Steeper_Than_Phi(int layer, double phi_deg) {
     for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
-        Soil_Text(*s, {"**** Input Data Error No. 2 ****", "",
-                       "An error was detected in the input data when computing a p-y curve using the "});
-        Out_A(*s, "API criteria for sand for layer ");
-        Out_I(*s, layer, 0);
-        Out_A(*s, ".");
-        Out_End(*s);
-        Soil_Text(*s, {"", "Problem:  The combined angles of pile batter and ground slope can not be ",
-                       "          greater than the internal friction angle of the sand.", "",
-                       "Solution: Set the combined values for pile batter and ground slope angle to ",
-                       "          be less than the angle of friction.", ""});
+        Soil_Layer_Error_Text(*s,
+                              {"**** Input Data Error No. 2 ****", "",
+                               "An error was detected in the input data when computing a p-y curve using the "},
+                              "API criteria for sand for layer ", layer,
+                              {"", "Problem:  The combined angles of pile batter and ground slope can not be ",
+                               "          greater than the internal friction angle of the sand.", "",
+                               "Solution: Set the combined values for pile batter and ground slope angle to ",
+                               "          be less than the angle of friction.", ""});
     }
-    const double slope = GroundSlope * Degrees_Per_Radian;
-    if (slope > phi_deg) {
-        for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
-            Out_A(*s, "In this case, for layer ");
-            Out_I(*s, layer, 0);
-            Out_A(*s, " the ground slope angle is ");
-            Out_F(*s, slope, 0, 2);
-            Out_A(*s, " degrees ");
-            Out_End(*s);
-            Out_A(*s, "and is greater than the friction angle of ");
-            Out_F(*s, phi_deg, 0, 2);
-            Out_A(*s, " degrees. ");
-            Out_End(*s);
-            Out_End(*s);
-            Out_Line(*s, "The friction angle of this soil must be higher than the ground slope angle in order to run.");
-        }
-    }
+    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) Write_Slope_Above_Phi(*s, layer, phi_deg);
     Set_Error_Stop("INP00002", 102);
 }
 
@@ -133,10 +115,7 @@ bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
         q.default_k = true;
         if (q.phi_deg < 29.0 || q.phi_deg > 41.0) Record_Warning(3030);
     }
-    if (LayerKTop(layer) == LayerKBottom(layer)) q.k = LayerKTop(layer);
-    else
-        q.k = LayerKTop(layer) + (q.X - XLayerTop(layer)) * (LayerKBottom(layer) - LayerKTop(layer)) /
-                                     (XLayerBottom(layer) - XLayerTop(layer));
+    q.k = PY_Layer_k(layer, q.X);
     if (i > i_Layer_First_Node && q.phi < 1e-10) {
         Stop_Zero_Friction_Angle(layer);
         return false;
@@ -257,14 +236,7 @@ void Print_Curve(int layer, int i, int d, const API_Sand_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    const char* label;
-    if (!two) label = si ? "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. "
-                         : "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ";
-    else if (d == 1) label = si ? "Line 7:  (+) API sand p-y curve depth (m), no. p-y points on curve no. "
-                                : "Line 7:  (+) API sand p-y curve depth (in), no. p-y points on curve no. ";
-    else label = si ? "Line 7:  (-) API sand p-y curve depth (m), no. p-y points on curve no. "
-                    : "Line 7:  (-) API sand p-y curve depth (in), no. p-y points on curve no. ";
-    Write_PY_Line7(PYOutputDepthRec(i).Depth, 17, two ? d : 0, label, (i - 1) * i_Num_PY_Directions + d);
+    Write_PY_Curve_Line7(PYOutputDepthRec(i).Depth, i, two ? d : 0, "API sand");
 
     // Steps of pi/8 of the curve's reference deflection A pu / kx: the last
     // point, at 2 pi A pu / kx, lies on the plateau. Without an initial slope
@@ -322,23 +294,18 @@ void Compute_PY_API_Sand(int& layer) {
     // The slope factor of the call: 0 until a deflection sets it.
     double S = 0.0;
     if (ib_PrintPYCurves == 1) {
-        const int directions = (i_Num_PY_Directions == 2) ? 2 : 1;
-        for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
-            for (int d = 1; d <= directions; ++d) {
-                i_PY_Direction = d;
-                const double s = (directions == 2) ? (d == 1 ? 1.0 : -1.0) : 0.0;
-                API_Sand_Point q;
-                if (!Set_Up_Point(L, i, s, S, q)) return;
-                Print_Curve(L, i, d, q);
-            }
-        }
+        PY_Print_Layer_Curves([L, &S](int i, int d, double s) {
+            API_Sand_Point q;
+            if (!Set_Up_Point(L, i, s, S, q)) return false;
+            Print_Curve(L, i, d, q);
+            return true;
+        });
         return;
     }
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
-        const double s = b_UseOpppositeDirectionLoadforBatterandSoilMovement ? Y_Node(i) - Ysoil_Node(i) : Y_Node(i);
         API_Sand_Point q;
-        if (!Set_Up_Point(L, i, s, S, q)) return;
+        if (!Set_Up_Point(L, i, PY_Movement_Sign(i), S, q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult;
         Es_Node(i) = (y >= 1e-14) ? q.pmult * API_Sand_p(q, y) / (y * q.ymult) : q.kx;
         PY_Soil_Movement_Load(i);

@@ -472,14 +472,7 @@ void Print_Curve(int layer, int i, int d, const Cem_Silt_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    const char* label;
-    if (!two) label = si ? "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. "
-                         : "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-    else if (d == 1) label = si ? "Line 7:  (+) Cemented silt p-y curve depth (m), no. p-y points on curve no. "
-                                : "Line 7:  (+) Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-    else label = si ? "Line 7:  (-) Cemented silt p-y curve depth (m), no. p-y points on curve no. "
-                    : "Line 7:  (-) Cemented silt p-y curve depth (in), no. p-y points on curve no. ";
-    Write_PY_Line7(XPYOutputDepth(i), 17, two ? d : 0, label, two ? 2 * (i - 1) + d : i);
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, two ? d : 0, "Cemented silt");
 
     double grid[17];
     switch (q.type) {
@@ -516,22 +509,19 @@ void Print_Curve(int layer, int i, int d, const Cem_Silt_Point& q) {
 void Compute_PY_Cemented_Silt(int& layer) {
     if (i_Layer_Last_Node < i_Layer_First_Node) return;
     const bool print = (ib_PrintPYCurves == 1);
+    if (print) {
+        PY_Print_Layer_Curves([layer](int i, int d, double s) {
+            Cem_Silt_Point q;
+            if (!Set_Up_Point(layer, i, d, s, q)) return false;
+            Print_Curve(layer, i, d, q);
+            return true;
+        });
+        return;
+    }
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
-        if (print) {
-            const int directions = i_Num_PY_Directions == 2 ? 2 : 1;
-            for (int d = 1; d <= directions; ++d) {
-                i_PY_Direction = d;
-                const double s = (directions == 2) ? (d == 1 ? 1.0 : -1.0) : 0.0;
-                Cem_Silt_Point q;
-                if (!Set_Up_Point(layer, i, d, s, q)) return;
-                Print_Curve(layer, i, d, q);
-            }
-            continue;
-        }
         i_PY_Direction = 1;
-        const double s = b_UseOpppositeDirectionLoadforBatterandSoilMovement ? Y_Node(i) - Ysoil_Node(i) : Y_Node(i);
         Cem_Silt_Point q;
-        if (!Set_Up_Point(layer, i, 1, s, q)) return;
+        if (!Set_Up_Point(layer, i, 1, PY_Movement_Sign(i), q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym_mult;
         if (y < 1e-14) Es_Node(i) = q.kx;
         else Es_Node(i) = q.pm * Cem_Silt_p(q, y) / (y * q.ym_mult);

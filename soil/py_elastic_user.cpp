@@ -231,10 +231,7 @@ void Compute_PY_User_Input(int& layer) {
         Write_PY_Value_Line("y-multiplier                ", pt.ym, "");
         int units = iunits;
         Write_PY_Table_Header(units);
-        Write_PY_Line7(XPYOutputDepth(i), 17, 0,
-                       si ? "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "
-                          : "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
-                       i);
+        Write_PY_Curve_Line7(XPYOutputDepth(i), i, 0, "User-input");
         char label[96];
         const std::string_view end = PY_Line8_Label(label, int(sizeof label), "user-input p-y curve");
         const double f = PY_Extension_Factor(i, User_Grid[16] * pt.b);

@@ -134,10 +134,7 @@ void Print_Loess(int layer, int i, double N, const Loess_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(XPYOutputDepth(i), 17, 0,
-                   si ? "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. "
-                      : "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
-                   i);
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, 0, "Loess");
     char buf[96];
     const std::string_view end = PY_Line8_Label(buf, int(sizeof buf), "Loess");
     const double f = PY_Extension_Factor(i, Grid[16] * q.yref);

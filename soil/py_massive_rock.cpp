@@ -188,27 +188,7 @@ void Stop_No_Modulus() {
 // Runtime Error 57: no compressive strength, so the Hoek-Brown envelope
 // (which scales every stress by qu) is not defined.
 void Stop_No_Strength(int layer, const Massive_Rock_Point& q) {
-    const bool si = (iunits == i_SI);
-    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
-        Out_Line(*s, "**** Runtime Error No. 57 ****");
-        Out_End(*s);
-        Out_A(*s, "Problem:  The p-y curve for massive rock in soil layer ");
-        Out_I(*s, layer, 0);
-        Out_A(*s, " cannot be computed at depth ");
-        Out_F(*s, PY_Report_Length(q.D), 0, 3);
-        Out_A(*s, " ");
-        Out_A(*s, Unit_Label_Length_Large.trimmed());
-        Out_A(*s, ".");
-        Out_End(*s);
-        Out_A(*s, "          The uniaxial compressive strength there is ");
-        Out_F(*s, q.qu, 0, 3);
-        Out_A(*s, si ? " kPa" : " psi");
-        Out_A(*s, "; it must be greater than zero.");
-        Out_End(*s);
-        Out_Line(*s, "Solution: Check the compressive strength of this layer in the input data.");
-        Out_End(*s);
-    }
-    Stop_Runtime_Error(57);
+    PY_Stop_Rock_No_Strength("massive rock", layer, q.D, q.qu);
 }
 
 // ---- The point --------------------------------------------------------------------------
@@ -380,16 +360,8 @@ void Print_Curve(int layer, int i, const Massive_Rock_Point& q) {
     const std::string_view force = si ? "kN/m" : "lb/in";
     const bool option2 = (q.Erm_in > 0.0);
 
-    Out_End(r);
-    Out_End(r);
-    Out_Line(r, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-    Out_End(r);
-    Write_PY_Integer_Line("Soil Layer Number", layer, "", 10);
-    Write_PY_Layer_Top_Line(layer, " below pile head", PY_Report_Length(XLayerTop(layer)), big);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Length(q.D), big);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Length(q.z), big);
-    if (si) Write_PY_Value_Line("Pile diameter", q.b * 1000.0, "mm");
-    else Write_PY_Value_Line("Pile diameter", q.b, "in");
+    Write_Rock_PY_Heading("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009", layer, 10,
+                          q.D, q.z, q.b, big);
     Write_Auto_Line("Bending Stiffness of pile (Initial)", q.EI, si ? " kN-m^2" : " lb-in^2");
     Write_PY_Value_Line("Uniaxial compressive strength", q.qu, stress);
     Write_PY_Value_Line("Average Effective Unit Weight", si ? q.gamma : q.gamma * 1728.0, si ? "kN/m3" : "pcf");

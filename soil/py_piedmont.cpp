@@ -105,19 +105,9 @@ bool Piedmont_Point_At(int layer, int i, int test, Piedmont_Point& q) {
 void Print_Piedmont(int layer, int i, int test, const Piedmont_Point& q) {
     const bool si = (iunits == i_SI);
     Output_Stream& r = Report_Stream;
-    const std::string_view big = si ? "m" : "ft";
-    auto len = [si](double x) { return si ? x : x / 12.0; };
 
-    Out_End(r);
-    Out_End(r);
-    Out_Line(r, "p-y Curve Computed Using the Piedmont Residual Soil Criteria");
-    Out_End(r);
-    Write_PY_Integer_Line("Soil Layer Number", layer, "", 10);
-    Write_PY_Layer_Top_Line(layer, " below pile head", len(XLayerTop(layer)), big);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", len(rd_Ground_Surface_Depth + q.z), big);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", len(q.z), big);
-    if (si) Write_PY_Value_Line("Pile diameter", q.b * 1000.0, "mm");
-    else Write_PY_Value_Line("Pile diameter", q.b, "in");
+    Write_Rock_PY_Heading("p-y Curve Computed Using the Piedmont Residual Soil Criteria", layer, 10,
+                          rd_Ground_Surface_Depth + q.z, q.z, q.b, si ? "m" : "ft");
 
     const char* type = "";
     const char* label = "";
@@ -146,10 +136,7 @@ void Print_Piedmont(int layer, int i, int test, const Piedmont_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(XPYOutputDepth(i), 17, 0,
-                   si ? "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. "
-                      : "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
-                   i);
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, 0, "Piedmont residual");
     char buf[96];
     const std::string_view end = PY_Line8_Label(buf, int(sizeof buf), "Piedmont residual soil");
     double grid[17];

@@ -94,15 +94,13 @@ void Stop_Zero_Friction_Angle() {
 // Input Data Error 9: a slope not flatter than the friction angle.
 void Stop_Slope_Steeper_Than_Phi(int layer, double phi_deg) {
     for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
-        Soil_Text(*s, {"**** Input Data Error No. 9 ****", "",
-                       "An error was found in the input data when computing a p-y curve using the "});
-        Out_A(*s, "Reese sand criteria for layer ");
-        Out_I(*s, layer, 0);
-        Out_A(*s, ".");
-        Out_End(*s);
-        Soil_Text(*s, {"", "Problem:  The angle of the ground slope can not be greater than the ",
-                       "          friction angle of the sand because the slope would be unstable.", "",
-                       "Solution: Set the value for slope angle to be less than the angle of friction.", ""});
+        Soil_Layer_Error_Text(*s,
+                              {"**** Input Data Error No. 9 ****", "",
+                               "An error was found in the input data when computing a p-y curve using the "},
+                              "Reese sand criteria for layer ", layer,
+                              {"", "Problem:  The angle of the ground slope can not be greater than the ",
+                               "          friction angle of the sand because the slope would be unstable.", "",
+                               "Solution: Set the value for slope angle to be less than the angle of friction.", ""});
         const double slope = GroundSlope * Degrees_Per_Radian;
         if (slope > phi_deg) {
             Out_A(*s, "In this case, the ground slope angle for layer ");
@@ -139,21 +137,7 @@ void Stop_Modulus_Not_A_Number(int layer, int i, bool small, double phi_deg) {
     Soil_Text(s, {"This problem is usually due to a required soil property being left equal to zero ",
                   "or the combined effect of pile batter and ground slope exceeding the friction ",
                   "angle of one of the sand layers.", ""});
-    const double slope = GroundSlope * Degrees_Per_Radian;
-    if (slope > phi_deg) {
-        Out_A(s, "In this case, for layer ");
-        Out_I(s, layer, 0);
-        Out_A(s, " the ground slope angle is ");
-        Out_F(s, slope, 0, 2);
-        Out_A(s, " degrees ");
-        Out_End(s);
-        Out_A(s, "and is greater than the friction angle of ");
-        Out_F(s, phi_deg, 0, 2);
-        Out_A(s, " degrees. ");
-        Out_End(s);
-        Out_End(s);
-        Out_Line(s, "The friction angle of this soil must be higher than the ground slope angle in order to run.");
-    }
+    Write_Slope_Above_Phi(s, layer, phi_deg);
     i_Error_Code = small ? 232 : 231;
 }
 
@@ -192,11 +176,8 @@ bool Set_Up_Point(int layer, int i, double s, Reese_Point& q) {
         q.default_k = true;
         q.k = fn_API_Sand_Default_k(q.phi, q.gamma, iunits);
         if (i_Error_Code > 0) return false;
-    } else if (LayerKTop(layer) == LayerKBottom(layer)) {
-        q.k = LayerKTop(layer);
     } else {
-        q.k = LayerKTop(layer) + (q.X - XLayerTop(layer)) * (LayerKBottom(layer) - LayerKTop(layer)) /
-                                     (XLayerBottom(layer) - XLayerTop(layer));
+        q.k = PY_Layer_k(layer, q.X);
     }
 
     if (q.phi < 1e-10) {
@@ -344,14 +325,7 @@ void Print_Curve(int layer, int i, int d, const Reese_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    const char* label;
-    if (!two) label = si ? "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. "
-                         : "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-    else if (d == 1) label = si ? "Line 7:  (+) Reese sand p-y curve depth (m), no. p-y points on curve no. "
-                                : "Line 7:  (+) Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-    else label = si ? "Line 7:  (-) Reese sand p-y curve depth (m), no. p-y points on curve no. "
-                    : "Line 7:  (-) Reese sand p-y curve depth (in), no. p-y points on curve no. ";
-    Write_PY_Line7(PYOutputDepthRec(i).Depth, 17, two ? d : 0, label, (i - 1) * i_Num_PY_Directions + d);
+    Write_PY_Curve_Line7(PYOutputDepthRec(i).Depth, i, two ? d : 0, "Reese sand");
 
     // The 17 deflections of the curve by its shape.
     double y[18] = {};
@@ -482,23 +456,18 @@ void Compute_PY_Sand_Reese(int& layer) {
     if (i_Layer_Last_Node < i_Layer_First_Node) return;
     const int L = layer;
     if (ib_PrintPYCurves == 1) {
-        const int directions = (i_Num_PY_Directions == 2) ? 2 : 1;
-        for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
-            for (int d = 1; d <= directions; ++d) {
-                i_PY_Direction = d;
-                const double s = (directions == 2) ? (d == 1 ? 1.0 : -1.0) : 0.0;
-                Reese_Point q;
-                if (!Set_Up_Point(L, i, s, q)) return;
-                Print_Curve(L, i, d, q);
-            }
-        }
+        PY_Print_Layer_Curves([L](int i, int d, double s) {
+            Reese_Point q;
+            if (!Set_Up_Point(L, i, s, q)) return false;
+            Print_Curve(L, i, d, q);
+            return true;
+        });
         return;
     }
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
-        const double s = b_UseOpppositeDirectionLoadforBatterandSoilMovement ? Y_Node(i) - Ysoil_Node(i) : Y_Node(i);
         Reese_Point q;
-        if (!Set_Up_Point(L, i, s, q)) return;
+        if (!Set_Up_Point(L, i, PY_Movement_Sign(i), q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult;
         const bool small = !(y >= 1e-14);
         Es_Node(i) = small ? q.kx : Reese_p(q, y) * q.pmult / (y * q.ymult);

@@ -283,23 +283,13 @@ void Print_Curve(int layer, int i, int d, bool with_j, const Soft_Clay_Point& q)
 
     // Plot record of the curve: numbered by output depth, or by output depth
     // and direction on sloping ground.
-    const char* label;
-    if (with_j) {
-        if (!two) label = si ? "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. "
-                             : "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ";
-        else if (d == 1) label = si ? "Line 7:  (+) API soft clay p-y curve depth (m), no. p-y points on curve no. "
-                                    : "Line 7:  (+) API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-        else label = si ? "Line 7:  (-) API soft clay p-y curve depth (m), no. p-y points on curve no. "
-                        : "Line 7:  (-) API soft clay p-y curve depth (in), no. p-y points on curve no. ";
-    } else {
-        if (!two) label = si ? "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. "
-                             : "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-        else if (d == 1) label = si ? "Line 7:  (+) Soft clay p-y curve depth (m), no. p-y points on curve no. "
-                                    : "Line 7:  (+) Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-        else label = si ? "Line 7:  (-) Soft clay p-y curve depth (m), no. p-y points on curve no. "
-                        : "Line 7:  (-) Soft clay p-y curve depth (in), no. p-y points on curve no. ";
-    }
-    Write_PY_Line7(XPYOutputDepth(i), 17, two ? d : 0, label, two ? 2 * (i - 1) + d : i);
+    if (with_j && !two)  // this one record names its count "no. points on p-y curve"
+        Write_PY_Line7(XPYOutputDepth(i), 17, 0,
+                       si ? "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. "
+                          : "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+                       i);
+    else
+        Write_PY_Curve_Line7(XPYOutputDepth(i), i, two ? d : 0, with_j ? "API soft clay" : "Soft clay");
 
     Write_PY_Value_Line("Positive-y Sloping Ground Factor", q.F_pos, "");
     Write_PY_Value_Line("Negative-y Sloping Ground Factor", q.F_neg, "");
@@ -344,22 +334,19 @@ void Print_Curve(int layer, int i, int d, bool with_j, const Soft_Clay_Point& q)
 void Soft_Clay_Model(int layer, bool with_j) {
     if (i_Layer_Last_Node < i_Layer_First_Node) return;
     const bool print = (ib_PrintPYCurves == 1);
+    if (print) {
+        PY_Print_Layer_Curves([layer, with_j](int i, int d, double s) {
+            Soft_Clay_Point q;
+            if (!Set_Up_Point(layer, i, s, with_j, q)) return false;
+            Print_Curve(layer, i, d, with_j, q);
+            return true;
+        });
+        return;
+    }
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
-        if (print) {
-            const int directions = i_Num_PY_Directions == 2 ? 2 : 1;
-            for (int d = 1; d <= directions; ++d) {
-                i_PY_Direction = d;
-                const double s = (directions == 2) ? (d == 1 ? 1.0 : -1.0) : 0.0;
-                Soft_Clay_Point q;
-                if (!Set_Up_Point(layer, i, s, with_j, q)) return;
-                Print_Curve(layer, i, d, with_j, q);
-            }
-            continue;
-        }
         i_PY_Direction = 1;
-        const double s = b_UseOpppositeDirectionLoadforBatterandSoilMovement ? Y_Node(i) - Ysoil_Node(i) : Y_Node(i);
         Soft_Clay_Point q;
-        if (!Set_Up_Point(layer, i, s, with_j, q)) return;
+        if (!Set_Up_Point(layer, i, PY_Movement_Sign(i), with_j, q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym;
         if (y < Small_Deflection_Ratio * q.y50) {
             // The initial tangent of the curve in force, with its multipliers.

@@ -327,16 +327,6 @@ bool With_Water_Point(int layer, int i, double s, bool& first, double& c_prev, S
     return true;
 }
 
-const char* With_Water_Line7(int d, bool two) {
-    const bool si = (iunits == i_SI);
-    if (!two) return si ? "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "
-                        : "Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ";
-    if (d == 1) return si ? "Line 7:  (+) Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "
-                          : "Line 7:  (+) Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ";
-    return si ? "Line 7:  (-) Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "
-              : "Line 7:  (-) Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ";
-}
-
 // The "Line 8" record of point k alone (the cyclic rows of stiff clay with
 // free water are written to the report in their own layout).
 void Write_Line8_Record(int k, double y, double p, std::string_view label_end) {
@@ -404,7 +394,7 @@ void Print_With_Water(int layer, int i, int d, const Stiff_Clay_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(XPYOutputDepth(i), 17, two ? d : 0, With_Water_Line7(d, two), two ? 2 * (i - 1) + d : i);
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, two ? d : 0, "Stiff clay with free water");
 
     char buf[96];
     const std::string_view end =
@@ -509,25 +499,6 @@ bool Without_Water_Point(int layer, int i, double s, bool with_k, Stiff_Clay_Poi
     return true;
 }
 
-const char* Without_Water_Line7(bool with_k, int d, bool two) {
-    const bool si = (iunits == i_SI);
-    if (with_k) {
-        if (!two) return si ? "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "
-                            : "Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ";
-        if (d == 1)
-            return si ? "Line 7:  (+) Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "
-                      : "Line 7:  (+) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ";
-        return si ? "Line 7:  (-) Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "
-                  : "Line 7:  (-) Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ";
-    }
-    if (!two) return si ? "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "
-                        : "Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ";
-    if (d == 1) return si ? "Line 7:  (+) Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "
-                          : "Line 7:  (+) Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ";
-    return si ? "Line 7:  (-) Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "
-              : "Line 7:  (-) Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ";
-}
-
 void Print_Without_Water_Block(int layer, int d, const Stiff_Clay_Point& q) {
     const bool si = (iunits == i_SI);
     const bool cyclic = b_CyclicLoading;
@@ -624,7 +595,8 @@ void Print_Without_Water(int layer, int i, int d, bool with_k, const Stiff_Clay_
     else Print_Without_Water_Block(layer, d, q);
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(XPYOutputDepth(i), 17, two ? d : 0, Without_Water_Line7(with_k, d, two), two ? 2 * (i - 1) + d : i);
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, two ? d : 0,
+                         with_k ? "Stiff clay w/o free water with k" : "Stiff clay w/o free water");
 
     char buf[96];
     const std::string_view end =
@@ -645,31 +617,24 @@ void Print_Without_Water(int layer, int i, int d, bool with_k, const Stiff_Clay_
 
 // ---- The models ------------------------------------------------------------------------------
 
-// Signed deflection of node i for the direction-dependent factors.
-double Node_Sign(int i) {
-    return b_UseOpppositeDirectionLoadforBatterandSoilMovement ? Y_Node(i) - Ysoil_Node(i) : Y_Node(i);
-}
-
 void With_Water_Model(int layer) {
     if (i_Layer_Last_Node < i_Layer_First_Node) return;
     const bool print = (ib_PrintPYCurves == 1);
     bool first = true;
     double c_prev = 0.0;
+    if (print) {
+        PY_Print_Layer_Curves([layer, &first, &c_prev](int i, int d, double s) {
+            Stiff_Clay_Point q;
+            if (!With_Water_Point(layer, i, s, first, c_prev, q)) return false;
+            Print_With_Water(layer, i, d, q);
+            return true;
+        });
+        return;
+    }
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
-        if (print) {
-            const int directions = i_Num_PY_Directions == 2 ? 2 : 1;
-            for (int d = 1; d <= directions; ++d) {
-                i_PY_Direction = d;
-                const double s = (directions == 2) ? (d == 1 ? 1.0 : -1.0) : 0.0;
-                Stiff_Clay_Point q;
-                if (!With_Water_Point(layer, i, s, first, c_prev, q)) return;
-                Print_With_Water(layer, i, d, q);
-            }
-            continue;
-        }
         i_PY_Direction = 1;
         Stiff_Clay_Point q;
-        if (!With_Water_Point(layer, i, Node_Sign(i), first, c_prev, q)) return;
+        if (!With_Water_Point(layer, i, PY_Movement_Sign(i), first, c_prev, q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym;
         if (y < Zero_Deflection) {
             Es_Node(i) = q.kx;
@@ -697,21 +662,19 @@ void Without_Water_Model(int layer, bool with_k) {
         return;
     }
     const bool print = (ib_PrintPYCurves == 1);
+    if (print) {
+        PY_Print_Layer_Curves([layer, with_k](int i, int d, double s) {
+            Stiff_Clay_Point q;
+            if (!Without_Water_Point(layer, i, s, with_k, q)) return false;
+            Print_Without_Water(layer, i, d, with_k, q);
+            return true;
+        });
+        return;
+    }
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
-        if (print) {
-            const int directions = i_Num_PY_Directions == 2 ? 2 : 1;
-            for (int d = 1; d <= directions; ++d) {
-                i_PY_Direction = d;
-                const double s = (directions == 2) ? (d == 1 ? 1.0 : -1.0) : 0.0;
-                Stiff_Clay_Point q;
-                if (!Without_Water_Point(layer, i, s, with_k, q)) return;
-                Print_Without_Water(layer, i, d, with_k, q);
-            }
-            continue;
-        }
         i_PY_Direction = 1;
         Stiff_Clay_Point q;
-        if (!Without_Water_Point(layer, i, Node_Sign(i), with_k, q)) return;
+        if (!Without_Water_Point(layer, i, PY_Movement_Sign(i), with_k, q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym;
         if (with_k) {
             Es_Node(i) = (y < Zero_Deflection) ? q.kx : (q.pm / q.ym) * Without_Water_p(q, y, true) / y;

@@ -42,27 +42,7 @@ double Vuggy_p(const Vuggy_Point& q, double y) {
 // Runtime Error 57: no compressive strength, so the second straight part
 // (whose length is (b su - p1) / (100 su)) is not defined.
 void Stop_No_Strength(int layer, const Vuggy_Point& q) {
-    const bool si = (iunits == i_SI);
-    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
-        Out_Line(*s, "**** Runtime Error No. 57 ****");
-        Out_End(*s);
-        Out_A(*s, "Problem:  The p-y curve for vuggy limestone in soil layer ");
-        Out_I(*s, layer, 0);
-        Out_A(*s, " cannot be computed at depth ");
-        Out_F(*s, PY_Report_Length(q.D), 0, 3);
-        Out_A(*s, " ");
-        Out_A(*s, Unit_Label_Length_Large.trimmed());
-        Out_A(*s, ".");
-        Out_End(*s);
-        Out_A(*s, "          The uniaxial compressive strength there is ");
-        Out_F(*s, 2.0 * q.su, 0, 3);
-        Out_A(*s, si ? " kPa" : " psi");
-        Out_A(*s, "; it must be greater than zero.");
-        Out_End(*s);
-        Out_Line(*s, "Solution: Check the compressive strength of this layer in the input data.");
-        Out_End(*s);
-    }
-    Stop_Runtime_Error(57);
+    PY_Stop_Rock_No_Strength("vuggy limestone", layer, q.D, 2.0 * q.su);
 }
 
 // The values of point i; false when a lookup or a check ended the call.
@@ -105,28 +85,16 @@ bool Set_Up_Point(int layer, int i, Vuggy_Point& q) {
 void Print_Curve(int layer, int i, const Vuggy_Point& q) {
     const bool si = (iunits == i_SI);
     Output_Stream& r = Report_Stream;
-    const std::string_view big = Unit_Label_Length_Large.trimmed();
 
-    Out_End(r);
-    Out_End(r);
-    Out_Line(r, "p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
-    Out_End(r);
-    Write_PY_Integer_Line("Soil Layer Number", layer, "");
-    Write_PY_Layer_Top_Line(layer, " below pile head", PY_Report_Length(XLayerTop(layer)), big);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Length(rd_Ground_Surface_Depth + q.z), big);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Length(q.z), big);
-    if (si) Write_PY_Value_Line("Pile diameter", q.b * 1000.0, "mm");
-    else Write_PY_Value_Line("Pile diameter", q.b, "in");
+    Write_Rock_PY_Heading("p-y Curve for Vuggy Limestone (Strong Rock) Criteria", layer, 12,
+                          rd_Ground_Surface_Depth + q.z, q.z, q.b, Unit_Label_Length_Large.trimmed());
     Write_PY_Value_Line("Uniaxial compressive strength", 2.0 * q.su, si ? "kPa" : "psi");
     Write_PY_Value_Line("p-multiplier", q.pm, "", 5);
     Write_PY_Value_Line("y-multiplier", q.ym, "", 5);
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(XPYOutputDepth(i), 17, 0,
-                   si ? "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "
-                      : "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
-                   i);
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, 0, "Vuggy limestone");
 
     // 0, y1, 14 equal steps toward y2, and y2.
     const double dy = (q.y2 - q.y1) / 15.0;

@@ -129,16 +129,7 @@ void Stop_No_Yrm(int layer) {
 void Stop_Curve_Undefined(int layer, const Weak_Rock_Point& q) {
     const bool si = (iunits == i_SI);
     for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
-        Out_Line(*s, "**** Runtime Error No. 57 ****");
-        Out_End(*s);
-        Out_A(*s, "Problem:  The p-y curve for weak rock in soil layer ");
-        Out_I(*s, layer, 0);
-        Out_A(*s, " cannot be computed at depth ");
-        Out_F(*s, PY_Report_Length(q.D), 0, 3);
-        Out_A(*s, " ");
-        Out_A(*s, Unit_Label_Length_Large.trimmed());
-        Out_A(*s, ".");
-        Out_End(*s);
+        Write_Rock_Error_Head(*s, "weak rock", layer, q.D);
         if (q.Kir <= 0.0) {
             Out_A(*s, "          The initial rock modulus Eir there is ");
             Out_F(*s, q.Eir, 0, 3);
@@ -255,16 +246,8 @@ void Print_Curve(int layer, int i, const Weak_Rock_Point& q) {
     const std::string_view len = si ? "m" : "in";
     const std::string_view stress = si ? "kPa" : "psi";
 
-    Out_End(r);
-    Out_End(r);
-    Out_Line(r, "p-y Curve Computed Using Weak Rock Criteria");
-    Out_End(r);
-    Write_PY_Integer_Line("Soil Layer Number", layer, "");
-    Write_PY_Layer_Top_Line(layer, " below pile head", PY_Report_Length(XLayerTop(layer)), big);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", PY_Report_Length(rd_Ground_Surface_Depth + q.z), big);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", PY_Report_Length(q.z), big);
-    if (si) Write_PY_Value_Line("Pile diameter", q.b * 1000.0, "mm");
-    else Write_PY_Value_Line("Pile diameter", q.b, "in");
+    Write_Rock_PY_Heading("p-y Curve Computed Using Weak Rock Criteria", layer, 12, rd_Ground_Surface_Depth + q.z, q.z,
+                          q.b, big);
     if (si) Write_PY_Value_Line("Average effective unit weight", rd_Avg_Unit_Weight, "kN/m3", 5);
     else Write_PY_Value_Line("Average effective unit weight", rd_Avg_Unit_Weight * 1728.0, "pcf");
     Write_PY_Value_Line("Unconfined compressive strength", q.qur, stress);
@@ -284,10 +267,7 @@ void Print_Curve(int layer, int i, const Weak_Rock_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(XPYOutputDepth(i), 17, 0,
-                   si ? "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. "
-                      : "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
-                   i);
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, 0, "Weak rock");
 
     // 0, yA, 13 steps toward 16 yrm, 16 yrm and 20 yrm.
     static constexpr double Steps[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};

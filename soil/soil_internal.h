@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/model/fixed_array.h"
+#include "engine/model/node_arrays.h"
+#include "engine/model/soil_tables.h"
 #include "engine/output.h"
 
 namespace zolva {
@@ -48,6 +50,56 @@ std::string_view PY_Line8_Label(char* buf, int size, std::string_view words);
 // Factor that stretches a printed grid whose last point is y_last to the
 // largest computed deflection at printed curve i (1 when not extended).
 double PY_Extension_Factor(int i, double y_last);
+
+// The "Line 7" record of printed curve i (17 points) of a model whose curve
+// carries the words of its name: "Line 7:  ", "(+) " or "(-) " for direction
+// d of 1 or 2 (d of 0: a curve that does not depend on the direction), the
+// words, " p-y curve depth (in), no. p-y points on curve no. " ("(m)" in SI
+// runs) and the curve number (by depth and direction when d is above 0).
+void Write_PY_Curve_Line7(double depth, int i, int d, std::string_view words);
+
+// ---- Printed curves of the rock models --------------------------------------
+// The heading of a rock model's report block: two blank lines, the title, a
+// blank line, the layer number (Iw), the top of the layer, the depths of the
+// curve below the pile head (head_depth) and below the ground surface (z), in
+// the report unit big, and the pile diameter b (mm in SI runs, in otherwise).
+void Write_Rock_PY_Heading(std::string_view title, int layer, int w, double head_depth, double z, double b,
+                           std::string_view big);
+// Runtime error 57 of a rock model whose compressive strength qu at depth D
+// below the pile head is zero or less ("the p-y curve for <rock> ...").
+void PY_Stop_Rock_No_Strength(std::string_view rock, int layer, double D, double qu);
+// The first lines of runtime error 57 of a rock model: the heading and the
+// problem line naming <rock>, layer L and depth D below the pile head.
+void Write_Rock_Error_Head(Output_Stream& s, std::string_view rock, int layer, double D);
+
+// ---- Node loops of the models -----------------------------------------------
+// Print mode: calls curve(i, d, s) for every output depth i of the layer and
+// each printed direction d of movement, s its sign (+1 or -1 on sloping
+// ground, 0 on level ground); stops at the first call that returns false.
+template <class Curve>
+void PY_Print_Layer_Curves(Curve curve) {
+    const int directions = (i_Num_PY_Directions == 2) ? 2 : 1;
+    for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
+        for (int d = 1; d <= directions; ++d) {
+            i_PY_Direction = d;
+            const double s = (directions == 2) ? (d == 1 ? 1.0 : -1.0) : 0.0;
+            if (!curve(i, d, s)) return;
+        }
+    }
+}
+// Compute mode: the signed deflection of node i that picks the factors of a
+// direction-dependent curve (relative to the moving soil unless that option is off).
+double PY_Movement_Sign(int i);
+// Subgrade modulus k of layer L at depth X below the pile head: the top value
+// when top and bottom agree, the straight line between them otherwise.
+double PY_Layer_k(int layer, double X);
+// The closing lines of the slope errors of the sand models, when the ground
+// slope is steeper than the friction angle phi_deg: "In this case, for layer
+// L the ground slope angle is ..." and the friction angle it exceeds.
+void Write_Slope_Above_Phi(Output_Stream& s, int layer, double phi_deg);
+// The line "<lead>L." of an error block between its head and tail lines.
+void Soil_Layer_Error_Text(Output_Stream& s, std::initializer_list<std::string_view> head, std::string_view lead,
+                           int layer, std::initializer_list<std::string_view> tail);
 
 // ---- Steps of the p-y convention --------------------------------------------
 // Depth below the ground surface used by the clay and sand models at depth d

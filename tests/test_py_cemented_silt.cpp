@@ -117,19 +117,9 @@ protected:
     }
     // The slope angles are process-wide and outlive the test.
     void TearDown() override { GroundSlope = PileBatter = EffectiveSlope = 0.0; }
-    double Model_p(int i, double y) {
-        Y_Node(i) = y;
-        Compute_PY_Curves_At_Nodes();
-        EXPECT_EQ(i_Error_Code, 0);
-        return Es_Node(i) * y;
-    }
+    double Model_p(int i, double y) { return Node_Es_At(i, y) * y; }
     std::vector<Plot_Point> Print(std::initializer_list<double> depths) {
-        int k = 0;
-        for (double d : depths) PYOutputDepthRec(++k).Depth = d * L;
-        i_Num_PY_Output_Depths = k;
-        ib_PrintPYCurves = 1;
-        Compute_PY_Curves_At_Output_Depths(0);
-        ib_PrintPYCurves = 0;
+        Run_Print_Pass(depths, L, 0);
         return Line8_Points(streams.plot());
     }
 };

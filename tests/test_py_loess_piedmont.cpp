@@ -93,30 +93,9 @@ protected:
         if (t >= 1 && t <= 4) Set_Prop(*a[t], 1, top * f, bottom * f);
         Assign_Nodes_To_Layers();
     }
-    double Es_At(int i, double y) {
-        Y_Node(i) = y;
-        Compute_PY_Curves_At_Nodes();
-        EXPECT_EQ(i_Error_Code, 0);
-        return Es_Node(i);
-    }
-    struct Printed {
-        std::vector<Plot_Point> points;
-        std::string report, plot;
-    };
-    Printed Print(std::initializer_list<double> depths, int mode = 0) {
-        Captured_Streams s;
-        int n = 0;
-        for (double d : depths) PYOutputDepthRec(++n).Depth = d * L();
-        i_Num_PY_Output_Depths = n;
-        ib_PrintPYCurves = 1;
-        Compute_PY_Curves_At_Output_Depths(mode);
-        ib_PrintPYCurves = 0;
-        Printed p;
-        p.report = s.report();
-        p.plot = s.plot();
-        p.points = Line8_Points(p.plot);
-        return p;
-    }
+    double Es_At(int i, double y) { return Node_Es_At(i, y); }
+    using Printed = Printed_Curves;
+    Printed Print(std::initializer_list<double> depths, int mode = 0) { return Print_Curves_At(depths, L(), mode); }
 };
 
 // ---- Loess ----------------------------------------------------------------------------------

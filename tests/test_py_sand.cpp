@@ -128,20 +128,10 @@ protected:
         Assign_Nodes_To_Layers();
     }
     std::vector<Plot_Point> Print(std::initializer_list<double> depths, double factor = 1.0) {
-        int n = 0;
-        for (double d : depths) PYOutputDepthRec(++n).Depth = d * factor;
-        i_Num_PY_Output_Depths = n;
-        ib_PrintPYCurves = 1;
-        Compute_PY_Curves_At_Output_Depths(0);
-        ib_PrintPYCurves = 0;
+        Run_Print_Pass(depths, factor, 0);
         return Line8_Points(streams.plot());
     }
-    double Reaction(int node, double y) {
-        Y_Node(node) = y;
-        Compute_PY_Curves_At_Nodes();
-        EXPECT_EQ(i_Error_Code, 0);
-        return Es_Node(node) * y;
-    }
+    double Reaction(int node, double y) { return Node_Es_At(node, y) * y; }
 };
 
 TEST(SandCurveFits, TableInterpolationAndPolynomialFits) {

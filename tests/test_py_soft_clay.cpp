@@ -77,12 +77,7 @@ protected:
     Matlock At(double z) const { return Matlock{c, gamma, 0.5, b, z, 0.01}; }
     // Prints the curves at the given depths (in) and returns the Line 8 points.
     std::vector<Plot_Point> Print(std::initializer_list<double> depths, double length_factor = 1.0) {
-        int k = 0;
-        for (double d : depths) PYOutputDepthRec(++k).Depth = d * length_factor;
-        i_Num_PY_Output_Depths = k;
-        ib_PrintPYCurves = 1;
-        Compute_PY_Curves_At_Output_Depths(ExtendPYCurvesMaximumDisp == 1 ? 2 : 0);
-        ib_PrintPYCurves = 0;
+        Run_Print_Pass(depths, length_factor, ExtendPYCurvesMaximumDisp == 1 ? 2 : 0);
         return Line8_Points(streams.plot());
     }
 };

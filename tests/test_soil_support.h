@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/errors.h"
 #include "engine/model/case_results.h"
@@ -138,6 +141,44 @@ inline std::vector<Plot_Point> Line8_Points(const std::string& plot) {
         v.push_back({std::stod(line.substr(0, 15)), std::stod(line.substr(15, 15))});
     }
     return v;
+}
+
+// Secant modulus of node i at deflection y (internal units), from the
+// compute pass of every layer; the pass must not fail.
+inline double Node_Es_At(int i, double y) {
+    Y_Node(i) = y;
+    Compute_PY_Curves_At_Nodes();
+    EXPECT_EQ(i_Error_Code, 0);
+    return Es_Node(i);
+}
+
+// Runs the print pass (mode `mode`) at the given depths, each times scale (the
+// length unit of the run); the streams keep what it writes.
+inline void Run_Print_Pass(std::initializer_list<double> depths, double scale, int mode) {
+    int n = 0;
+    for (double d : depths) PYOutputDepthRec(++n).Depth = d * scale;
+    i_Num_PY_Output_Depths = n;
+    ib_PrintPYCurves = 1;
+    Compute_PY_Curves_At_Output_Depths(mode);
+    ib_PrintPYCurves = 0;
+}
+
+// The report and plot texts of a print pass and the curves' "Line 8" points.
+struct Printed_Curves {
+    std::vector<Plot_Point> points;
+    std::string report, plot;
+};
+
+// Prints the curves at the given depths, each times scale (the length unit of
+// the run), in print-pass mode `mode`.
+inline Printed_Curves Print_Curves_At(std::initializer_list<double> depths, double scale, int mode) {
+    Captured_Streams s;
+    Run_Print_Pass(depths, scale, mode);
+    Printed_Curves p;
+    p.report = s.report();
+    p.plot = s.plot();
+    p.points = Line8_Points(p.plot);
+    return p;
 }
 
 }  // namespace zolva::soil_test
