@@ -144,10 +144,24 @@ void write_section_heading(int n) {
     Out_Line(Report_Stream, "-------------------");
 }
 
-void message_with_number(std::string_view text, int n) {
+// A run-message line of a text and a number, with a blank line after it when asked.
+void message_with_number(std::string_view text, int n, bool blank_after = false) {
     Out_A(Message_Stream, text);
     Out_I(Message_Stream, n, 0);
     Out_End(Message_Stream);
+    if (blank_after) Out_End(Message_Stream);
+}
+
+// The opening lines of the section computations in the report: how the
+// thrusts were found and how many sections follow, each with a blank line after.
+void write_section_computations_heading(std::string_view thrust_source, int n_sections) {
+    Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    Out_Line(Report_Stream, thrust_source);
+    Out_End(Report_Stream);
+    Out_A(Report_Stream, "Number of Pile Sections Analyzed = ");
+    Out_I(Report_Stream, n_sections, 0);
+    Out_End(Report_Stream);
+    Out_End(Report_Stream);
 }
 
 // Bending properties only: the tables of every section for every thrust.
@@ -159,13 +173,7 @@ void run_bending_properties_only() {
     for (int n = 1; n <= n_sections; ++n) {
         i_Cur_Section = n;
         message_with_number("Start computing nonlinear bending stiffness of EI only section ", n);
-        if (n == 1) {
-            Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-            Out_Line(Report_Stream, "Axial thrust force values were determined from input values");
-            Out_A(Report_Stream, "Number of Pile Sections Analyzed = ");
-            Out_I(Report_Stream, n_sections, 0);
-            Out_End(Report_Stream);
-        }
+        if (n == 1) write_section_computations_heading("Axial thrust force values were determined from input values", n_sections);
         write_section_heading(n);
         if (i_Axial_Thrust_Input_Mode <= 1) {
             MEI_Thrust_List = saved_thrusts;
@@ -173,7 +181,7 @@ void run_bending_properties_only() {
         }
         Compute_Section_Bending_Stiffness();
         if (i_Error_Code > 0) return;
-        message_with_number("Completed computing nonlinear bending stiffness of EI only section ", n);
+        message_with_number("Completed computing nonlinear bending stiffness of EI only section ", n, true);
     }
 }
 
@@ -204,24 +212,19 @@ bool prepare_conventional_run(bool& print_py_saved) {
         int nn = Num_Nodes;
         Assign_Nodes_To_Sections(nn);
         if (i_Number_of_Sections >= 1) {
-            Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-            if (b_ComputeInteraction)
-                Out_Line(Report_Stream, "Axial thrust force values were determined from input values");
-            else if (b_UseLRFD)
-                Out_Line(Report_Stream, "Axial thrust force values were determined from LRFD load combinations");
-            else
-                Out_Line(Report_Stream, "Axial thrust force values were determined from pile-head loading conditions");
-            Out_A(Report_Stream, "Number of Pile Sections Analyzed = ");
-            Out_I(Report_Stream, i_Number_of_Sections, 0);
-            Out_End(Report_Stream);
+            write_section_computations_heading(
+                b_ComputeInteraction ? "Axial thrust force values were determined from input values"
+                : b_UseLRFD          ? "Axial thrust force values were determined from LRFD load combinations"
+                                     : "Axial thrust force values were determined from pile-head loading conditions",
+                i_Number_of_Sections);
         }
         for (int n = 1; n <= i_Number_of_Sections; ++n) {
             i_Cur_Section = n;
             write_section_heading(n);
-            message_with_number("Starting computation of nonlinear bending stiffness for section ", n);
+            message_with_number("Starting computation of nonlinear bending stiffness for section ", n, true);
             Compute_Section_Bending_Stiffness();
             if (i_Error_Code > 0) return false;
-            message_with_number("Completed computation of nonlinear bending stiffness for section ", n);
+            message_with_number("Completed computation of nonlinear bending stiffness for section ", n, true);
         }
         Run_Control.section_end_time = wall_seconds();
     }
@@ -272,6 +275,7 @@ void run_after_load_cases() {
         KMatrix_Saved_Case1[2] = p; KMatrix_Saved_Case1[3] = bc;
         Out_End(Message_Stream);
         Out_Line(Message_Stream, "Computing pile-head stiffness matrix components");
+        Out_End(Message_Stream);
         b_KMatrix_Run = true;
         Compute_PileHead_Stiffness_Cases();
         Compute_PileHead_Stiffness_Matrix();

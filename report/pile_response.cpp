@@ -74,7 +74,9 @@ void Write_Case_Heading(int n) {
     Out_Line(r, Rule_80_Dashes);
     Out_X(r, 17);
     Out_Line(r, "Computed Values of Pile Loading and Deflection");
-    Out_X(r, 17);
+    // The second line is centred under the first: the shorter text without
+    // "LRFD " starts two columns further in.
+    Out_X(r, b_UseLRFD ? 17 : 19);
     Out_A(r, b_UseLRFD ? "for Lateral Loading for LRFD Load Case Number " : "for Lateral Loading for Load Case Number ");
     Out_I(r, n, 0);
     Out_End(r);
@@ -94,12 +96,16 @@ void Write_Case_Heading(int n) {
 
 void Write_Head_Conditions(int n) {
     Output_Stream& r = Report_Stream;
-    const double v1 = Load_Head_Value1(n);
-    const double v2 = Load_Head_Value2(n);
-    const double p = Load_Axial_Force(n);
+    // An LRFD combination is analysed as a shear and moment case under its
+    // factored loads: those are the conditions shown, not the pile-head load
+    // case that happens to share its number.
+    const bool lrfd = b_UseLRFD && n <= LRFD_Comb_Shear.hi;
+    const double v1 = lrfd ? LRFD_Comb_Shear(n) : Load_Head_Value1(n);
+    const double v2 = lrfd ? LRFD_Comb_Moment(n) : Load_Head_Value2(n);
+    const double p = lrfd ? LRFD_Comb_Axial_Force(n) : Load_Axial_Force(n);
     const bool si = iunits == 2;
     const int df = si ? 3 : 1;  // decimals of forces and moments
-    switch (i_Load_BC_Type(n)) {
+    switch (lrfd ? 1 : i_Load_BC_Type(n)) {
         case 1:
             Out_Line(r, "Pile-head conditions are Shear and Moment (Loading Type 1)");
             Out_End(r);

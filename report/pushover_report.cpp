@@ -160,13 +160,18 @@ void value_line(std::string_view label, double v, std::string_view unit) {
 // Clamps a step count to the step tables.
 int steps_in_tables(int n) { return n < 0 ? 0 : n > 204 ? 204 : n; }
 
-}  // namespace
-
-void Write_Pushover_Line16po() {
+// The plot record of the step counts of the two head conditions and the fixity code.
+void write_step_counts(std::string_view label) {
     Out_I(Plot_Stream, i_Num_Pushover_Steps_Pinned, 5);
     Out_I(Plot_Stream, i_Num_Pushover_Steps_Fixed, 5);
     Out_I(Plot_Stream, i_Pushover_Fixity, 5);
-    Write_Plot_Label("Line 16po: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
+    Write_Plot_Label(label);
+}
+
+}  // namespace
+
+void Write_Pushover_Line16po() {
+    write_step_counts("Line 16po: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
 }
 
 void Write_Pushover_Node_Results(int& step) {
@@ -238,10 +243,7 @@ void Write_Pushover_Report() {
     set_columns();
     for (int row = 0; row < 4; ++row) write_heading_line(row);
 
-    Out_I(Plot_Stream, i_Num_Pushover_Steps_Pinned, 5);
-    Out_I(Plot_Stream, i_Num_Pushover_Steps_Fixed, 5);
-    Out_I(Plot_Stream, i_Pushover_Fixity, 5);
-    Write_Plot_Label("Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
+    write_step_counts("Line 16: # pinned-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
 
     const int P = steps_in_tables(i_Num_Pushover_Steps_Pinned);
     const int F = steps_in_tables(i_Num_Pushover_Steps_Fixed);

@@ -28,22 +28,35 @@ double Sum_Bar_Areas() {
     return as;
 }
 
-// label, T56, "= ", F12.3, 1X, the 8-character force label.
-void Write_Force_Line(std::string_view label, double v) {
+// label, T56, "= ", left open for the value.
+void Label_At_56(std::string_view label) {
     Out_A(R, label);
     Out_T(R, 56);
     Out_A(R, "= ");
-    Out_F(R, v, 12, 3);
-    Out_X(R, 1);
-    Out_A(R, Unit_Label_Sec_Force.view());
+}
+
+// label, T56, "= ", Fw.d, ending the line.
+void Write_Fixed_Line(std::string_view label, double v, int w, int d) {
+    Label_At_56(label);
+    Out_F(R, v, w, d);
     Out_End(R);
 }
 
+// label, T56, "= ", Fw.d, 1X and the unit, ending the line.
+void Write_Fixed_Line(std::string_view label, double v, int w, int d, std::string_view unit) {
+    Label_At_56(label);
+    Out_F(R, v, w, d);
+    Out_X(R, 1);
+    Out_A(R, unit);
+    Out_End(R);
+}
+
+// label, T56, "= ", F12.3, 1X, the 8-character force label.
+void Write_Force_Line(std::string_view label, double v) { Write_Fixed_Line(label, v, 12, 3, Unit_Label_Sec_Force.view()); }
+
 // label, T56, "= ", value by Write_Real_Auto in 12 columns, then the unit or a line end.
 void Write_Auto_Line(std::string_view label, double v, std::string_view unit, bool with_unit) {
-    Out_A(R, label);
-    Out_T(R, 56);
-    Out_A(R, "= ");
+    Label_At_56(label);
     Write_Real_Auto(v, 12);
     if (with_unit)
         Write_Units_End_Line(unit);
@@ -196,18 +209,8 @@ void Write_Strand_Details() {
         Out_A(R, "Strand Type");
         Out_T(R, 56);
         Out_Line(R, type_text[sec.i_Strand_Type]);
-        Out_A(R, "Yield Stress, fpu");
-        Out_T(R, 56);
-        Out_A(R, "= ");
-        Out_F(R, rd_Rebar_Fy_Cur, 10, 0);
-        Out_X(R, 1);
-        Out_Line(R, Unit_Label_Sec_Stress.trimmed());
-        Out_A(R, "Elasticity Modulus, Es");
-        Out_T(R, 56);
-        Out_A(R, "= ");
-        Out_F(R, rd_Rebar_Es_Cur, 10, 0);
-        Out_X(R, 1);
-        Out_Line(R, Unit_Label_Sec_Stress.trimmed());
+        Write_Fixed_Line("Yield Stress, fpu", rd_Rebar_Fy_Cur, 10, 0, Unit_Label_Sec_Stress.trimmed());
+        Write_Fixed_Line("Elasticity Modulus, Es", rd_Rebar_Es_Cur, 10, 0, Unit_Label_Sec_Stress.trimmed());
     }
     if (i_Steel_Law == i_Steel_Law_PCI_250) {
         Out_Line(R, "Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
@@ -220,23 +223,13 @@ void Write_Strand_Details() {
         Out_Line(R, "If eps > 0.0088846 fpu (ksi) = 300 - (0.0835/(eps-0.0071)))");
     }
     const bool us = US_Run();
-    Out_A(R, "Number of Reinforcing Strands");
-    Out_T(R, 56);
-    Out_A(R, "= ");
+    Label_At_56("Number of Reinforcing Strands");
     Out_I(R, sec.NumStrands, 10);
     Out_End(R);
-    Out_A(R, "Cross-sectional Area of Single Strand");
-    Out_T(R, 56);
-    Out_A(R, "= ");
-    Out_F(R, sec.Sect_Strand_Area, 10, us ? 3 : 7);
-    Out_X(R, 1);
-    Out_Line(R, Unit_Label_Sec_Area.trimmed());
-    Out_A(R, "Concrete Cover Thickness Over Strands");
-    Out_T(R, 56);
-    Out_A(R, "= ");
-    Out_F(R, sec.Sect_Strand_Cover, 10, us ? 3 : 5);
-    Out_X(R, 1);
-    Out_Line(R, Unit_Label_Sec_Length.trimmed());
+    Write_Fixed_Line("Cross-sectional Area of Single Strand", sec.Sect_Strand_Area, 10, us ? 3 : 7,
+                     Unit_Label_Sec_Area.trimmed());
+    Write_Fixed_Line("Concrete Cover Thickness Over Strands", sec.Sect_Strand_Cover, 10, us ? 3 : 5,
+                     Unit_Label_Sec_Length.trimmed());
     Out_End(R);
     Out_Line(R, "Prestressing Strand Geometry:");
     Out_Line(R, "-----------------------------");
@@ -336,42 +329,21 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     const double loss = Pile_Section(i_Cur_Section >= 1 && i_Cur_Section <= Max_Sections ? i_Cur_Section : 1)
                             .Sect_Prestress_Loss_Fraction;
     Write_Force_Line("Initial Prestressing Force", us ? p0 / 1000.0 : p0);
-    Out_A(R, "Fraction of Loss of Prestress");
-    Out_T(R, 56);
-    Out_A(R, "= ");
-    Out_F(R, loss, 12, 3);
-    Out_End(R);
+    Write_Fixed_Line("Fraction of Loss of Prestress", loss, 12, 3);
     Write_Force_Line("Effective Prestressing Force After Losses", us ? p0 * (1.0 - loss) / 1000.0 : p0 * (1.0 - loss));
     for (int which = 0; which < 2; ++which) {
-        Out_A(R, which == 0 ? "Area of Concrete, Ac      " : "Area of Steel, As         ");
-        Out_T(R, 56);
-        Out_A(R, "= ");
+        Label_At_56(which == 0 ? "Area of Concrete, Ac      " : "Area of Steel, As         ");
         Out_F(R, which == 0 ? ac : as, 12, us ? 3 : 6);
         Out_A(R, " sq.");
         Out_A(R, Unit_Label_Sec_Length.view());
         Out_End(R);
     }
-    auto trimmed_line = [&](std::string_view label_text, double v, std::string_view unit) {
-        Out_A(R, label_text);
-        Out_T(R, 56);
-        Out_A(R, "= ");
-        Out_F(R, v, 12, 3);
-        Out_X(R, 1);
-        Out_A(R, unit);
-        Out_End(R);
-    };
-    auto strain_line = [&](std::string_view label_text, double v) {
-        Out_A(R, label_text);
-        Out_T(R, 56);
-        Out_A(R, "= ");
-        Out_F(R, v, 12, 7);
-        Out_End(R);
-    };
-    trimmed_line("Stress in Concrete After Losses, f_pc", fpc, Unit_Label_Sec_Stress.trimmed());
-    trimmed_line("Stress in Steel After Losses", rd_Strand_Prestrain * es, Unit_Label_Sec_Stress.trimmed());
-    strain_line("Compressive Strain in Concrete After Losses", rd_Conc_Prestrain);
-    strain_line("Tensile Strain in Steel After Losses", rd_Strand_Prestrain);
-    trimmed_line("Axial Tension Load for Cracking of Concrete", rd_Tension_Cracking_Load, Unit_Label_Sec_Force.trimmed());
+    Write_Fixed_Line("Stress in Concrete After Losses, f_pc", fpc, 12, 3, Unit_Label_Sec_Stress.trimmed());
+    Write_Fixed_Line("Stress in Steel After Losses", rd_Strand_Prestrain * es, 12, 3, Unit_Label_Sec_Stress.trimmed());
+    Write_Fixed_Line("Compressive Strain in Concrete After Losses", rd_Conc_Prestrain, 12, 7);
+    Write_Fixed_Line("Tensile Strain in Steel After Losses", rd_Strand_Prestrain, 12, 7);
+    Write_Fixed_Line("Axial Tension Load for Cracking of Concrete", rd_Tension_Cracking_Load, 12, 3,
+                     Unit_Label_Sec_Force.trimmed());
     Out_End(R);
     Out_Line(R, "Estimated Structural Capacities Computed Using PCI Equations:");
     Out_Line(R, "-------------------------------------------------------------");
@@ -380,13 +352,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     Write_Force_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", ag * (0.33 * fc - 0.27 * fpc));
     Write_Force_Line("Axial Capacity in Tension, Nt = As fpu", rd_Axial_Tension_Capacity);
     Out_A(R, "Nom. Moment Capacity, ");
-    Out_A(R, label);
-    Out_T(R, 56);
-    Out_A(R, "= ");
-    Out_F(R, mn, 12, 3);
-    Out_X(R, 1);
-    Out_A(R, Unit_Label_Moment.trimmed());
-    Out_End(R);
+    Write_Fixed_Line(label, mn, 12, 3, Unit_Label_Moment.trimmed());
     Out_End(R);
     Out_Line(R, "Note:  The estimate of nominal moment capacity is based on equations that    ");
     Out_Line(R, "assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");

@@ -79,6 +79,39 @@ void Compute_Concrete_Force_Inside_Core() {
     F_Core_Concrete = Sum_Products(Slice_Core_Conc_Force, Slice_Core_Conc_Stress, Slice_Area_Core_Concrete, 1, N_Slices);
 }
 
+// Each material's slice stresses and, from them, its slice forces and total.
+// The materials are independent of one another, except that the core concrete
+// reads the cracking flag the section's concrete leaves.
+void Concrete_Stress_And_Force() {
+    Compute_Concrete_Slice_Stress();
+    Concrete_Force();
+}
+
+void Rebar_Stress_And_Force() {
+    Compute_Steel_Slice_Stress_By_Type();
+    Compute_Rebar_Force();
+}
+
+void Casing_Stress_And_Force() {
+    Compute_Casing_Slice_Stress();
+    Compute_Casing_Force();
+}
+
+void Core_Stress_And_Force() {
+    Compute_Core_Steel_Slice_Stress();
+    Compute_Core_Force();
+}
+
+void Core_Concrete_Stress_And_Force() {
+    Compute_Core_Concrete_Slice_Stress();
+    Compute_Concrete_Force_Inside_Core();
+}
+
+void HPile_Stress_And_Force() {
+    Compute_HPile_Slice_Stress();
+    HPile_Force();
+}
+
 }  // namespace
 
 void Compute_Slice_Strains(double& phi, double& c) {
@@ -93,64 +126,40 @@ void Compute_Axial_Thrust_Force(double& c) {
         case 1:
         case 3:
         case 10:
-            Compute_Concrete_Slice_Stress();
-            Compute_Steel_Slice_Stress_By_Type();
-            Concrete_Force();
-            Compute_Rebar_Force();
-            F_Total = F_Concrete + F_Rebar;
-            break;
         case 11:
-            Compute_Concrete_Slice_Stress();
-            Concrete_Force();
-            Compute_Steel_Slice_Stress_By_Type();
-            Compute_Rebar_Force();
+            Concrete_Stress_And_Force();
+            Rebar_Stress_And_Force();
             F_Total = F_Concrete + F_Rebar;
             break;
         case 2:
-            Compute_Concrete_Slice_Stress();
-            Compute_Steel_Slice_Stress_By_Type();
-            Compute_Core_Steel_Slice_Stress();
-            Concrete_Force();
-            Compute_Rebar_Force();
-            Compute_Core_Force();
+            Concrete_Stress_And_Force();
+            Rebar_Stress_And_Force();
+            Core_Stress_And_Force();
             F_Total = F_Concrete + F_Rebar + F_Core;
             break;
         case 5:
-            Compute_Concrete_Slice_Stress();
-            Concrete_Force();
-            Compute_Steel_Slice_Stress_By_Type();
-            Compute_Rebar_Force();
-            Compute_Core_Steel_Slice_Stress();
-            Compute_Core_Force();
-            Compute_Core_Concrete_Slice_Stress();
-            Compute_Concrete_Force_Inside_Core();
+            Concrete_Stress_And_Force();
+            Rebar_Stress_And_Force();
+            Core_Stress_And_Force();
+            Core_Concrete_Stress_And_Force();
             F_Total = F_Concrete + F_Rebar + F_Core + F_Core_Concrete;
             break;
         case 6:
-            Compute_Concrete_Slice_Stress();
-            Concrete_Force();
-            Compute_Casing_Slice_Stress();
-            Compute_Casing_Force();
-            Compute_Steel_Slice_Stress_By_Type();
-            Compute_Rebar_Force();
+            Concrete_Stress_And_Force();
+            Casing_Stress_And_Force();
+            Rebar_Stress_And_Force();
             F_Total = F_Concrete + F_Casing + F_Rebar;
             break;
         case 7:
-            Compute_Concrete_Slice_Stress();
-            Concrete_Force();
-            Compute_Casing_Slice_Stress();
-            Compute_Casing_Force();
-            Compute_Steel_Slice_Stress_By_Type();
-            Compute_Rebar_Force();
-            Compute_Core_Steel_Slice_Stress();
-            Compute_Core_Force();
-            Compute_Core_Concrete_Slice_Stress();
-            Compute_Concrete_Force_Inside_Core();
+            Concrete_Stress_And_Force();
+            Casing_Stress_And_Force();
+            Rebar_Stress_And_Force();
+            Core_Stress_And_Force();
+            Core_Concrete_Stress_And_Force();
             F_Total = F_Casing + F_Core + F_Core_Concrete + F_Concrete + F_Rebar;
             break;
         case 9:
-            Compute_Casing_Slice_Stress();
-            Compute_Casing_Force();
+            Casing_Stress_And_Force();
             F_Total = F_Casing;
             break;
         case 12:
@@ -164,20 +173,15 @@ void Compute_Axial_Thrust_Force(double& c) {
             break;
         case 14:
         case 15:
-            Compute_Concrete_Slice_Stress();
-            Concrete_Force();
-            Compute_Casing_Slice_Stress();
-            Compute_Casing_Force();
-            Compute_Steel_Slice_Stress_By_Type();
-            Compute_Rebar_Force();
-            Compute_HPile_Slice_Stress();
-            HPile_Force();
+            Concrete_Stress_And_Force();
+            Casing_Stress_And_Force();
+            Rebar_Stress_And_Force();
+            HPile_Stress_And_Force();
             F_Total = F_Concrete + F_Casing + F_Rebar + F_HPile;
             break;
         case 16:
         case 17:
-            Compute_HPile_Slice_Stress();
-            HPile_Force();
+            HPile_Stress_And_Force();
             F_Total = F_HPile;
             break;
         default: break;

@@ -106,6 +106,13 @@ double Sum_Bar_Areas() {
     return as;
 }
 
+void Rebar_Strength_Lines() {
+    Stress("Yield Stress of Reinforcing Bars", rd_Rebar_Fy_Cur);
+    Stress("Modulus of Elasticity of Reinforcing Bars", rd_Rebar_Es_Cur);
+}
+
+// The transverse steel of a confined section, then the confined-concrete
+// parameters computed from it (with their own lines).
 void Confinement_Lines(const Pile_Section_Record& sec) {
     Out_Line(R, "Confined Section");
     Out_Line(R, sec.i_Transverse_Type == 1 ? "Type: Spiral" : "Type: Hoop");
@@ -117,6 +124,7 @@ void Confinement_Lines(const Pile_Section_Record& sec) {
     Value("Yield Stress of Transverse Bars", sec.Sect_Transverse_Bar_Yield,
           US_Section() ? Unit_Label_Stress.view() : Unit_Label_Sec_Stress.view());
     Value("Total Area of Confinement Steel", sec.NumTransverseBars * sec.Sect_Transverse_Bar_Area, Area_Unit());
+    Compute_Confined_Concrete();
 }
 
 // Edge-to-edge spacing of the bars just laid out on a circle (before the cage offset).
@@ -140,10 +148,8 @@ void Bar_Spacing_Lines(const Pile_Section_Record& sec) {
 
 // ---- Work record -------------------------------------------------------------------------------
 
-void Chamfered_Square_Outline(double w, double c) {
-    const double h = w / 2.0;
-    const double xs[8] = {h - c, h, h, h - c, c - h, -h, -h, c - h};
-    const double ys[8] = {-h, c - h, h - c, h, h, h - c, c - h, -h};
+// The eight corners of an outline polygon.
+void Set_Outline(const double (&xs)[8], const double (&ys)[8]) {
     for (int k = 1; k <= 8; ++k) {
         Outline_X(k) = xs[k - 1];
         Outline_Y(k) = ys[k - 1];
@@ -151,15 +157,18 @@ void Chamfered_Square_Outline(double w, double c) {
     i_Num_Outline_Points = 8;
 }
 
+void Chamfered_Square_Outline(double w, double c) {
+    const double h = w / 2.0;
+    const double xs[8] = {h - c, h, h, h - c, c - h, -h, -h, c - h};
+    const double ys[8] = {-h, c - h, h - c, h, h, h - c, c - h, -h};
+    Set_Outline(xs, ys);
+}
+
 void Octagon_Outline(double w) {
     const double f = 0.2071;
     const double xs[8] = {f * w, 0.5 * w, 0.5 * w, f * w, -f * w, -0.5 * w, -0.5 * w, -f * w};
     const double ys[8] = {-0.5 * w, -f * w, f * w, 0.5 * w, 0.5 * w, f * w, -f * w, -0.5 * w};
-    for (int k = 1; k <= 8; ++k) {
-        Outline_X(k) = xs[k - 1];
-        Outline_Y(k) = ys[k - 1];
-    }
-    i_Num_Outline_Points = 8;
+    Set_Outline(xs, ys);
 }
 
 void No_Core() {
@@ -456,8 +465,7 @@ void Write_Report_Block(const Pile_Section_Record& sec) {
             if (sec.b_Rebar_Circle || sec.b_Rebar_Rectangular)
                 Value("Concrete Cover Thickness (to edge of long. rebar)", sec.Sect_Concrete_Cover, Len());
             Bar_Count_Line();
-            Stress("Yield Stress of Reinforcing Bars", rd_Rebar_Fy_Cur);
-            Stress("Modulus of Elasticity of Reinforcing Bars", rd_Rebar_Es_Cur);
+            Rebar_Strength_Lines();
             Stress("Compressive Strength of Concrete", rd_fc_Cur);
             const double rupture = US_Section() ? -7.5 * std::sqrt(std::fabs(1000.0 * rd_fc_Cur))
                                                 : -(51.7106796825 * std::sqrt(std::fabs(1000.0 * rd_fc_Cur / 6894.757291)));
@@ -467,10 +475,7 @@ void Write_Report_Block(const Pile_Section_Record& sec) {
             Value("Gross Area of Pile", ag, Area_Unit());
             Value("Total Area of Reinforcing Steel", ab, Area_Unit());
             Value("Area Ratio of Steel Reinforcement", ag != 0.0 ? ab / (0.01 * ag) : 0.0, "percent");
-            if (sec.b_Confined) {
-                Confinement_Lines(sec);
-                Compute_Confined_Concrete();
-            }
+            if (sec.b_Confined) Confinement_Lines(sec);
             break;
         }
         case Type_Drilled_Shaft: {
@@ -479,18 +484,14 @@ void Write_Report_Block(const Pile_Section_Record& sec) {
             Value("Shaft Diameter ", d, Len());
             if (circle) Value("Concrete Cover Thickness (to edge of long. rebar)", sec.Sect_Concrete_Cover, Len());
             Bar_Count_Line();
-            Stress("Yield Stress of Reinforcing Bars", rd_Rebar_Fy_Cur);
-            Stress("Modulus of Elasticity of Reinforcing Bars", rd_Rebar_Es_Cur);
+            Rebar_Strength_Lines();
             const double ag = rd_Pi / 4.0 * d * d;
             Value("Gross Area of Shaft", ag, Area_Unit());
             Value("Total Area of Reinforcing Steel", ab, Area_Unit());
             Percent("Area Ratio of Steel Reinforcement ", ag != 0.0 ? 100.0 * ab / ag : 0.0);
             if (circle) Bar_Spacing_Lines(sec);
             Value("Offset of Center of Rebar Cage from Center of Pile", sec.Sect_Cage_Offset, Len());
-            if (sec.b_Confined) {
-                Confinement_Lines(sec);
-                Compute_Confined_Concrete();
-            }
+            if (sec.b_Confined) Confinement_Lines(sec);
             if (sec.b_Compute_ElastoPlastic_MC) Out_Line(R, "Compute Equivalent Elastoplastic (CALTRANS) Moment Curvature");
             break;
         }
@@ -508,8 +509,7 @@ void Write_Report_Block(const Pile_Section_Record& sec) {
             Value("Area of Single Reinforcing Bar", rd_Bar_Area_Single_Cur, Area_Unit());
             if (circle) Bar_Spacing_Lines(sec);
             Value("Offset of Center of Rebar Cage from Center of Pile", sec.Sect_Cage_Offset, Len());
-            Stress("Yield Stress of Reinforcing Bars", rd_Rebar_Fy_Cur);
-            Stress("Modulus of Elasticity of Reinforcing Bars", rd_Rebar_Es_Cur);
+            Rebar_Strength_Lines();
             const double ag = rd_Pi / 4.0 * d * d;
             Value("Gross Area of Pile", ag, Area_Unit());
             Value("Area of Concrete", ag - ac - ab, Area_Unit());
@@ -561,8 +561,7 @@ void Write_Report_Block(const Pile_Section_Record& sec) {
                 Value("Area of All Reinforcing Bars", ab, Area_Unit());
                 if (circle) Bar_Spacing_Lines(sec);
                 Value("Offset of Center of Rebar Cage from Center of Pile", sec.Sect_Cage_Offset, Len());
-                Stress("Yield Stress of Reinforcing Bars", rd_Rebar_Fy_Cur);
-                Stress("Modulus of Elasticity of Reinforcing Bars", rd_Rebar_Es_Cur);
+                Rebar_Strength_Lines();
             }
             const double ag = rd_Pi / 4.0 * d * d;
             Value("Gross Area of Pile", ag, Area_Unit());
@@ -661,29 +660,16 @@ void fn_Min_Bar_Clear_Spacing(double& spacing, int& a, int& b) {
         a = b = n;
         return;
     }
+    // Bars of one bundle of a laid-out cage touch each other: only pairs of
+    // different bundles count. Otherwise every bar is a group of its own.
     const int per = i_Bars_Per_Bundle_Cur;
-    if ((b_Rebar_Circle_Cur || b_Rebar_Rect_Cur) && per > 1 && per < n) {
-        spacing = clear(1, per + 1);
-        a = 1;
-        b = per + 1;
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) {
-                if ((i - 1) / per == (j - 1) / per) continue;
-                const double s = clear(i, j);
-                if (s > 0.0001 && s < spacing) {
-                    spacing = s;
-                    a = i;
-                    b = j;
-                }
-            }
-        return;
-    }
-    spacing = clear(1, 2);
+    const int group = ((b_Rebar_Circle_Cur || b_Rebar_Rect_Cur) && per > 1 && per < n) ? per : 1;
+    spacing = clear(1, group + 1);
     a = 1;
-    b = 2;
+    b = group + 1;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            if (j == i) continue;
+            if ((i - 1) / group == (j - 1) / group) continue;
             const double s = clear(i, j);
             if (s > 0.0001 && s < spacing) {
                 spacing = s;

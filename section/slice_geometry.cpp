@@ -306,28 +306,11 @@ void Compute_Rebar_Slice_Areas() {
     }
     const int nb = Bar_Count();  // the bar tables hold 300 bars; later ones do not exist
     for (int b = 1; b <= nb; ++b) {
-        double area = Bar_Area_Cur(b);
-        double dbar = std::sqrt(4.0 * area / rd_Pi);
+        const double area = Bar_Area_Cur(b);
+        const double dbar = std::sqrt(4.0 * area / rd_Pi);
         // The bar is spread over the slices as a circle of its own area centred
         // on its position, so that its force acts at the bar's centre.
-        double top = Work_Bar_Y(b) + dbar / 2.0;
-        double bottom = top - dbar;
-        const int i1 = fn_FindSliceY(top), i2 = fn_FindSliceY(bottom);
-        if (i1 == i2) {
-            Slice_Area_Rebar(i1) += area;
-            continue;
-        }
-        double previous = 0.0;
-        for (int k = i1; k <= i2; ++k) {
-            double cumulative = area;
-            if (k < i2) {
-                double hh = top - SliceY(k);
-                cumulative = fn_Circle_Segment_Area(dbar, hh);
-            }
-            Slice_Work(k) = cumulative;
-            Slice_Area_Rebar(k) += cumulative - previous;
-            previous = cumulative;
-        }
+        Add_Circle_In_Slices(dbar, Work_Bar_Y(b) + dbar / 2.0, area, Slice_Area_Rebar, 1);
     }
     for (int i = 1; i <= N_Slices; ++i) Slice_Area_Concrete(i) -= Slice_Area_Rebar(i);
 }

@@ -318,6 +318,54 @@ TEST_F(Report_Test, ReportHeadConditionsByType) {
     }
 }
 
+TEST_F(Report_Test, ReportCaseHeadingCentresItsSecondLine) {
+    // The second heading line starts 19 columns in for a load case and 17
+    // for an LRFD combination, whose text is two characters longer.
+    struct Row { bool lrfd; const char* second; };
+    const Row rows[] = {
+        {false, "\n                   for Lateral Loading for Load Case Number 1\n"},
+        {true, "\n                 for Lateral Loading for LRFD Load Case Number 1\n"},
+    };
+    for (const Row& row : rows) {
+        std::fclose(report); report = std::tmpfile();
+        Out_Attach(Report_Stream, report, '.');
+        b_UseLRFD = row.lrfd;
+        LRFD_Combination_Name(1) = "Strength I";
+        const Elastic_Pile pile;
+        Load_Solved_Pile(pile);
+        Write_Case(1, 7, true, true);
+        const std::string text = Report_Text();
+        EXPECT_NE(text.find("\n                 Computed Values of Pile Loading and Deflection\n"), std::string::npos);
+        EXPECT_NE(text.find(row.second), std::string::npos) << text.substr(0, 600);
+        EXPECT_EQ(text.find("Load Case No. 1:  Strength I") != std::string::npos, row.lrfd);
+    }
+}
+
+TEST_F(Report_Test, ReportLrfdCombinationShowsItsFactoredLoads) {
+    // The combination is analysed as a shear and moment case under its
+    // factored loads; the pile-head load case of the same number (here a
+    // deflection case) is not what was analysed and must not be shown.
+    b_UseLRFD = true;
+    LRFD_Combination_Name(1) = "Strength I";
+    const Elastic_Pile pile;
+    Load_Solved_Pile(pile);
+    i_Load_BC_Type(1) = 4;
+    Load_Head_Value1(1) = 0.25;
+    LRFD_Comb_Shear(1) = 1000.0;
+    LRFD_Comb_Moment(1) = 2500.0;
+    LRFD_Comb_Axial_Force(1) = 40000.0;
+    Write_Case(1, 7, true, true);
+    const std::string text = Report_Text();
+    EXPECT_NE(text.find("Pile-head conditions are Shear and Moment (Loading Type 1)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Shear force at pile head                               =       1000.0 lbs"),
+              std::string::npos);
+    EXPECT_NE(text.find("Applied moment at pile head                            =       2500.0 in-lbs"),
+              std::string::npos);
+    EXPECT_NE(text.find("Axial thrust load on pile head                         =      40000.0 lbs"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Displacement of pile head"), std::string::npos);
+}
+
 TEST_F(Report_Test, ReportSummaryListsConvergedCasesAndLargestHeadValues) {
     i_Number_of_Load_Cases = 3;
     const double y[3] = {0.5, 0.0, -0.6};

@@ -127,7 +127,10 @@ protected:
         Pile_Section(1).i_Section_Type = Type_Elastic;
     }
 
-    void TearDown() override { zolva_test::Close_Stream_Files(report, plot, message); }
+    void TearDown() override {
+        zolva_test::Close_Stream_Files(report, plot, message);
+        b_UseLRFD = false;
+    }
 
     // Starts the three streams again on fresh files, with the given decimal mark.
     void Reopen(char mark) {

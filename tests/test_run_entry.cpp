@@ -104,6 +104,61 @@ TEST(RunEntry, RunTimesAlwaysUseADecimalPoint) {
     EXPECT_NE(r.log.find("Total runtime for analysis               = 0."), std::string::npos) << r.log;
 }
 
+// ---- Lines of the run sequence ---------------------------------------------------
+
+namespace {
+
+// The elastic pipe of the examples with the option and blocks given added.
+std::string example_pipe(const std::string& option, const std::string& before_end) {
+    std::string text = Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/pipe_elastic_subgrade_uscs.in");
+    text.insert(text.find("END OPTIONS"), option);
+    text.replace(text.rfind("END\n"), std::string::npos, before_end + "END\n");
+    return text;
+}
+
+}  // namespace
+
+// The report lines before the section computations and the progress lines
+// of each section are each followed by a blank line, in a conventional run
+// and in a bending-properties-only run; so is the line that starts the
+// pile-head stiffness matrix.
+TEST(RunSequence, SectionAndStiffnessProgressLinesEndWithABlankLine) {
+    Temp_Dir dir;
+    Run_Result r = Run_Input(example_pipe("ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n0\n3\n1\n"));
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.report.find("Axial thrust force values were determined from pile-head loading conditions\n\n"
+                            "Number of Pile Sections Analyzed = 1\n\n"
+                            "Pile Section No. 1:\n-------------------\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.log.find("\nStarting computation of nonlinear bending stiffness for section 1\n\n"
+                         "Completed computation of nonlinear bending stiffness for section 1\n\n"),
+              std::string::npos)
+        << r.log;
+    EXPECT_NE(r.log.find("Completed Analysis of All Pile Loading Cases\n\n"
+                         "Computing pile-head stiffness matrix components\n\n"),
+              std::string::npos)
+        << r.log;
+
+    std::string bending_only = example_pipe("", "");
+    bending_only.replace(bending_only.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+    bending_only.replace(bending_only.find("LOADING\n"), std::string::npos, "AXIAL THRUST LOADS\n1\n1 0\nEND\n");
+    Run_Result b = Run_Input(bending_only);
+    ASSERT_EQ(b.status, 0) << b.log;
+    EXPECT_NE(b.report.find("Axial thrust force values were determined from input values\n\n"
+                            "Number of Pile Sections Analyzed = 1\n\n"
+                            "Pile Section No. 1:\n-------------------\n"),
+              std::string::npos)
+        << b.report;
+    EXPECT_NE(b.log.find("\nStart computing nonlinear bending stiffness of EI only section 1\n"),
+              std::string::npos);
+    // Its own blank line, then the blank line that opens the status line.
+    EXPECT_NE(b.log.find("\nCompleted computing nonlinear bending stiffness of EI only section 1\n\n\n"
+                         "The analysis ended normally. \n"),
+              std::string::npos)
+        << b.log;
+}
+
 // ---- Error stop and warnings -----------------------------------------------------
 
 namespace {
