@@ -330,7 +330,6 @@ void Store_Buckling_Trial_Results(int& r) {
 
 void Compute_Pile_Buckling_Analysis() {
     if (!b_ComputePileBuckling) return;
-    b_PrintSummaryOnly = false;
     // An error left by the analysis before this one ends the trials at the
     // first test of the code, in trial 1; the input is not judged then.
     if (i_Error_Code <= 0 && !control_data_usable()) return;
@@ -368,7 +367,9 @@ void Compute_Pile_Buckling_Analysis() {
         int k = 0, countdown = 0;
         Place_Analysis_Nodes(!b_UseLRFD);
         if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-        Interpolate_Soil_Movement_Profile(0);
+        // The one profile of all cases; a profile that an earlier run left in
+        // the table does not belong to this run.
+        if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
 
         Out_A(Message_Stream, "Computing lateral response of pile buckling trial ");
         Out_I(Message_Stream, t, 0);

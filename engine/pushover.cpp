@@ -186,7 +186,6 @@ void store_step_results(int s, bool fixed_series) {
 
 void Compute_Pushover_Analysis() {
     if (!b_ComputePushover) return;
-    b_PrintSummaryOnly = true;
     // An error left by the analysis before this one ends the pushover at its
     // first test of the code, in step 1; its input is not judged then.
     if (i_Error_Code <= 0 && !control_data_usable()) return;
@@ -227,7 +226,9 @@ void Compute_Pushover_Analysis() {
         rd_Increment_Length = PileLength / NumberPileIncrements;
         Place_Analysis_Nodes(false);
         if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-        Interpolate_Soil_Movement_Profile(0);
+        // The one profile of all cases; a profile that an earlier run left in
+        // the table does not belong to this run.
+        if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
 
         for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
         Set_Starting_Soil_Moduli();

@@ -167,8 +167,10 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         Place_Analysis_Nodes(true);
         if (i_Error_Code > 0) return;
         // The case's own soil-movement profile; under one profile for all
-        // cases the shortened pile sees that profile at its node depths.
-        if (i_Num_Soil_Movement_Points(n) > 1) Interpolate_Soil_Movement_Profile(n);
+        // cases the shortened pile sees that profile at its node depths. A
+        // profile that an earlier run left in the tables does not belong to
+        // this run.
+        if (b_UseSoilMovement_All) Interpolate_Soil_Movement_Profile(n);
         else if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
 
         Out_A(Message_Stream, "Computing lateral response of pile for load case number ");

@@ -93,11 +93,15 @@ void stop_combination_count(int n) {
     Stop_Input_Error(94);
 }
 
-void write_zero_factors(int i) {
+// Input error 72 for combination i: its text and stop line. Reading goes on,
+// so that one run names every combination in error; the block reader stops
+// the run after the block.
+void stop_zero_factors(int i) {
     Input_Message_Line m;
     Message_Add(m, "The number of the LRFD load combination in error is ");
     Message_Add_Int(m, i);
     write_lrfd_error_text(72, {"All input load factors for LRFD analysis are zero.", "", Message_View(m)});
+    Stop_Input_Error(72);
 }
 
 // The distributed-load points of group j.
@@ -172,7 +176,6 @@ void Read_LRFD_Factors() {
         return;
     }
     i_Number_LRFD_Combinations = n;
-    bool zero_factors = false;
     for (int i = 1; i <= n; ++i) {
         if (!Read_Values({Skip_Value(), As_Real(LRFD_Load_Factor(1, i)), As_Real(LRFD_Load_Factor(2, i)),
                           As_Real(LRFD_Load_Factor(3, i)), As_Real(LRFD_Load_Factor(4, i)),
@@ -188,17 +191,9 @@ void Read_LRFD_Factors() {
         if (LRFD_Resist_Factor_Shear(i) <= 0.0) LRFD_Resist_Factor_Shear(i) = 0.75;
         double sum = 0.0;
         for (int k = 1; k <= Number_Of_Load_Types; ++k) sum += LRFD_Load_Factor(k, i);
-        // Every combination is checked before the run stops, so that one run
-        // names all combinations in error.
-        if (sum <= 0.0) {
-            write_zero_factors(i);
-            zero_factors = true;
-        }
+        if (sum <= 0.0) stop_zero_factors(i);
     }
-    if (zero_factors) {
-        Stop_Input_Error(72);
-        return;
-    }
+    if (i_Error_Code > 0) return;
     b_LRFD_Factors_Read = true;
 }
 

@@ -99,15 +99,22 @@ int First_Strand_Size() {
     return Pile_Section(s).i_Strand_Size_Each(1);
 }
 
-// Tensile (positive argument) branch of a strand law, in ksi, for e beyond the elastic range.
+// Stress of a strand law in ksi: an odd function of the strain e. The PCI 250
+// and grade 300 curves leave their elastic range at the negative limit itself
+// (-limit < e <= limit); the other laws keep both limits elastic.
 double Strand_Stress(int law, double e) {
     const double a = std::fabs(e);
     const double sign = e < 0.0 ? -1.0 : 1.0;
+    auto elastic_open_below = [&](double limit) { return e < 0.0 ? a < limit : a <= limit; };
     double s = 0.0;
     switch (law) {
-        case 4: s = a <= 0.0076 ? 28500.0 * a : std::fmin(250.0, 250.0 - 0.04 / (a - 0.0064)); break;
+        case 4:
+            s = elastic_open_below(0.0076) ? 28500.0 * a : std::fmin(250.0, 250.0 - 0.04 / (a - 0.0064));
+            break;
         case 5: s = a <= 0.0086 ? 28500.0 * a : std::fmin(270.0, 270.0 - 0.04 / (a - 0.007)); break;
-        case 6: s = a <= 0.0088846 ? 28500.0 * a : std::fmin(300.0, 300.0 - 0.0835 / (a - 0.0071)); break;
+        case 6:
+            s = elastic_open_below(0.0088846) ? 28500.0 * a : std::fmin(300.0, 300.0 - 0.0835 / (a - 0.0071));
+            break;
         case 7: s = a <= 0.005 ? 29000.0 * a : 145.0; break;
         case 8: {
             const double ey = 160.0 / 29000.0;
@@ -148,10 +155,15 @@ void Set_Concrete_Law_Parameters(int& law) {
     if (si) {
         rd_Ec_Cur *= Ksi_To_kPa;
         rd_fc_Cur *= Ksi_To_kPa;
-        rd_ft_Cur *= Ksi_To_kPa;
         rd_Rebar_Fy_Cur *= Ksi_To_kPa;
         rd_Rebar_Es_Cur *= Ksi_To_kPa;
-        rd_Steel_Stress_Limit *= Ksi_To_kPa;
+        // Only values computed here in ksi go back to kPa; a section without
+        // concrete keeps its tensile strength and stress limit as they stood,
+        // rather than having them scaled again at every set-up.
+        if (law == i_Concrete_Law_2) {
+            rd_ft_Cur *= Ksi_To_kPa;
+            rd_Steel_Stress_Limit *= Ksi_To_kPa;
+        }
     }
 }
 
@@ -299,7 +311,13 @@ void Compute_Casing_Slice_Stress() {
 }
 
 void Compute_Core_Steel_Slice_Stress() {
-    if (!(Core_Wall_Thickness > 0.0)) return;
+    // A core without a steel wall is a void: it carries no stress. Leaving the
+    // array as it stood would give the void the stresses of an earlier core or
+    // H section, which the core force multiplies by the void's area.
+    if (!(Core_Wall_Thickness > 0.0)) {
+        Slice_HCore_Stress.fill(0.0);
+        return;
+    }
     Steel_EPP(Slice_HCore_Stress, i_Core_Top_Slice, i_Core_Bottom_Slice, rd_Core_Es, rd_Core_Fy);
 }
 

@@ -168,7 +168,10 @@ bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
         if (S <= 1e-10) q.Pus = q.Pud;
         coefficients(ka_wedge);
     }
-    if (q.k == 0.0 && q.default_k) {
+    // A modulus of 0 (a default layer, or the point where the layer's
+    // values fall to a bottom value of 0) takes the default by friction angle.
+    if (q.k == 0.0) {
+        q.default_k = true;
         q.k = fn_API_Sand_Default_k(q.phi, q.gamma, iunits);
         if (i_Error_Code > 0) return false;
         q.kx = q.k * q.x0;
@@ -236,7 +239,7 @@ void Print_Curve(int layer, int i, int d, const API_Sand_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Curve_Line7(PYOutputDepthRec(i).Depth, i, two ? d : 0, "API sand");
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, two ? d : 0, "API sand");
 
     // Steps of pi/8 of the curve's reference deflection A pu / kx: the last
     // point, at 2 pi A pu / kx, lies on the plateau. Without an initial slope

@@ -26,6 +26,7 @@ namespace {
 
 // Rock bookkeeping of the dispatch after a layer's model has run.
 enum class Rock_Rule {
+    None,            // neither marked nor counted (user-input curves)
     Mark,            // mark the layer when a rock layer lies above
     Mark_Then_Count, // mark when a rock layer lies above, then count this one
     Count_Then_Mark, // count this one, then mark (weak rock marks itself)
@@ -53,7 +54,7 @@ const PY_Model_Entry PY_Models[] = {
     {"Liq Sand", Compute_PY_Liquefied_Sand, Rock_Rule::Mark, Directions::One},
     {"HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, Rock_Rule::Mark, Directions::One},
     {"Cem Silt", Compute_PY_Cemented_Silt, Rock_Rule::Mark, Directions::Both},
-    {"User p-y", Compute_PY_User_Input, Rock_Rule::Mark, Directions::One},
+    {"User p-y", Compute_PY_User_Input, Rock_Rule::None, Directions::One},
     {"WeakRock", Compute_PY_Weak_Rock, Rock_Rule::Count_Then_Mark, Directions::One},
     {"Vuggy LS", Compute_PY_Vuggy_Limestone, Rock_Rule::Mark_Then_Count, Directions::One},
     {"MassRock", Compute_PY_Massive_Rock, Rock_Rule::Mark_Then_Count, Directions::One},
@@ -243,6 +244,8 @@ void Compute_PY_Curves_At_Nodes(int& k) {
         if (i_Error_Code > 0) return;
         if (!e) continue;
         switch (e->rock) {
+            case Rock_Rule::None:
+                break;
             case Rock_Rule::Mark:
                 if (i_Rock_Layers_Above > 0) b_Below_Rock_Layer(L) = true;
                 break;

@@ -144,7 +144,7 @@ void Print_Liquefied_Curve(int layer, int i, const Liquefied_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(PYOutputDepthRec(i).Depth, 17, 0,
+    Write_PY_Line7(XPYOutputDepth(i), 17, 0,
                    "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", i);
     static constexpr double Grid_US[17] = {0,   0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
                                            3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905511811023622, 6.200787401574804};
@@ -390,7 +390,7 @@ void Print_Hybrid_Curve(int layer, int i, Hybrid_State& st, const Hybrid_Point& 
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Line7(PYOutputDepthRec(i).Depth, 17, 0,
+    Write_PY_Line7(XPYOutputDepth(i), 17, 0,
                    "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", i);
 
     // The 17 deflections (meters) by shape.

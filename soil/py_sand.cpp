@@ -325,7 +325,7 @@ void Print_Curve(int layer, int i, int d, const Reese_Point& q) {
 
     int units = iunits;
     Write_PY_Table_Header(units);
-    Write_PY_Curve_Line7(PYOutputDepthRec(i).Depth, i, two ? d : 0, "Reese sand");
+    Write_PY_Curve_Line7(XPYOutputDepth(i), i, two ? d : 0, "Reese sand");
 
     // The 17 deflections of the curve by its shape.
     double y[18] = {};

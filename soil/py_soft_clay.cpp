@@ -349,7 +349,9 @@ void Soft_Clay_Model(int layer, bool with_j) {
         if (!Set_Up_Point(layer, i, PY_Movement_Sign(i), with_j, q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym;
         if (y < Small_Deflection_Ratio * q.y50) {
-            // The initial tangent of the curve in force, with its multipliers.
+            // The initial tangent of the curve in force, with the same p- and
+            // y-multipliers the curve applies beyond this branch, so that the
+            // secant modulus does not jump at the threshold.
             Es_Node(i) = q.pm * q.klim / q.ym;
             if (std::isnan(Es_Node(i))) { Stop_Modulus_Not_A_Number(with_j, true, i); return; }
         } else {

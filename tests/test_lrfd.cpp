@@ -194,6 +194,10 @@ TEST(LRFDReader, EveryCombinationWithoutLoadFactorsIsNamedBeforeTheRunStops) {
     EXPECT_EQ(Count_Of(r.report, "***** Input Data Error No. 72 *****"), 2);
     EXPECT_TRUE(Has(r.report, "The number of the LRFD load combination in error is 3\n"));
     EXPECT_TRUE(Has(r.report, "The number of the LRFD load combination in error is 5\n"));
+    // Each text is closed by its own stop line, before the next combination is read.
+    const std::string stop = "Zolva ended prematurely due to input error number INP00072";
+    EXPECT_EQ(Count_Of(r.report, stop), 2);
+    EXPECT_LT(r.report.find(stop), r.report.find("The number of the LRFD load combination in error is 5"));
     // All five combinations were read, and the texts went to the report only.
     EXPECT_EQ(std::string(LRFD_Combination_Name(5).trimmed()), "c5");
     EXPECT_FALSE(Has(r.message, "Input Data Error No. 72"));

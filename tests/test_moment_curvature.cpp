@@ -584,6 +584,139 @@ TEST_F(Moment_Curvature, GeometryPrimitives) {
     EXPECT_EQ(fn_FindSliceY(y4), 100);
 }
 
+// ---------------------------------------------------------------- capacities by hand
+
+// Moment of a thin-walled pipe about its centre at curvature phi, thrust 0,
+// elastic-perfectly-plastic steel, by fine integration over the depth.
+double Pipe_Moment(double d, double t, double e, double fy, double phi) {
+    const double ro = d / 2.0, ri = ro - t;
+    const int n = 200000;
+    const double dy = d / n;
+    double m = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double y = -ro + (k + 0.5) * dy;
+        double w = 2.0 * std::sqrt(std::fmax(ro * ro - y * y, 0.0));
+        if (std::fabs(y) < ri) w -= 2.0 * std::sqrt(ri * ri - y * y);
+        const double s = std::fmax(-fy, std::fmin(fy, e * phi * y));
+        m += s * y * w * dy;
+    }
+    return m;
+}
+
+TEST_F(Moment_Curvature, SteelPipeMomentsFollowTheRingIntegralUpToFyZ) {
+    Set_Run_Thrusts({0.0});
+    Steel_Pipe(Pile_Section(1), 24.0, 0.5, 36000.0, 29.0e6);
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    const int n = MC_Num_Points(1);
+    // Every point, elastic, partly and nearly fully plastic, against the ring.
+    for (int i : {1, n / 2, n}) {
+        SCOPED_TRACE(i);
+        const double m = Pipe_Moment(24.0, 0.5, 29000.0, 36.0, MC_Curvature(i, 1));
+        EXPECT_NEAR(MC_Moment(i, 1), m, 0.002 * m);
+        EXPECT_NEAR(MC_NA_Depth(i, 1), 12.0, 1e-4);
+    }
+    // The curve stops at five times the yield strain, where the ring carries
+    // all but a sliver of Mp = Fy Z.
+    const double z = (24.0 * 24.0 * 24.0 - 23.0 * 23.0 * 23.0) / 6.0;
+    EXPECT_GT(MC_Moment(n, 1), 0.97 * 36.0 * z);
+    EXPECT_LT(MC_Moment(n, 1), 36.0 * z);
+    EXPECT_DOUBLE_EQ(MC_Nominal_Moment(1), MC_Moment(n, 1));
+}
+
+// The rectangle of the Whitney test with the section's own concrete curve:
+// at a top strain of 0.003 the cracked section's compression block balances
+// As fy, and the couple is the nominal moment.
+TEST_F(Moment_Curvature, RectangularSectionCapacityFromTheConcreteCurveAtTheStrain0003) {
+    Set_Run_Thrusts({0.0});
+    Singly_Reinforced_Rectangle(Pile_Section(1));
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    const double fc = 4.0, ec = 57.0 * std::sqrt(4000.0), e0 = 1.7 * fc / ec, ecu = 0.003;
+    auto stress = [&](double e) {
+        const double x = e / e0;
+        return x < 1.0 ? fc * (2.0 * x - x * x) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
+    };
+    // Over the strain: I0 = integral of stress, I1 = integral of stress times strain.
+    double i0 = 0.0, i1 = 0.0;
+    const int n = 100000;
+    for (int k = 0; k < n; ++k) {
+        const double e = (k + 0.5) * ecu / n;
+        i0 += stress(e) * ecu / n;
+        i1 += stress(e) * e * ecu / n;
+    }
+    const double b = 16.0, as_fy = 3.0 * 60.0, d = 21.5;
+    const double c = as_fy * ecu / (b * i0);       // compression depth
+    const double ybar = c - c * i1 / (i0 * ecu);   // depth of the compression resultant
+    const double mn = as_fy * (d - ybar);
+    EXPECT_GT(0.003 * (d - c) / c, 60.0 / 29000.0);  // the bars have yielded
+    EXPECT_NEAR(MC_Nominal_Moment(1), mn, 0.005 * mn);
+    EXPECT_NEAR(mn, 3598.6, 0.1);
+}
+
+// A hollow prestressed pile has a void for its core: it carries nothing, also
+// when an H section or steel core was analysed before it.
+TEST_F(Moment_Curvature, VoidOfAHollowPileCarriesNothingAfterASteelCore) {
+    Set_Run_Thrusts({0.0});
+    for (auto hollow : {Hollow_Square, Hollow_Circular_Prestressed}) {
+        Pile_Section(1) = Pile_Section_Record{};
+        hollow(Pile_Section(1));
+        Compute_Section_Bending_Stiffness();
+        ASSERT_EQ(i_Error_Code, 0);
+        const double m_alone = MC_Nominal_Moment(1), ei_alone = MEI_EI(1, 1, 1);
+        Pile_Section(1) = Pile_Section_Record{};
+        Cased_Shaft_H_Core(Pile_Section(1));
+        Compute_Section_Bending_Stiffness();
+        ASSERT_EQ(i_Error_Code, 0);
+        Pile_Section(1) = Pile_Section_Record{};
+        hollow(Pile_Section(1));
+        Compute_Section_Bending_Stiffness();
+        ASSERT_EQ(i_Error_Code, 0);
+        EXPECT_NEAR(MC_Nominal_Moment(1), m_alone, 1e-9 * m_alone);
+        EXPECT_NEAR(MEI_EI(1, 1, 1), ei_alone, 1e-9 * ei_alone);
+        EXPECT_EQ(F_Core, 0.0);
+    }
+}
+
+TEST_F(Moment_Curvature, SIRunGivesTheSameDrilledShaftInMetricUnits) {
+    Set_Run_Thrusts({0.0, 200.0});
+    Drilled_Shaft(Pile_Section(1));
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    const double kn = 4.4482216152605, m = 0.0254;
+    double m_us[2], ei_us[2];
+    for (int t = 1; t <= 2; ++t) {
+        m_us[t - 1] = MEI_Nominal_Moment_Capacity(1, t) / 1000.0 * kn * m;
+        ei_us[t - 1] = MEI_EI(1, t, 1) * kn * m * m;
+    }
+    iunits = i_SI;
+    i_Units_Section = i_SI;
+    Set_Run_Thrusts({0.0, 200.0 * kn});
+    Pile_Section_Record& sec = Pile_Section(1);
+    sec = Pile_Section_Record{};
+    Drilled_Shaft(sec);
+    sec.Sect_Length *= m;
+    sec.Sect_Diameter *= m;
+    sec.Sect_Max_Aggregate_Size *= m;
+    sec.Sect_Concrete_fc *= 6.894757291;
+    sec.Sect_Rebar_Yield_Stress *= 6.894757291;
+    sec.Sect_Rebar_Elastic_Modulus *= 6.894757291;
+    sec.Sect_Rebar_Bar_Diameter *= m;
+    sec.Sect_Rebar_Bar_Area *= m * m;
+    sec.Sect_Concrete_Cover *= m;
+    for (int i = 1; i <= 8; ++i) {
+        sec.Sect_Bar_Diameter(i) *= m;
+        sec.Sect_Bar_Area(i) *= m * m;
+    }
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    for (int t = 1; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(MEI_Nominal_Moment_Capacity(1, t), m_us[t - 1], 2e-3 * m_us[t - 1]);
+        EXPECT_NEAR(MEI_EI(1, t, 1), ei_us[t - 1], 2e-3 * ei_us[t - 1]);
+    }
+}
+
 // ---------------------------------------------------------------- whole runs
 
 std::string Drilled_Shaft_Section_Lines() {
@@ -662,3 +795,4 @@ TEST(MomentCurvatureRun, BendingPropertiesOnlyForTwoThrusts) {
 
 }  // namespace
 }  // namespace zolva
+

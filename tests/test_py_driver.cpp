@@ -131,6 +131,28 @@ TEST_F(PYDriver, RockTypeLayersMarkTheLayersDispatchedAfterThem) {
     EXPECT_EQ(i_Rock_Layers_Above, 2);
 }
 
+TEST_F(PYDriver, UserCurveLayersAreNeitherMarkedNorCountedAsRock) {
+    Add_Layer(ElastSG, 0, 60);
+    Add_Layer(UserPY, 60, 120);
+    Add_Layer(ElastSG, 120, 240);
+    Set_Prop(ProfEsSubgrade, 1, 100, 100);
+    Set_Prop(ProfEsSubgrade, 3, 100, 100);
+    for (int c : {3, 4}) {
+        User_PY_Num_Points(c) = 2;
+        User_PY_Curve_Y(1, c) = 0.0;
+        User_PY_Curve_P(1, c) = 0.0;
+        User_PY_Curve_Y(2, c) = 1.0;
+        User_PY_Curve_P(2, c) = 100.0;
+    }
+    Set_Nodes(40, 240);
+    Assign_Nodes_To_Layers();
+    Compute_PY_Curves_At_Nodes();
+    ASSERT_EQ(i_Error_Code, 0);
+    EXPECT_FALSE(b_Below_Rock_Layer(2));  // the user curves below the first rock-type layer
+    EXPECT_TRUE(b_Below_Rock_Layer(3));
+    EXPECT_EQ(i_Rock_Layers_Above, 2);
+}
+
 // ---- User-input curves ----------------------------------------------------------
 
 // Curve c from points (y, p).

@@ -411,6 +411,20 @@ TEST_F(PYSand, APISandInSIAndWithTheDefaultK) {
     EXPECT_EQ(i_Error_Code, 213);
 }
 
+TEST_F(PYSand, APISandTakesTheDefaultKWhereTheLayersKFallsToZero) {
+    // k 80 pci at the top, 0 at the bottom: 40 pci half way down; at the
+    // bottom (the pile tip) the interpolated 0 gives way to the default.
+    Build(1, APISand, 80.0, 0.0);
+    Compute_PY_Curves_At_Nodes();  // deflection 0: the modulus is k x
+    ASSERT_EQ(i_Error_Code, 0);
+    EXPECT_NEAR(Es_Node(31), 40.0 * 300.0, 1e-9);
+    EXPECT_NEAR(Es_Node(61), Default_k(phi, true) * 600.0, 1e-9);
+    API a{phi, g, b, Default_k(phi, true), 600.0};
+    EXPECT_NEAR(Reaction(61, 0.3), a.p(0.3), 1e-9 * a.pu());
+    EXPECT_DOUBLE_EQ(LayerKTop(1), 80.0);  // the layer keeps its own values
+    EXPECT_DOUBLE_EQ(LayerKBottom(1), 0.0);
+}
+
 TEST_F(PYSand, APISandPrintedCurveEndsAtSixteenSteps) {
     Build(1, APISand, 0.0, 0.0);
     const auto pts = Print({120.0});
@@ -428,6 +442,29 @@ TEST_F(PYSand, APISandPrintedCurveEndsAtSixteenSteps) {
     EXPECT_NE(streams.plot().find("Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1"),
               std::string::npos);
     EXPECT_NE(streams.plot().find("Line 8(1): y(in), p(lb/in), for API sand"), std::string::npos);
+}
+
+TEST_F(PYSand, PrintedCurvesCarryTheirOwnDepthAfterADepthAboveTheGroundIsSkipped) {
+    for (int code : {Sand, APISand}) {
+        // Ground surface 24 in below the pile head; the first output depth lies above it.
+        Reset_Soil_State(b);
+        Add_Layer(code, 24, 600);
+        Set_Prop(ProfPhi, 1, phi, phi);
+        Set_Prop(ProfGamma, 1, g, g);
+        LayerKTop(1) = LayerKBottom(1) = k;
+        PileLength = 600;
+        Set_Nodes(60, 600);
+        Assign_Nodes_To_Layers();
+        Captured_Streams s;
+        Run_Print_Pass({12.0, 124.0}, 1.0, 0);
+        ASSERT_EQ(i_Error_Code, 0) << code;
+        const auto lines = Lines_Of(s.plot());
+        ASSERT_GE(lines.size(), 3u) << code;
+        EXPECT_EQ(lines[1].substr(0, 20), "  0.1200000E+02    0") << code;  // the skipped depth
+        EXPECT_EQ(lines[2].substr(0, 15), "  0.1240000E+03") << code;      // the curve's own depth
+        EXPECT_EQ(lines[2].substr(119, 9), "Line 7:  ") << code;
+        EXPECT_EQ(Line8_Points(s.plot()).size(), 17u) << code;
+    }
 }
 
 TEST_F(PYSand, APISandErrors) {

@@ -407,6 +407,59 @@ void Reset_Special_Controls() {
     i_Error_Code = 0;
 }
 
+// The soil-movement profiles stay in their tables from one run to the next in
+// a process. A run that asks for no soil movement (or for one profile per case)
+// must not see the profile an earlier run entered: its pushover, buckling and
+// shortened piles give what they give when that earlier run never happened.
+TEST(SpecialAnalyses, SoilMovementOfAnEarlierRunActsOnNoLaterRunThatDoesNotAskForIt) {
+    Temp_Dir dir;
+    // Soft clay, whose p-y curves are read at the deflection relative to the soil.
+    auto in_clay = [](Pile_Run run) {
+        std::string in = Pile_Input(run);
+        const std::string elastic = "16 0 70\n62.4 50\n62.4 50\n";
+        in.replace(in.find(elastic), elastic.size(), "1 0 70\n50 400 0.02\n50 1000 0.02\n");
+        return in;
+    };
+    const std::string analyses = "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n3\n0.6\n0.2\n0\n0\n"
+                                 "DATA PILE BUCKLING ANALYSIS\n0\n3\n5000\n0\n0\n0\n0\n200000\n";
+    // Case 1 asks for the deflection against pile length (flag 0).
+    const Pile_Run later{"UseSoilMovement NO\nComputePushover YES\nComputePileBuckling YES\n", Elastic_Section,
+                         "1\n1 1 5000 0 0 0 1\n", analyses};
+    // 2 in of soil movement at the head, none at the tip: one profile for all
+    // cases, then one profile for its single case.
+    const Pile_Run one{"UseSoilMovement ONE\nComputePushover YES\nComputePileBuckling YES\n", Elastic_Section,
+                       "1\n1 1 5000 0 0 1 1\n", "SOIL MOVEMENTS\n2\n1 0 2\n2 60 0\n" + analyses};
+    const Pile_Run all{"UseSoilMovement ALL\n", Elastic_Section, "1\n1 1 5000 0 0 1 1\n",
+                       "SOIL MOVEMENTS\n2\n1 0 2\n2 60 0\n"};
+    const Run_Result first = Run_Input(in_clay(later));
+    ASSERT_EQ(first.status, 0) << first.report;
+    ASSERT_EQ(Records(first.plot, "Line 17:").size(), 3u);
+    ASSERT_EQ(Records(first.plot, "Line 18:").size(), 3u);
+    ASSERT_GT(Records(first.plot, "Line 12:").size(), 10u);
+    for (const Pile_Run* earlier : {&one, &all}) {
+        SCOPED_TRACE(earlier == &one ? "after a run with one profile" : "after a run with a profile per case");
+        const Run_Result moved = Run_Input(in_clay(*earlier));
+        ASSERT_EQ(moved.status, 0) << moved.report;
+        // The run that entered the one profile sees it in its own pushover.
+        if (earlier == &one) {
+            const auto steps = Records(moved.plot, "Line 17:");
+            ASSERT_EQ(steps.size(), 3u);
+            EXPECT_GT(std::fabs(steps[0][3] - Records(first.plot, "Line 17:")[0][3]), 1.0);
+        }
+        const Run_Result again = Run_Input(in_clay(later));
+        ASSERT_EQ(again.status, 0) << again.report;
+        for (const char* tag : {"Line 17:", "Line 18:", "Line 12:"}) {
+            SCOPED_TRACE(tag);
+            const auto a = Records(first.plot, tag), b = Records(again.plot, tag);
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                ASSERT_EQ(a[i].size(), b[i].size());
+                for (std::size_t j = 0; j < a[i].size(); ++j) EXPECT_DOUBLE_EQ(a[i][j], b[i][j]) << "record " << i + 1;
+            }
+        }
+    }
+}
+
 TEST(SpecialAnalyses, ControlDataThatCannotBeAnalysedIsANumberedError) {
     using namespace zolva;
     struct Fault {
