@@ -282,6 +282,9 @@ void Rewrite_Elastic_Prop_Points(const Pile_Section_Record& s, int k) {
             Prop_Point_Area(bot) = s.Sect_Bottom_Area;
             break;
         default:  // 1, 2, 3 and 9: top and bottom widths and areas
+            // The general shape takes its bottom area at the bottom point for
+            // type 11 as for type 12: the bottom area the input gives is not
+            // replaced by the top one.
             Prop_Point_Diameter(top) = s.Sect_Top_Width;
             Prop_Point_Diameter(bot) = s.Sect_Bottom_Width;
             Prop_Point_Area(bot) = s.Sect_Bottom_Area;

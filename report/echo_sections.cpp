@@ -78,11 +78,11 @@ void Write_Text_Value_Line(std::string_view label, std::string_view text) {
 }
 
 // "   label", "= " at column 56 and a text field of the input: the whole
-// 256-character field in the wide report, only its text in the narrow one.
+// 256-character field, trailing blanks included, in either report form.
 // Characters never written (NUL) print as blanks.
 void Write_Field_Line(std::string_view label, const FString<256>& field) {
     char text[256];
-    const std::string_view v = b_PrintNarrowReport ? field.trimmed() : field.view();
+    const std::string_view v = field.view();
     std::size_t n = 0;
     for (char c : v) text[n++] = c == '\0' ? ' ' : c;
     Out_A(Report_Stream, "   ");

@@ -112,13 +112,14 @@ void Text(std::initializer_list<std::string_view> lines) {
 }
 
 void Note_E50(int L, bool blank_after) {
-    if (std::fabs(ProfE50(2 * L - 1)) > 1e-10) return;
+    // A value that is not a number is not a zero: it gets no note.
+    if (!(std::fabs(ProfE50(2 * L - 1)) <= 1e-10)) return;
     Text({"   NOTE: Default values for Epsilon-50 will be computed for this layer."});
     if (blank_after) Out_End(Report_Stream);
 }
 
 void Note_K(int L) {
-    if (std::fabs(LayerKTop(L)) > 1e-10 || std::fabs(LayerKBottom(L)) > 1e-10) return;
+    if (!(std::fabs(LayerKTop(L)) <= 1e-10 && std::fabs(LayerKBottom(L)) <= 1e-10)) return;
     Text({"   NOTE: Default values for subgrade k will be computed for this layer."});
 }
 

@@ -78,14 +78,8 @@ void Write_Soil_Movement_Table(int j) {
 void Echo_Problem_Title() {
     Write_Section_Title("Problem Title");
     char buffer[256];
-    for (int i = 1; i <= 5; ++i) {
-        const std::string_view line = Field_Text(Title_Lines(i), buffer);
-        // The narrow report keeps its lines within 80 columns.
-        if (b_PrintNarrowReport)
-            Write_Wrapped_Text(line);
-        else
-            Out_Line(Report_Stream, line);
-    }
+    // Each line as its whole field, trailing blanks included, in either report form.
+    for (int i = 1; i <= 5; ++i) Out_Line(Report_Stream, Field_Text(Title_Lines(i), buffer));
     Out_End(Report_Stream);
     Out_End(Report_Stream);
 }

@@ -45,7 +45,7 @@ std::string Tab56(const std::string& label) {
 
 // ---- Title --------------------------------------------------------------------------------
 
-TEST_F(Echo_Controls_Test, EchoTitleWideKeepsWholeLinesNarrowWraps) {
+TEST_F(Echo_Controls_Test, EchoTitleKeepsWholeLinesInBothForms) {
     Title_Lines(1) = "Test pile";
     Title_Lines(2) = std::string(100, 'x');
     for (int i = 3; i <= 5; ++i) Title_Lines(i) = "";
@@ -63,12 +63,10 @@ TEST_F(Echo_Controls_Test, EchoTitleWideKeepsWholeLinesNarrowWraps) {
 
     TearDown();
     SetUp();
+    // The narrow form writes the title lines as they stand too: no wrapping.
     b_PrintNarrowReport = true;
     const std::string narrow = Run(Echo_Problem_Title);
-    for (const std::string& line : Lines_Of(narrow)) EXPECT_LE(line.size(), 80u) << line;
-    const std::string wrapped =
-        std::string(1, '\n').append(80, 'x').append(1, '\n').append(20, 'x').append(60, ' ').append(1, '\n');
-    EXPECT_NE(narrow.find(wrapped), std::string::npos);
+    EXPECT_EQ(Body_After(narrow, "Problem Title"), w);
 }
 
 TEST_F(Echo_Controls_Test, EchoTitleNeverWrittenPrintsBlanks) {

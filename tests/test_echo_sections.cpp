@@ -29,6 +29,14 @@ std::string Fill(std::string text, const std::vector<std::pair<std::string, std:
     return text;
 }
 
+// "   label" padded to column 55, "= " and a text field of the input in its
+// whole 256 characters, trailing blanks included.
+std::string Field_Line(const std::string& label, const std::string& text) {
+    std::string s = "   " + label;
+    s.resize(55, ' ');
+    return s + "= " + text + std::string(256 - text.size(), ' ');
+}
+
 // The lines of the report from the line equal to `first` on, `count` lines.
 std::vector<std::string> Lines_From(const std::string& text, const std::string& first, std::size_t count) {
     const std::vector<std::string> lines = Lines_Of(text);
@@ -77,8 +85,8 @@ TEST_F(Echo_Sections_Test, EchoSectionsBlockOfEverySlicedFamilyInBothUnitSystems
     const std::string L60 = Value_Line("Length of section", "   60.000000", "{L}");
     const std::string S = Value_Line("Shear capacity of section", "       5000.", "{F}");
     auto D = [](const char* label, const char* v) { return Value_Line(label, v, "{D}"); };
-    const std::string aisc_type = "   Core/Insert AISC Section Type" + std::string(55 - 32, ' ') + "= W14X89";
-    const std::string aisc_name = "   Core/Insert AISC Section Name" + std::string(55 - 32, ' ') + "= HP 14";
+    const std::string aisc_type = Field_Line("Core/Insert AISC Section Type", "W14X89");
+    const std::string aisc_name = Field_Line("Core/Insert AISC Section Name", "HP 14");
     const Family_Case cases[] = {
         {"rectangular", 0, 0, 0, {"   Section 1 is a rectangular concrete pile", L60, S}},
         {"drilled shaft", 1, 0, 0,
@@ -117,16 +125,13 @@ TEST_F(Echo_Sections_Test, EchoSectionsBlockOfEverySlicedFamilyInBothUnitSystems
         {"H weak", 16, 0, 0, {"   Section 1 is a H weak axis steel pile", L60, D("Pile width", "   13.750000"), S}},
         {"AISC strong", 17, 0, 1,
          {"   Section 1 is a AISC strong axis steel pile", L60,
-          "   AISC Section Type" + std::string(55 - 20, ' ') + "= W14X89",
-          "   AISC Section Name" + std::string(55 - 20, ' ') + "= HP 14", D("Pile width", "   14.500000"), S}},
+          Field_Line("AISC Section Type", "W14X89"), Field_Line("AISC Section Name", "HP 14"), D("Pile width", "   14.500000"), S}},
         {"AISC weak", 18, 0, 1,
          {"   Section 1 is a AISC weak axis steel pile", L60,
-          "   AISC Section Type" + std::string(55 - 20, ' ') + "= W14X89",
-          "   AISC Section Name" + std::string(55 - 20, ' ') + "= HP 14", D("Pile width", "   13.750000"), S}},
+          Field_Line("AISC Section Type", "W14X89"), Field_Line("AISC Section Name", "HP 14"), D("Pile width", "   13.750000"), S}},
         {"AISC weak pipe", 18, 0, 12,
          {"   Section 1 is a AISC pipe steel pile", L60,
-          "   AISC Section Type" + std::string(55 - 20, ' ') + "= W14X89",
-          "   AISC Section Name" + std::string(55 - 20, ' ') + "= HP 14", D("Pile diameter", "   36.000000"), S}},
+          Field_Line("AISC Section Type", "W14X89"), Field_Line("AISC Section Name", "HP 14"), D("Pile diameter", "   36.000000"), S}},
     };
     for (int units : {1, 2}) {
         const std::vector<std::pair<std::string, std::string>> words =
@@ -135,7 +140,7 @@ TEST_F(Echo_Sections_Test, EchoSectionsBlockOfEverySlicedFamilyInBothUnitSystems
         for (const Family_Case& c : cases) {
             TearDown();
             SetUp();
-            b_PrintNarrowReport = true;  // the AISC texts without their trailing blanks
+            b_PrintNarrowReport = true;  // the AISC texts keep their whole field in this form too
             Pile_Section_Record& s = Pile_Section(1);
             s.i_Section_Type = c.type;
             s.i_Core_Type = c.core;
@@ -156,8 +161,12 @@ TEST_F(Echo_Sections_Test, EchoSectionsBlockOfEverySlicedFamilyInBothUnitSystems
             EXPECT_EQ(got[1], "") << c.name;
             for (std::size_t i = 0; i < c.block.size(); ++i)
                 EXPECT_EQ(got[i + 2], Fill(c.block[i], words)) << c.name << " units " << units << " line " << i;
-            // Every block is within 80 columns in the narrow form.
-            for (const std::string& line : Lines_Of(text)) EXPECT_LE(line.size(), 80u) << c.name << ": " << line;
+            // Every block's text is within 80 columns in the narrow form (the
+            // AISC field lines carry their trailing blanks beyond it).
+            for (std::string line : Lines_Of(text)) {
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                EXPECT_LE(line.size(), 80u) << c.name << ": " << line;
+            }
         }
     }
 }
@@ -174,16 +183,21 @@ TEST_F(Echo_Sections_Test, EchoSectionsShearCapacityOfZeroOrLessPrintsZero) {
     }
 }
 
-TEST_F(Echo_Sections_Test, EchoSectionsWideAISCTextsKeepTheirWholeField) {
-    Pile_Section_Record& s = Pile_Section(1);
-    s.i_Section_Type = Type_AISC_Strong;
-    s.i_AISC_Family = 1;
-    s.AISC_Section_Type = "W";
-    s.AISC_Section_Name = "W14X89";
-    const std::string text = Echo(1);
-    const std::string line = "   AISC Section Name" + std::string(35, ' ') + "= W14X89" + std::string(250, ' ');
-    EXPECT_EQ(line.size(), 313u);
-    EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos);
+TEST_F(Echo_Sections_Test, EchoSectionsAISCTextsKeepTheirWholeFieldInBothForms) {
+    for (bool narrow : {false, true}) {
+        TearDown();
+        SetUp();
+        b_PrintNarrowReport = narrow;
+        Pile_Section_Record& s = Pile_Section(1);
+        s.i_Section_Type = Type_AISC_Strong;
+        s.i_AISC_Family = 1;
+        s.AISC_Section_Type = "W";
+        s.AISC_Section_Name = "W14X89";
+        const std::string text = Echo(1);
+        const std::string line = "   AISC Section Name" + std::string(35, ' ') + "= W14X89" + std::string(250, ' ');
+        EXPECT_EQ(line.size(), 313u);
+        EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << "narrow " << narrow;
+    }
 }
 
 // ---- Totals and the diameter table ----------------------------------------------------------
@@ -372,8 +386,8 @@ TEST_F(Echo_Elastic_Test, EchoElasticShapesOfBothTypes) {
         "{POLE_E}",
         Value_Line("Computed EI at top of section", "  0.7393E+11", "{F}-{D}^2"),
         Value_Line("Computed EI at bottom of section", "  0.4350E+11", "{F}-{D}^2")};
-    const std::string aisc_type = "   AISC Section Type" + std::string(35, ' ') + "= W";
-    const std::string aisc_name = "   AISC Section Name" + std::string(35, ' ') + "= W14X89";
+    const std::string aisc_type = Field_Line("AISC Section Type", "W");
+    const std::string aisc_name = Field_Line("AISC Section Name", "W14X89");
 
     struct Shape_Case {
         int type, shape, family;
@@ -443,8 +457,11 @@ TEST_F(Echo_Elastic_Test, EchoElasticShapesOfBothTypes) {
             // The block ends there: a blank line before the closing of the section.
             EXPECT_EQ(got[c.lines.size() + 1], "") << c.type << "/" << c.shape;
             // Within 80 columns; the AISC shape texts reach column 81 as they stand.
-            for (const std::string& line : Lines_Of(text))
+            // (The AISC field lines carry their trailing blanks beyond it.)
+            for (std::string line : Lines_Of(text)) {
+                while (!line.empty() && line.back() == ' ') line.pop_back();
                 EXPECT_LE(line.size(), line.find("AISC Section Pile") != std::string::npos ? 81u : 80u) << line;
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,28 @@ TEST_F(Echo_Soil_Test, NotesOfTheClaysFollowTheirOwnTests) {
     EXPECT_EQ(lines[at[1] + 2], "Layer 3 is stiff clay with user-defined k-value");
     // Layer 3: its epsilon-50 is given at the top; both k are 0.
     EXPECT_EQ(lines[at[2]], k);
+}
+
+// The default notes stand for values of (about) zero: an epsilon-50 or a k
+// that is not a number is no zero and gets no note.
+TEST_F(Echo_Soil_Test, NotANumberGetsNoDefaultNote) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    int L = Layer(StfClyBW, 0.0, 10.0);
+    Set_Prop(ProfE50, L, nan, 0.0);
+    LayerKTop(L) = nan;
+    LayerKBottom(L) = 0.0;
+    L = Layer(5 /* StfClyAK */, 10.0, 20.0);
+    Set_Prop(ProfE50, L, 0.0, 0.0);
+    LayerKTop(L) = 0.0;
+    LayerKBottom(L) = nan;
+    Echo_Soil_Layers();
+    const std::string text = io.report();
+    // Only layer 2's epsilon-50 is a zero.
+    const std::string e50 = "   NOTE: Default values for Epsilon-50 will be computed for this layer.";
+    EXPECT_EQ(text.find(e50), text.rfind(e50));
+    EXPECT_EQ(text.find("   NOTE: Default values for subgrade k will be computed for this layer."), std::string::npos);
+    const std::vector<std::string> lines = From(Lines(), "Layer 2 is stiff clay with user-defined k-value", 20);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), e50), lines.end());
 }
 
 // The liquefied-sand criteria hold to 6 m below the ground surface: deeper

@@ -219,6 +219,55 @@ TEST_F(PYLiquefied, HybridPrintedCurveLiesOnTheEnvelopeWithOneNote) {
     EXPECT_NE(streams.plot().find("Line 8(17): y(in), p(lb/in), hybrid model for liquefied sand"), std::string::npos);
 }
 
+// Residual strength 1.5 to 2.5 psi and epsilon-50 0.01 given, below 60 in of
+// sand, 36 in pile: at 120 in the curves cross once (shape 2, q = 12), at
+// 400 in twice (shape 4). The intersections, worked by hand from the two
+// curves: yi = 3.927803554 in at 120 in; yi = 0.797944825 in and
+// y2 = y50 (2 Pdu / Pr)^3 = 2.003196971 in at 400 in; yr = 8 y50 = 7.2 in.
+TEST_F(PYLiquefied, HybridPrintedGridFollowsTheShapeOfTheCurve) {
+    b = 36;
+    Reset_Soil_State(b, 1);
+    Add_Layer(Sand, 0, 60);
+    Set_Prop(ProfPhi, 1, 35, 35);
+    Set_Prop(ProfGamma, 1, 0.04, 0.04);
+    Add_Layer(HyLiqSnd, 60, 600);
+    Set_Prop(ProfGamma, 2, 0.02, 0.02);
+    Set_Prop(ProfResidual, 2, 1.5, 2.5);
+    Set_Prop(ProfSPT, 2, 8, 8);
+    Set_Prop(ProfE50, 2, 0.01, 0.01);
+    PileLength = 600;
+    Set_Nodes(60, 600);
+    Assign_Nodes_To_Layers();
+    const auto pts = Print({120.0, 400.0});
+    ASSERT_EQ(i_Error_Code, 0);
+    ASSERT_EQ(pts.size(), 34u);
+
+    std::array<double, 17> shape2{}, shape4{};
+    const double yi2 = 3.927803554452683, yr = 7.2;
+    for (int j = 2; j <= 12; ++j) shape2[std::size_t(j - 1)] = (j - 1) * yi2 / 11;
+    for (int k = 1; k <= 3; ++k) shape2[std::size_t(11 + k)] = yi2 + k * (yr - yi2) / 4;
+    shape2[15] = yr;  // the larger of the two ultimate deflections
+    shape2[16] = 1.5 * yr;
+    const double yi4 = 0.7979448253430447, y2 = 2.003196970846141;
+    for (int j = 1; j <= 9; ++j) shape4[std::size_t(j - 1)] = (j - 1) * yi4 / 8;
+    for (int k = 1; k <= 6; ++k) shape4[std::size_t(8 + k)] = yi4 + k * (y2 - yi4) / 7;
+    shape4[15] = y2;
+    shape4[16] = 1.5 * y2;
+    for (std::size_t j = 0; j < 17; ++j) {
+        EXPECT_NEAR(pts[j].y, shape2[j], 1e-6 * (1 + shape2[j])) << j;
+        EXPECT_NEAR(pts[17 + j].y, shape4[j], 1e-6 * (1 + shape4[j])) << j;
+    }
+    EXPECT_NEAR(pts[11].p, 327.0557924726336, 1e-3);  // the first intersection p_i
+    EXPECT_NEAR(pts[32].p, 450.4495356200101, 1e-3);  // the dilative ultimate Pdu from y2 on
+    const std::string rep = streams.report();
+    EXPECT_NE(rep.find("Number of intersection points between curves           =            1"), std::string::npos);
+    EXPECT_NE(rep.find("Intersection point y_i                                 =      3.92780 in"), std::string::npos);
+    EXPECT_NE(rep.find("Number of intersection points between curves           =            2"), std::string::npos);
+    EXPECT_NE(rep.find("Second intersection point y_2i                         =      2.00320 in"), std::string::npos);
+    EXPECT_NE(rep.find("NOTE: The dilative and residual stress curves used to compute this p-y curve "),
+              std::string::npos);
+}
+
 TEST_F(PYLiquefied, AZeroPileWidthIsARuntimeError) {
     for (int code : {LiqSand, HyLiqSnd}) {
         Build(1, code);

@@ -123,7 +123,12 @@ TEST_F(Report_Echo_Test, ReportEchoNarrowFileListWrapsLongPaths) {
                         std::string(21, 'd') + "/" + std::string(58, ' ') + "\n"),
               std::string::npos) << text.substr(0, 1500);
     EXPECT_NE(text.find("Name of the input data file:      \ncase1.lp" + std::string(72, ' ') + "\n"), std::string::npos);
-    for (const std::string& line : Lines_Of(text)) EXPECT_LE(line.size(), 80u) << line;
+    // Every line's text stays within 80 columns (the title lines keep their
+    // whole 256-character fields, trailing blanks included).
+    for (std::string line : Lines_Of(text)) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        EXPECT_LE(line.size(), 80u) << line;
+    }
     EXPECT_NE(text.find(" - Print using narrow report formats"), std::string::npos);
     EXPECT_NE(Message_Text().find("Path to file locations on this computer:       /home/user/piles/"),
               std::string::npos);
