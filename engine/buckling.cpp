@@ -355,15 +355,8 @@ void Compute_Pile_Buckling_Analysis() {
     const Special_Iteration_Rules rules{false, false, 11};
 
     for (int t = 1; t <= n; ++t) {
-        for (int i = 1; i <= 505; ++i) {
-            Q_Node(i) = 0.0;
-            Y_Node(i) = 0.0;
-        }
+        Clear_Trial_Loads_And_Maxima();
         rd_Increment_Length = PileLength / NumberPileIncrements;
-        rd_Tip_Shear = 0.0;
-        rd_Max_Moment = 0.0;
-        rd_Max_Stress = 0.0;
-        rd_Max_Shear = 0.0;
         int k = 0, countdown = 0;
         Place_Analysis_Nodes(!b_UseLRFD);
         if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
@@ -375,13 +368,9 @@ void Compute_Pile_Buckling_Analysis() {
         Out_I(Message_Stream, t, 0);
         Out_End(Message_Stream);
 
-        for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
-        Set_Starting_Soil_Moduli();
-        Compute_Vuggy_Limestone_Starting_Moduli();
-        if (i_Error_Code > 0) return;
         // The moduli of the zero deflection, still with the axial load and
         // head values of the trial before.
-        Compute_PY_Curves_At_Nodes();
+        Start_Special_Trial(true);
         if (i_Error_Code > 0) return;
 
         const double P = n == 1 ? Pmin : Pmin + (t - 1) * (Pmax - Pmin) / (n - 1);
@@ -396,9 +385,8 @@ void Compute_Pile_Buckling_Analysis() {
             default: rd_Kr_Spec = Load_Head_Value2(t) = Buckling_Head_Values[3]; break;
         }
 
-        double Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-        int j = fn_Case_Thrust_Level(Pk);
-        Update_Nodal_EI(j, Pk);
+        double Pk = 0.0;
+        const int j = Update_Special_Trial_EI(Pk);
         if (i_Error_Code > 0) return;
 
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);

@@ -160,10 +160,7 @@ bool solve_case(int c, int& countdown) {
     Out_A(Message_Stream, "Computing pile response for pile-head stiffness matrix case ");
     Out_I(Message_Stream, c, 0);
     Out_End(Message_Stream);
-    rd_Max_Moment = 0.0;
-    rd_Max_Stress = 0.0;
-    rd_Max_Shear = 0.0;
-    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    Clear_Trial_Maxima();
     Set_Head_Conditions_From_Case_Tables(c);
 
     rd_Increment_Length = PileLength / NumberPileIncrements;
@@ -178,13 +175,11 @@ bool solve_case(int c, int& countdown) {
         Dist_Load_Node(i) = 0.0;
     }
     if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
-    Set_Starting_Soil_Moduli();
-    Compute_Vuggy_Limestone_Starting_Moduli();
+    Start_Special_Trial(false);
     if (i_Error_Code > 0) return false;
 
-    double Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-    int j = fn_Case_Thrust_Level(Pk);
-    Update_Nodal_EI(j, Pk);
+    double Pk = 0.0;
+    const int j = Update_Special_Trial_EI(Pk);
     if (i_Error_Code > 0) return false;
 
     int k = 0;

@@ -257,9 +257,7 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
     const int limit = IterationsLimit;
     int countdown = 0;
     for (k = 1; k <= limit; ++k) {
-        rd_Max_Moment = 0.0;
-        rd_Max_Stress = 0.0;
-        rd_Max_Shear = 0.0;
+        Clear_Trial_Maxima();
         Solve_Pile_Difference_Equations(k);
         if (i_Error_Code > 0) return Case_End::Run_Error;
         if (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)) {
@@ -545,15 +543,41 @@ void Interpolate_Soil_Movement_Profile(int profile) {
     Interpolate_Soil_Movement_At_Nodes(nn, p);
 }
 
+void Clear_Trial_Maxima() {
+    rd_Max_Moment = 0.0;
+    rd_Max_Stress = 0.0;
+    rd_Max_Shear = 0.0;
+}
+
+void Clear_Trial_Loads_And_Maxima() {
+    for (int i = 1; i <= 505; ++i) {
+        Q_Node(i) = 0.0;
+        Y_Node(i) = 0.0;
+    }
+    rd_Tip_Shear = 0.0;
+    Clear_Trial_Maxima();
+}
+
+void Start_Special_Trial(bool with_py_curves) {
+    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    Set_Starting_Soil_Moduli();
+    Compute_Vuggy_Limestone_Starting_Moduli();
+    if (i_Error_Code > 0 || !with_py_curves) return;
+    Compute_PY_Curves_At_Nodes();
+}
+
+int Update_Special_Trial_EI(double& Pk) {
+    Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
+    int j = fn_Case_Thrust_Level(Pk);
+    Update_Nodal_EI(j, Pk);
+    return j;
+}
+
 Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,
                                                const Special_Iteration_Rules& rules) {
     const int limit = IterationsLimit;
     for (k = 1; k <= limit; ++k) {
-        if (rules.clear_maxima_each_solve) {
-            rd_Max_Moment = 0.0;
-            rd_Max_Stress = 0.0;
-            rd_Max_Shear = 0.0;
-        }
+        if (rules.clear_maxima_each_solve) Clear_Trial_Maxima();
         Solve_Pile_Difference_Equations(k);
         if (i_Error_Code > 0) return Special_Iteration_End::Error;
         if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))

@@ -211,9 +211,7 @@ void Compute_Pushover_Analysis() {
         Out_A(Message_Stream, "Computing pile response for pushover case ");
         Out_I(Message_Stream, s, 0);
         Out_End(Message_Stream);
-        rd_Max_Moment = 0.0;
-        rd_Max_Stress = 0.0;
-        rd_Max_Shear = 0.0;
+        Clear_Trial_Maxima();
 
         i_BC_Type = i_Load_BC_Type(s);
         rd_Tip_Shear = 0.0;
@@ -230,13 +228,10 @@ void Compute_Pushover_Analysis() {
         // the table does not belong to this run.
         if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
 
-        for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
-        Set_Starting_Soil_Moduli();
-        Compute_Vuggy_Limestone_Starting_Moduli();
+        Start_Special_Trial(false);
         if (i_Error_Code > 0) return;
-        double Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-        int j = fn_Case_Thrust_Level(Pk);
-        Update_Nodal_EI(j, Pk);
+        double Pk = 0.0;
+        const int j = Update_Special_Trial_EI(Pk);
         if (i_Error_Code > 0) return;
 
         int k = 0;

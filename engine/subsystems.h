@@ -95,6 +95,20 @@ void Compute_Vuggy_Limestone_Starting_Moduli();
 void Place_Analysis_Nodes(bool with_dist_loads);
 // Soil movement of the profile at the nodes when it holds more than one point.
 void Interpolate_Soil_Movement_Profile(int profile);
+// Largest moment, stress and shear of the pile cleared before a solve.
+void Clear_Trial_Maxima();
+// Distributed loads, deflections, tip shear and the largest moment, stress
+// and shear cleared before a trial that starts from the unloaded pile.
+void Clear_Trial_Loads_And_Maxima();
+// The start of a trial from zero deflection: deflections cleared, starting
+// moduli with the first moduli of the "Vuggy LS" layers and, with_py_curves,
+// the moduli of the p-y curves at the nodes for that zero deflection.
+// Callers test i_Error_Code.
+void Start_Special_Trial(bool with_py_curves);
+// Thrust level and nodal EI for the axial load rd_Axial_Load: Pk returns the
+// load in kips (USCS) or kN, the result is the thrust level. Callers test
+// i_Error_Code.
+int Update_Special_Trial_EI(double& Pk);
 
 enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Error };
 struct Special_Iteration_Rules {

@@ -31,46 +31,37 @@ void dashes(Output_Stream& s, int n) {
     Out_End(s);
 }
 
+// A pile-head boundary condition: its heading, the label and decimals of
+// the first value (shear or deflection, with its unit) and the line of the
+// second value (moment, slope or rotational restraint).
+struct Head_Condition_Text {
+    const char* heading;
+    const char* first_label;
+    int first_decimals;
+    bool first_is_length;
+    void (*write_second)(double);
+};
+
+// Boundary condition types 1..5.
+constexpr Head_Condition_Text Head_Condition_Texts[5] = {
+    {"Boundary Condition Type 1, Shear and Moment", "Shear      = ", 0, false, Write_Head_Moment_Line},
+    {"Boundary Condition Type 2, Shear and Slope", "Shear      = ", 0, false, Write_Head_Slope_Line},
+    {"Boundary Condition Type 3, Shear and Rotational Restraint", "Shear      = ", 0, false, Write_Head_Restraint_Line},
+    {"Boundary Condition Type 4, Deflection and Moment", "Deflection = ", 5, true, Write_Head_Moment_Line},
+    {"Boundary Condition Type 5, Deflection and Slope", "Deflection = ", 5, true, Write_Head_Slope_Line},
+};
+
 // The load case's pile-head condition, closed by its axial load.
 void write_head_condition(int n) {
-    Output_Stream& s = Report_Stream;
+    const int type = i_Load_BC_Type(n);
+    if (type < 1 || type > 5) return;
+    const Head_Condition_Text& h = Head_Condition_Texts[type - 1];
     const std::string_view uF = Unit_Label_Force.trimmed(), uL = Unit_Label_Length.trimmed();
-    const double V1 = Load_Head_Value1(n), V2 = Load_Head_Value2(n), P = Load_Axial_Force(n);
-    switch (i_Load_BC_Type(n)) {
-        case 1:
-            Out_Line(s, "Boundary Condition Type 1, Shear and Moment");
-            Out_End(s);
-            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
-            Write_Head_Moment_Line(V2);
-            break;
-        case 2:
-            Out_Line(s, "Boundary Condition Type 2, Shear and Slope");
-            Out_End(s);
-            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
-            Write_Head_Slope_Line(V2);
-            break;
-        case 3:
-            Out_Line(s, "Boundary Condition Type 3, Shear and Rotational Restraint");
-            Out_End(s);
-            Write_Head_Value_Line("Shear      = ", V1, 15, 0, uF);
-            Write_Head_Restraint_Line(V2);
-            break;
-        case 4:
-            Out_Line(s, "Boundary Condition Type 4, Deflection and Moment");
-            Out_End(s);
-            Write_Head_Value_Line("Deflection = ", V1, 15, 5, uL);
-            Write_Head_Moment_Line(V2);
-            break;
-        case 5:
-            Out_Line(s, "Boundary Condition Type 5, Deflection and Slope");
-            Out_End(s);
-            Write_Head_Value_Line("Deflection = ", V1, 15, 5, uL);
-            Write_Head_Slope_Line(V2);
-            break;
-        default:
-            return;
-    }
-    Write_Head_Value_Line("Axial Load = ", P, 15, 0, uF);
+    Out_Line(Report_Stream, h.heading);
+    Out_End(Report_Stream);
+    Write_Head_Value_Line(h.first_label, Load_Head_Value1(n), 15, h.first_decimals, h.first_is_length ? uL : uF);
+    h.write_second(Load_Head_Value2(n));
+    Write_Head_Value_Line("Axial Load = ", Load_Axial_Force(n), 15, 0, uF);
 }
 
 // Plot label text followed by the load-case number.
@@ -150,14 +141,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
     const Special_Iteration_Rules rules{false, false, 11};
 
     for (int t = 1; t <= Max_Trial_Lengths; ++t) {
-        for (int i = 1; i <= 505; ++i) {
-            Q_Node(i) = 0.0;
-            Y_Node(i) = 0.0;
-        }
-        rd_Tip_Shear = 0.0;
-        rd_Max_Moment = 0.0;
-        rd_Max_Stress = 0.0;
-        rd_Max_Shear = 0.0;
+        Clear_Trial_Loads_And_Maxima();
         const double Lt = (1.0 - (t - 1) * 0.05) * L0;
         if (rd_Ground_Surface_Depth + 0.05 * L0 > Lt) break;
 
@@ -179,17 +163,12 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         Out_I(Message_Stream, t, 0);
         Out_End(Message_Stream);
 
-        for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
-        Set_Starting_Soil_Moduli();
-        Compute_Vuggy_Limestone_Starting_Moduli();
-        if (i_Error_Code > 0) return;
-        Compute_PY_Curves_At_Nodes();
+        Start_Special_Trial(true);
         if (i_Error_Code > 0) return;
 
         Set_Head_Conditions_From_Case_Tables(n);
-        double Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-        int j = fn_Case_Thrust_Level(Pk);
-        Update_Nodal_EI(j, Pk);
+        double Pk = 0.0;
+        const int j = Update_Special_Trial_EI(Pk);
         if (i_Error_Code > 0) return;
 
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);

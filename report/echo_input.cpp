@@ -86,6 +86,25 @@ bool Is_EI_Only() { return i_Analysis_Type == i_Analysis_Type_EI_Only; }
 constexpr std::string_view Rule_80_Equals =
     "================================================================================";
 
+// The message file's list of the files used: the path to them after
+// path_label, then each file's name and extension after its label.
+void write_message_file_list(std::string_view path_label, const Path_Parts& message,
+                             const FString<256>* const (&files)[4], const std::string_view (&labels)[4]) {
+    Output_Stream& m = Message_Stream;
+    Out_A(m, path_label);
+    Out_A(m, message.drive);
+    Out_A(m, message.directory);
+    Out_End(m);
+    for (int k = 0; k < 4; ++k) {
+        Out_End(m);
+        Out_A(m, labels[k]);
+        Write_File_Name(m, files[k]->view());
+        Out_End(m);
+    }
+    Out_End(m);
+    Out_End(m);
+}
+
 void Write_Report_Header() {
     Output_Stream& r = Report_Stream;
     Output_Stream& m = Message_Stream;
@@ -124,18 +143,7 @@ void Write_Report_Header() {
 
         Out_Line(m, "File Path and Names Used for Analysis:");
         Out_End(m);
-        Out_A(m, "Path to file locations:       ");
-        Out_A(m, message.drive);
-        Out_A(m, message.directory);
-        Out_End(m);
-        for (int k = 0; k < 4; ++k) {
-            Out_End(m);
-            Out_A(m, Message_Labels[k]);
-            Write_File_Name(m, files[k]->view());
-            Out_End(m);
-        }
-        Out_End(m);
-        Out_End(m);
+        write_message_file_list("Path to file locations:       ", message, files, Message_Labels);
         return;
     }
 
@@ -163,18 +171,7 @@ void Write_Report_Header() {
         if (k < 3) Out_End(r);
     }
     Out_End(m);
-    Out_A(m, "Path to file locations on this computer:       ");
-    Out_A(m, message.drive);
-    Out_A(m, message.directory);
-    Out_End(m);
-    for (int k = 0; k < 4; ++k) {
-        Out_End(m);
-        Out_A(m, Message_Labels[k]);
-        Write_File_Name(m, files[k]->view());
-        Out_End(m);
-    }
-    Out_End(m);
-    Out_End(m);
+    write_message_file_list("Path to file locations on this computer:       ", message, files, Message_Labels);
 }
 
 // ---- Date and time ----------------------------------------------------------------------
@@ -414,6 +411,17 @@ bool Check_Echo_Counts() {
 
 // ---- Cross-checks --------------------------------------------------------------------------
 
+// One line of a cross-check's text: lead, the depth x in Fw.d (ESw.d when
+// scientific), tail.
+void write_depth_line(Output_Stream& s, std::string_view lead, double x, bool scientific, int w,
+                      std::string_view tail) {
+    Out_A(s, lead);
+    if (scientific) Out_ES(s, x, w, 4);
+    else Out_F(s, x, w, 4);
+    if (!tail.empty()) Out_A(s, tail);
+    Out_End(s);
+}
+
 // Each check writes its text to the run-message file, then to the report,
 // records its error and makes the driver return at once.
 bool Run_Cross_Checks() {
@@ -445,13 +453,8 @@ bool Run_Cross_Checks() {
         for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
             Out_Line(*s, "**** Input Data Error No. 18 ****");
             Out_End(*s);
-            Out_A(*s, "Problem: The depth at the bottom of the lowermost soil layer is ");
-            Out_ES(*s, bottom, 12, 4);
-            Out_End(*s);
-            Out_A(*s, "         This depth is higher than the tip of the pile at ");
-            Out_ES(*s, PileLength, 12, 4);
-            Out_A(*s, ".");
-            Out_End(*s);
+            write_depth_line(*s, "Problem: The depth at the bottom of the lowermost soil layer is ", bottom, true, 12, "");
+            write_depth_line(*s, "         This depth is higher than the tip of the pile at ", PileLength, true, 12, ".");
             Out_Line(*s, "Solution: Increase the depth of the soil profile or shorten the pile length.");
             Out_End(*s);
         }
@@ -464,14 +467,8 @@ bool Run_Cross_Checks() {
             Out_Line(*s, "**** Input Data Error No. 19 ****");
             Out_End(*s);
             Out_Line(*s, "The depth of the first point of the data for effective unit");
-            Out_A(*s, "is located at ");
-            Out_F(*s, first, 12, 4);
-            Out_A(*s, " below the top of the pile.");
-            Out_End(*s);
-            Out_A(*s, "The ground surface is located at ");
-            Out_F(*s, ground, 12, 4);
-            Out_A(*s, ".");
-            Out_End(*s);
+            write_depth_line(*s, "is located at ", first, false, 12, " below the top of the pile.");
+            write_depth_line(*s, "The ground surface is located at ", ground, false, 12, ".");
             Out_Line(*s, "The first point for the effective unit weight should be located");
             Out_Line(*s, "at the same elevation as the ground surface.");
             Out_End(*s);
@@ -483,14 +480,9 @@ bool Run_Cross_Checks() {
         for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
             Out_Line(*s, "**** Input Data Error No. 20 ****");
             Out_End(*s);
-            Out_A(*s, "Problem:  The first depth of the soil profile is located at ");
-            Out_F(*s, first, 0, 4);
-            Out_End(*s);
+            write_depth_line(*s, "Problem:  The first depth of the soil profile is located at ", first, false, 0, "");
             Out_Line(*s, "          below the top of the pile.");
-            Out_A(*s, "          The ground surface is elevation is located at ");
-            Out_F(*s, ground, 0, 4);
-            Out_A(*s, ".");
-            Out_End(*s);
+            write_depth_line(*s, "          The ground surface is elevation is located at ", ground, false, 0, ".");
             Out_Line(*s, "Solution: Correct the input data so that the first depth of the soil profile ");
             Out_Line(*s, "          data is be located at the same elevation as the ground surface.");
             Out_End(*s);
@@ -503,14 +495,8 @@ bool Run_Cross_Checks() {
             Out_Line(*s, "**** Input Data Error No. 21 ****");
             Out_End(*s);
             Out_Line(*s, "Problem:  The depth for the first data for p-multipliers is ");
-            Out_A(*s, "          located at ");
-            Out_ES(*s, XPYMod(1), 12, 4);
-            Out_A(*s, " below the top of the pile.");
-            Out_End(*s);
-            Out_A(*s, "          The ground surface is located at ");
-            Out_ES(*s, ground, 12, 4);
-            Out_A(*s, ".");
-            Out_End(*s);
+            write_depth_line(*s, "          located at ", XPYMod(1), true, 12, " below the top of the pile.");
+            write_depth_line(*s, "          The ground surface is located at ", ground, true, 12, ".");
             Out_Line(*s, "Solution: Correct the input data so that the first depth for ");
             Out_Line(*s, "          the p-multiplier data is the same as the elevation as the ");
             Out_Line(*s, "          ground surface.");

@@ -346,32 +346,6 @@ TEST_F(PYLoessPiedmont, PiedmontCountsAsARockLayerForTheLayersBelow) {
 
 // ---- Whole runs through RUR -------------------------------------------------------------
 
-std::string Example(const std::string& name) {
-    return zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/" + name);
-}
-
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    const std::size_t at = text.find(what);
-    EXPECT_NE(at, std::string::npos) << what;
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-std::vector<std::vector<double>> Case_Nodes(const std::string& plot, int n) {
-    std::vector<std::vector<double>> out;
-    int current = 0;
-    for (const std::string& line : Lines_Of(plot)) {
-        if (line.size() < 127) continue;
-        if (line.compare(119, 8, "Line 9a:") == 0) current = std::stoi(line.substr(0, 5));
-        else if (line.compare(119, 8, "Line 10(") == 0 && current == n) {
-            std::vector<double> r(7);
-            for (int k = 0; k < 7; ++k) r[std::size_t(k)] = std::stod(line.substr(std::size_t(15 * k), 15));
-            out.push_back(r);
-        }
-    }
-    return out;
-}
-
 TEST(PYLoessPiedmontEndToEnd, EachModelConvergesWithReactionsOnItsCurve) {
     const double bw = 24.0;
     const struct {
@@ -391,22 +365,9 @@ TEST(PYLoessPiedmontEndToEnd, EachModelConvergesWithReactionsOnItsCurve) {
     };
     for (const auto& cs : cases) {
         zolva_test::Temp_Dir dir;
-        std::string in = Example("pipe_soft_clay_uscs.in");
-        in = Replace(in, "ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n1E-7");
-        in = Replace(in, "Loading STATIC", cs.loading);
-        in = Replace(in, "1 0 70\n50 400 0.02\n50 1000 0.02", cs.layers);
-        const auto r = zolva_test::Run_Input(in);
+        const auto r = zolva_test::Run_Input(Soft_Clay_Example_With_Layer(cs.loading, cs.layers));
         ASSERT_EQ(r.status, 0) << cs.name << "\n" << r.log;
-        for (int n : {1, 2}) {
-            const auto nodes = Case_Nodes(r.plot, n);
-            ASSERT_EQ(nodes.size(), 101u) << cs.name;
-            double pmax = 0.0;
-            for (const auto& v : nodes) pmax = std::max(pmax, std::fabs(v[5]));
-            ASSERT_GT(pmax, 0.0);
-            for (const auto& v : nodes)
-                EXPECT_NEAR(std::fabs(v[5]), cs.p(v[0], std::fabs(v[1])), 1e-3 * pmax)
-                    << cs.name << " case " << n << " depth " << v[0];
-        }
+        ASSERT_NO_FATAL_FAILURE(Expect_Reactions_On_Curve(cs.name, r.plot, cs.p));
     }
 }
 

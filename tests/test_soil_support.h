@@ -2,8 +2,10 @@
 // filled directly, and the three output streams captured in memory files.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -179,6 +181,60 @@ inline Printed_Curves Print_Curves_At(std::initializer_list<double> depths, doub
     p.plot = s.plot();
     p.points = Line8_Points(p.plot);
     return p;
+}
+
+// ---- Whole runs through RUR -------------------------------------------------------------
+
+// The text with the first occurrence of `what` replaced by `with`; a text
+// without `what` fails the test and comes back unchanged.
+inline std::string Replace_Once(std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+// The pile of the soft clay example in one 70 ft layer of the given soil,
+// with its loading line and a tolerance of 1E-7.
+inline std::string Soft_Clay_Example_With_Layer(const std::string& loading, const std::string& layers) {
+    std::string in = zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/pipe_soft_clay_uscs.in");
+    in = Replace_Once(in, "ConvergenceTolerance\n0.00001", "ConvergenceTolerance\n1E-7");
+    in = Replace_Once(in, "Loading STATIC", loading);
+    in = Replace_Once(in, "1 0 70\n50 400 0.02\n50 1000 0.02", layers);
+    return in;
+}
+
+// The "Line 10" node records of load case n: depth, y, slope, M, V, p, EI.
+inline std::vector<std::vector<double>> Case_Node_Records(const std::string& plot, int n) {
+    std::vector<std::vector<double>> out;
+    int current = 0;
+    for (const std::string& line : Lines_Of(plot)) {
+        if (line.size() < 127) continue;
+        if (line.compare(119, 8, "Line 9a:") == 0) current = std::stoi(line.substr(0, 5));
+        else if (line.compare(119, 8, "Line 10(") == 0 && current == n) {
+            std::vector<double> r(7);
+            for (int k = 0; k < 7; ++k) r[std::size_t(k)] = std::stod(line.substr(std::size_t(15 * k), 15));
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+// The soil reaction at every node of load cases 1 and 2 of the plot lies on
+// the curve p(z, y) (z depth, y deflection) within 1E-3 of the largest
+// reaction of the case; name heads the failure messages.
+inline void Expect_Reactions_On_Curve(const std::string& name, const std::string& plot,
+                                      const std::function<double(double, double)>& p) {
+    for (int n : {1, 2}) {
+        const auto nodes = Case_Node_Records(plot, n);
+        ASSERT_EQ(nodes.size(), 101u) << name;
+        double pmax = 0.0;
+        for (const auto& v : nodes) pmax = std::max(pmax, std::fabs(v[5]));
+        ASSERT_GT(pmax, 0.0);
+        for (const auto& v : nodes)
+            EXPECT_NEAR(std::fabs(v[5]), p(v[0], std::fabs(v[1])), 1e-3 * pmax)
+                << name << " case " << n << " depth " << v[0];
+    }
 }
 
 }  // namespace zolva::soil_test
