@@ -320,5 +320,48 @@ TEST(SoilLayers, OutputDepthsAreAssignedLikeNodes) {
     EXPECT_EQ(i_BottomNodeInLayer(2), 4);
 }
 
+// A printed depth on an interface belongs to the lower layer whether or not
+// it is the deepest depth printed; only a depth at the pile tip keeps the
+// layer above it, as the tip node does.
+TEST(SoilLayers, AnOutputDepthOnAnInterfaceBelongsToTheLowerLayerWhateverDepthsFollow) {
+    struct Depth_Case {
+        const char* what;
+        std::vector<double> depths;
+        double pile_length;
+        int layer_of_120;
+    };
+    const Depth_Case cases[] = {
+        {"interface depth alone", {120}, 360, 2},
+        {"interface depth deepest", {12, 120}, 360, 2},
+        {"interface depth with a deeper one", {12, 120, 200}, 360, 2},
+        {"interface depth at the pile tip", {12, 120}, 120, 1},
+    };
+    for (const auto& c : cases) {
+        Reset_Soil_State();
+        Add_Layer(SoftClay, 0, 120);
+        Add_Layer(Sand, 120, 360);
+        PileLength = c.pile_length;
+        int m = 0;
+        int at = 0;
+        for (double d : c.depths) {
+            Depth_Node(++m) = d;
+            if (d == 120) at = m;
+        }
+        Assign_PY_Output_Depths_To_Layers(m);
+        const int L = c.layer_of_120;
+        EXPECT_LE(i_TopNodeInLayer(L), at) << c.what;
+        EXPECT_GE(i_BottomNodeInLayer(L), at) << c.what;
+        EXPECT_GE(i_TopNodeInLayer(L), 1) << c.what;
+    }
+    // The pile's own nodes keep the tip node on an interface in the layer above.
+    Reset_Soil_State();
+    Add_Layer(SoftClay, 0, 120);
+    Add_Layer(Sand, 120, 360);
+    Set_Nodes(10, 120);
+    Assign_Nodes_To_Layers();
+    EXPECT_EQ(i_BottomNodeInLayer(1), 11);
+    EXPECT_EQ(i_TopNodeInLayer(2), 0);
+}
+
 }  // namespace
 }  // namespace zolva
