@@ -204,12 +204,7 @@ struct Printed_Curve {
 
 std::vector<Printed_Curve> Printed_Curves(const std::string& plot) {
     std::vector<Printed_Curve> out;
-    std::size_t at = 0;
-    while (at < plot.size()) {
-        std::size_t end = plot.find('\n', at);
-        if (end == std::string::npos) end = plot.size();
-        const std::string line = plot.substr(at, end - at);
-        at = end + 1;
+    for (const std::string& line : zolva_test::Lines_Of(plot)) {
         if (line.size() < 127) continue;
         if (line.compare(119, 7, "Line 7:") == 0) out.push_back({line.substr(15), {}});
         else if (line.compare(119, 7, "Line 8(") == 0 && !out.empty()) out.back().points.push_back(line.substr(0, 30));

@@ -367,20 +367,6 @@ std::string Fully_Liquefied_Input(const std::string& layer) {
     return in.replace(a, e - a, "SOIL LAYERS\n1\n" + layer);
 }
 
-// Checks that every node of the two load cases lies on p(depth in, |y| in).
-template <typename Curve>
-void Check_Every_Node_On_Curve(const zolva_test::Run_Result& r, Curve p) {
-    for (int n : {1, 2}) {
-        const auto nodes = Case_Nodes(r.plot, n);
-        ASSERT_EQ(nodes.size(), 101u);
-        double pmax = 0;
-        for (const auto& v : nodes) pmax = std::max(pmax, std::fabs(v[5]));
-        ASSERT_GT(pmax, 0.0);
-        for (const auto& v : nodes)
-            EXPECT_NEAR(std::fabs(v[5]), p(v[0], std::fabs(v[1])), 1e-3 * pmax) << n << " depth " << v[0];
-    }
-}
-
 // A profile of liquefied sand alone (no crust) is analysed: its first solve
 // starts from the secant at 3 mm, and the solved pile lies on the curves of
 // the first layer (depth in meters below the ground surface).
@@ -389,7 +375,7 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfilesConvergeWithEveryNodeOnItsCurve) {
         zolva_test::Temp_Dir dir;
         const auto r = zolva_test::Run_Input(Fully_Liquefied_Input("8 0 70\n60\n60\n"));
         ASSERT_EQ(r.status, 0) << r.log;
-        Check_Every_Node_On_Curve(r, [](double x, double y) {
+        Expect_Reactions_On_Curve("Liq Sand", r.plot, [](double x, double y) {
             const Dilative d{x * m_per_in, 24 * m_per_in};
             return d.p(y * m_per_in) * 5.710147152;
         });
@@ -398,7 +384,7 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfilesConvergeWithEveryNodeOnItsCurve) {
         zolva_test::Temp_Dir dir;
         const auto r = zolva_test::Run_Input(Fully_Liquefied_Input("9 0 70\n60 10 0 0\n60 10 0 0\n"));
         ASSERT_EQ(r.status, 0) << r.log;
-        Check_Every_Node_On_Curve(r, [](double x, double y) {
+        Expect_Reactions_On_Curve("HyLiqSnd", r.plot, [](double x, double y) {
             return Hybrid_At(x, 10, 24, 60.0 / 1728.0).p(y * m_per_in) * 5.710146660845636;
         });
     }
