@@ -22,6 +22,7 @@ const Error_Table_Entry Error_Table[] = {
     {135, "INP00035", "Read_Values: a value is missing or not of the kind asked for"},
     {136, "INP00036", "Check_Required_Options: Units, NumberPileIncrements, IterationsLimit, MaxDeflectionLimit or ConvergenceTolerance not set"},
     {137, "INP00037", "Stop_Count_Error: a count larger than its table"},
+    {132, "INP00032", "Read_Soil_Layers: massive-rock rock type code outside 1 to 71"},
     {138, "INP00038", "Read_Soil_Layers: soil code outside 1 to 18"},
     {145, "INP00045", "Read_Pile_Head_Loading: boundary-condition type outside 1 to 5"},
     {146, "INP00046", "Read_Soil_Layers: layer bottom not below its top"},

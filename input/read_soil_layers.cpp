@@ -94,6 +94,19 @@ void stop_soil_code(int L, int code) {
                               "1 soft clay, 7 API sand, 16 elastic subgrade).");
 }
 
+void stop_rock_type(int L, int code) {
+    Input_Message_Line m;
+    Message_Add(m, "Problem:  The rock type code of massive rock soil layer ");
+    Message_Add_Int(m, L);
+    Message_Add(m, " is ");
+    Message_Add_Int(m, code);
+    Message_Add(m, ", which is not one of the codes 1 to 71.");
+    Stop_Numbered_Input_Error(32, {Message_View(m),
+                                   "          (The rock type gives the Hoek-Brown material constant mi of the layer.)"},
+                              "Solution: Enter a rock type code from 1 to 71 on the layer's first property line (1 to 42 "
+                              "a named rock type, 43 to 71 a user-defined mi of 4 to 32).");
+}
+
 void stop_layer_depths(int L, double top, double bottom) {
     Input_Message_Line m;
     Message_Add(m, "Problem:  The bottom of soil layer ");
@@ -142,8 +155,14 @@ void Read_Soil_Layers() {
             if (!read_property_line(model, L, 2 * L - 1)) return;
             if (!read_property_line(model, L, 2 * L)) return;
             if (model == Massive_Rock) {
-                // The layer's rock type and GSI are those of its top line.
-                i_HB_Rock_Type(2 * L) = i_HB_Rock_Type(2 * L - 1);
+                // The layer's rock type and GSI are those of its top line; a
+                // code outside the table would leave mi unset.
+                const int rock_type = i_HB_Rock_Type(2 * L - 1);
+                if (rock_type < 1 || rock_type > 71) {
+                    stop_rock_type(L, rock_type);
+                    return;
+                }
+                i_HB_Rock_Type(2 * L) = rock_type;
                 ProfGSI(2 * L) = ProfGSI(2 * L - 1);
             }
         }

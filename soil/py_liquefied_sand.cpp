@@ -25,6 +25,32 @@ namespace {
 
 constexpr double M_Per_In = 0.0254;
 constexpr double Mm_Per_In = 25.4;
+// Deflection (3 mm) whose secant is the modulus of a node at no deflection
+// in a fully liquefied profile: both curves start with zero slope, so such a
+// profile would carry no spring at all in the first solve of a load case.
+constexpr double Y_Start_M = 0.003;
+
+// Whether every layer that holds nodes is liquefied sand (or frozen soil,
+// which has no curve). With any other soil beside the pile, those layers
+// carry the first solve and a liquefied node at no deflection keeps no
+// spring; the solved pile lies on the curves either way.
+bool Profile_Fully_Liquefied() {
+    const int n = i_Number_of_Layers < 0 ? 0 : (i_Number_of_Layers > 80 ? 80 : i_Number_of_Layers);
+    for (int L = 1; L <= n; ++L) {
+        if (i_TopNodeInLayer(L) == 0) continue;
+        const std::string_view code = Layer_Soil_Code(L);
+        if (code != "Liq Sand" && code != "HyLiqSnd" && code != "Frz Soil") return false;
+    }
+    return true;
+}
+
+// The deflection of the secant modulus of a node: its own, or, at no
+// deflection in a fully liquefied profile, Y_Start_M in the run's length unit
+// (0 when the node keeps no spring).
+double Secant_Deflection(double y) {
+    if (y != 0.0 || !Profile_Fully_Liquefied()) return y;
+    return (iunits == i_SI) ? Y_Start_M : Y_Start_M / M_Per_In;
+}
 
 // Dilative coefficients at normalized depth z (meters).
 void Dilative_Coefficients(double z, double& A, double& B, double& C) {
@@ -487,7 +513,7 @@ void Compute_PY_Liquefied_Sand(int& layer) {
             Print_Liquefied_Curve(L, i, q);
             continue;
         }
-        const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult;
+        const double y = Secant_Deflection(std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult);
         Es_Node(i) = (y != 0.0) ? (q.pmult / q.ymult) * Liquefied_p(q, y) / y : 0.0;
         PY_Soil_Movement_Load(i);
     }
@@ -509,7 +535,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int& layer) {
             Print_Hybrid_Curve(L, i, st, q);
             continue;
         }
-        const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult;
+        const double y = Secant_Deflection(std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult);
         const double p = Hybrid_p(q, si ? y : y * M_Per_In) * (si ? 1.0 : KN_Per_M_To_Lb_Per_In);
         Es_Node(i) = (y != 0.0) ? (q.pmult / q.ymult) * p / y : 0.0;
         PY_Soil_Movement_Load(i);

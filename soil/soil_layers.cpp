@@ -1,7 +1,10 @@
 // Nodes (or printed p-y output depths) to soil layers: every layer gets the
 // first and the last index of the contiguous range of points that lie in it.
 
+#include <cmath>
+
 #include "engine/model/node_arrays.h"
+#include "engine/model/section_tables.h"
 #include "engine/model/soil_tables.h"
 #include "soil/soil.h"
 
@@ -11,10 +14,11 @@ namespace {
 
 // Gives the layers their ranges among the points Depth_Node(1..m), whose
 // depths increase with the index. A point on an interface belongs to the
-// lower layer; the last layer that holds a point takes every point down to m;
-// points above the ground surface belong to no layer; a layer that holds no
-// point keeps 0 and 0.
-void Assign_Points_To_Layers(int m) {
+// lower layer, except the deepest point when deepest_to_upper is set (the
+// pile tip, which keeps the layer above it); the last layer that holds a
+// point takes every point down to m; points above the ground surface belong
+// to no layer; a layer that holds no point keeps 0 and 0.
+void Assign_Points_To_Layers(int m, bool deepest_to_upper) {
     i_TopNodeInLayer.fill(0);
     i_BottomNodeInLayer.fill(0);
     if (m < 1) return;
@@ -29,7 +33,7 @@ void Assign_Points_To_Layers(int m) {
         if (Depth_Node(k) <= XLayerBottom(L)) {
             i_TopNodeInLayer(L) = k;
             last = L;
-            if (XLayerBottom(L) >= Depth_Node(m)) break;
+            if (XLayerBottom(L) > Depth_Node(m) || (deepest_to_upper && XLayerBottom(L) == Depth_Node(m))) break;
         }
     }
     if (last == 0) return;
@@ -47,8 +51,15 @@ void Assign_Points_To_Layers(int m) {
 
 }  // namespace
 
-void Assign_Nodes_To_Layers() { Assign_Points_To_Layers(Num_Nodes); }
+// The deepest node is the pile tip.
+void Assign_Nodes_To_Layers() { Assign_Points_To_Layers(Num_Nodes, true); }
 
-void Assign_PY_Output_Depths_To_Layers(int& m) { Assign_Points_To_Layers(m); }
+// A printed depth on an interface gets the lower layer's curve whatever other
+// depths are printed with it; only a depth at the pile tip keeps the upper
+// layer, as the tip node does.
+void Assign_PY_Output_Depths_To_Layers(int& m) {
+    const bool deepest_at_tip = m >= 1 && m <= Depth_Node.hi && Depth_Node(m) == PileLength * std::cos(PileBatter);
+    Assign_Points_To_Layers(m, deepest_at_tip);
+}
 
 }  // namespace zolva

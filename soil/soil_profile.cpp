@@ -117,7 +117,8 @@ int Layer_Soil_Class(int layer, double cohesion_at_point) {
 
 // Strength on the interface of cohesion class A above and B below, cu the
 // upper layer's bottom value and cl the lower layer's top value; ok false when
-// the pair has no rule.
+// the pair has no rule. (Two rock layers take the mean of their strengths in
+// Strength_Lookup.)
 double Cohesion_At_Interface(int a, int b, double cu, double cl, bool& ok) {
     ok = true;
     switch (a) {
@@ -143,7 +144,6 @@ double Cohesion_At_Interface(int a, int b, double cu, double cl, bool& ok) {
             switch (b) {
                 case Class_Cohesive: return (cu + 2.0 * cl) / 2.0;
                 case Class_Cohesionless: return cu;
-                case Class_Rock: return (cu + cl) / 2.0;
                 case Class_User_Curves: return cu;
                 case Class_Elastic: return cu;
                 default: break;
@@ -159,13 +159,19 @@ double Cohesion_At_Interface(int a, int b, double cu, double cl, bool& ok) {
     return 0.0;
 }
 
+// Uniaxial compressive strength of rock layer `layer` at its profile point j:
+// massive rock keeps it in ProfQuRock, weak rock and vuggy limestone in
+// ProfCohesion.
+double Rock_Strength_At_Point(int layer, int j) {
+    return Layer_Soil_Code(layer) == "MassRock" ? ProfQuRock(j) : ProfCohesion(j);
+}
+
 // Massive-rock strength on an interface: qu, ql of ProfQuRock and cu, cl of
 // ProfCohesion; ok false when the pair has no rule.
 double Rock_Strength_At_Interface(int a, int b, double qu, double ql, double cu, double cl, bool& ok) {
     ok = true;
     if (a == Class_Cohesive && b == Class_Rock) return (2.0 * cu + ql) / 2.0;
     if (a == Class_Rock && b == Class_Cohesive) return (qu + 2.0 * cl) / 2.0;
-    if (a == Class_Rock && b == Class_Rock) return (qu + ql) / 2.0;
     if (a == Class_Rock && (b == Class_Cohesionless || b == Class_User_Curves || b == Class_Elastic)) return qu;
     if ((a == Class_Cohesionless || a == Class_User_Curves || a == Class_Elastic) && b == Class_Rock) return ql;
     ok = false;
@@ -343,6 +349,10 @@ double Strength_Lookup(double x, bool rock) {
     const int a = Layer_Soil_Class(upper, ProfCohesion(i));
     const int b = Layer_Soil_Class(upper + 1, ProfCohesion(i + 1));
     if (at_tip) return v(i);
+    // Two rock layers: the mean of their compressive strengths, each read from
+    // the column its own model fills, so both lookups agree on the interface.
+    if (a == Class_Rock && b == Class_Rock)
+        return (Rock_Strength_At_Point(upper, i) + Rock_Strength_At_Point(upper + 1, i + 1)) / 2.0;
     bool ok = false;
     const double r = rock ? Rock_Strength_At_Interface(a, b, ProfQuRock(i), ProfQuRock(i + 1), ProfCohesion(i),
                                                        ProfCohesion(i + 1), ok)

@@ -196,6 +196,43 @@ TEST(PYEndToEnd, SoftClayConvergesWithReactionsOnTheCurves) {
     }
 }
 
+// The "Line 7" label and "Line 8" points of every printed curve, in order.
+struct Printed_Curve {
+    std::string label;
+    std::vector<std::string> points;
+};
+
+std::vector<Printed_Curve> Printed_Curves(const std::string& plot) {
+    std::vector<Printed_Curve> out;
+    for (const std::string& line : zolva_test::Lines_Of(plot)) {
+        if (line.size() < 127) continue;
+        if (line.compare(119, 7, "Line 7:") == 0) out.push_back({line.substr(15), {}});
+        else if (line.compare(119, 7, "Line 8(") == 0 && !out.empty()) out.back().points.push_back(line.substr(0, 30));
+    }
+    return out;
+}
+
+// Soft clay over sand meeting at 30 ft: the curve printed at 30 ft is the
+// sand's (the layer below), the same alone and with a deeper depth after it.
+TEST(PYEndToEnd, ACurveOnAnInterfaceDoesNotDependOnTheOtherPrintedDepths) {
+    std::string in = Replace(Example("pipe_soft_clay_uscs.in"), "PrintSummaryOnly NO", "PrintPYCurves YES\nPrintSummaryOnly NO");
+    in = Replace(in, "1\n1 0 70\n50 400 0.02\n50 1000 0.02", "2\n1 0 30\n50 400 0.02\n50 700 0.02\n6 30 70\n60 35 0\n60 35 0");
+    std::vector<Printed_Curve> curves[2];
+    const char* depths[2] = {"1\n1 30\n", "2\n1 30\n2 40\n"};
+    for (int k = 0; k < 2; ++k) {
+        Temp_Dir dir;
+        const auto r = Run_Input(Replace(in, "\nEND\n", std::string("\nDEPTHS OF PRINTED P-Y CURVES\n") + depths[k] + "END\n"));
+        ASSERT_EQ(r.status, 0) << r.log;
+        curves[k] = Printed_Curves(r.plot);
+    }
+    ASSERT_EQ(curves[0].size(), 1u);
+    ASSERT_EQ(curves[1].size(), 2u);
+    EXPECT_NE(curves[0][0].label.find("Reese sand p-y curve depth"), std::string::npos) << curves[0][0].label;
+    EXPECT_EQ(curves[0][0].label, curves[1][0].label);
+    EXPECT_EQ(curves[0][0].points, curves[1][0].points);
+    EXPECT_EQ(curves[0][0].points.size(), 17u);
+}
+
 TEST(PYEndToEnd, SoftClayGivesTheSameAnswerInSIUnits) {
     Temp_Dir dir;
     const auto us = Run_Input(Soft_Clay_Input(false));

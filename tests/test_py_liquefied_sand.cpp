@@ -79,9 +79,17 @@ TEST_F(PYLiquefied, PowerLawWithItsLimitInTheFirstLayer) {
         for (double y : {0.05, 0.5, 3.0, 8.0})
             EXPECT_NEAR(Reaction(node, y), d.p(y * m_per_in) * 5.710147152, 1e-9 * d.limit() * 6) << node << " " << y;
     }
-    // Zero deflection: modulus 0.
-    Compute_PY_Curves_At_Nodes();
+    // Zero deflection in a profile of liquefied sand alone: the secant of the
+    // curve at 3 mm, so the first solve has springs.
     Y_Node.fill(0.0);
+    Compute_PY_Curves_At_Nodes();
+    for (int node : {3, 21, 41}) {
+        const Dilative d{10.0 * (node - 1) * m_per_in, b * m_per_in};
+        EXPECT_NEAR(Es_Node(node), d.p(0.003) * 5.710147152 / (3.0 / 25.4), 1e-12 * d.limit() * 6) << node;
+        EXPECT_GT(Es_Node(node), 0.0);
+    }
+    // Below a sand layer that holds the pile, a liquefied node at zero deflection keeps no spring.
+    Build(1, LiqSand, true);
     Compute_PY_Curves_At_Nodes();
     EXPECT_EQ(Es_Node(21), 0.0);
     // Diameter factor: 1 m gives 5.6; 0.3 m and below bm/0.3.
@@ -178,6 +186,22 @@ TEST_F(PYLiquefied, HybridIsTheLowerEnvelopeOfTheTwoCurves) {
                     << N << " " << node << " " << y;
         }
     }
+    // Zero deflection in a profile of hybrid liquefied sand alone: the secant of
+    // the envelope at 3 mm (SI: 0.003 m), the same modulus in both unit systems;
+    // below a sand layer, no spring.
+    double es0[2];
+    for (int units = 1; units <= 2; ++units) {
+        Build(units, HyLiqSnd);
+        Compute_PY_Curves_At_Nodes();
+        es0[units - 1] = Es_Node(21);
+    }
+    const Hybrid h0 = Hybrid_At(200.0, 10, b, g);
+    EXPECT_NEAR(es0[0], h0.p(0.003) * 5.710146660845636 / (3.0 / 25.4), 1e-9 * es0[0]);
+    EXPECT_NEAR(es0[1], h0.p(0.003) / 0.003, 1e-6 * es0[1]);
+    EXPECT_NEAR(es0[1], es0[0] * 4.4482216152605 / 0.0254 / 0.0254 * 1e-3, 1e-6 * es0[1]);
+    Build(1, HyLiqSnd, true);
+    Compute_PY_Curves_At_Nodes();
+    EXPECT_EQ(Es_Node(31), 0.0);
     // (N1)60-cs of 4: no residual strength, so no resistance at all.
     Build(1, HyLiqSnd);
     Set_Prop(ProfSPT, 1, 4, 4);
@@ -334,6 +358,54 @@ TEST(PYLiquefiedRuns, LiquefiedSandConvergesWithReactionsOnTheCurve) {
         const Dilative d{0.0254 * (60.0 / 1728.0) * x / 0.0368396, 24 * m_per_in};
         return d.p(y * m_per_in) * 5.710147152;
     });
+}
+
+// The example pile in one layer of liquefied sand from the pile head to 70 ft.
+std::string Fully_Liquefied_Input(const std::string& layer) {
+    std::string in = Liquefied_Input(layer);
+    const std::size_t a = in.find("SOIL LAYERS"), e = in.find("LOADING");
+    return in.replace(a, e - a, "SOIL LAYERS\n1\n" + layer);
+}
+
+// A profile of liquefied sand alone (no crust) is analysed: its first solve
+// starts from the secant at 3 mm, and the solved pile lies on the curves of
+// the first layer (depth in meters below the ground surface).
+TEST(PYLiquefiedRuns, FullyLiquefiedProfilesConvergeWithEveryNodeOnItsCurve) {
+    {
+        zolva_test::Temp_Dir dir;
+        const auto r = zolva_test::Run_Input(Fully_Liquefied_Input("8 0 70\n60\n60\n"));
+        ASSERT_EQ(r.status, 0) << r.log;
+        Expect_Reactions_On_Curve("Liq Sand", r.plot, [](double x, double y) {
+            const Dilative d{x * m_per_in, 24 * m_per_in};
+            return d.p(y * m_per_in) * 5.710147152;
+        });
+    }
+    {
+        zolva_test::Temp_Dir dir;
+        const auto r = zolva_test::Run_Input(Fully_Liquefied_Input("9 0 70\n60 10 0 0\n60 10 0 0\n"));
+        ASSERT_EQ(r.status, 0) << r.log;
+        Expect_Reactions_On_Curve("HyLiqSnd", r.plot, [](double x, double y) {
+            return Hybrid_At(x, 10, 24, 60.0 / 1728.0).p(y * m_per_in) * 5.710146660845636;
+        });
+    }
+}
+
+// At zero load a fully liquefied profile solves to a pile at rest.
+TEST(PYLiquefiedRuns, FullyLiquefiedProfileAtZeroLoadRests) {
+    for (const char* layer : {"8 0 70\n60\n60\n", "9 0 70\n60 10 0 0\n60 10 0 0\n"}) {
+        zolva_test::Temp_Dir dir;
+        std::string in = Fully_Liquefied_Input(layer);
+        const std::size_t l = in.find("LOADING");
+        in.replace(l, in.find("END", l) - l, "LOADING\n1\n1 1 0 0 0 1 1\n");
+        const auto r = zolva_test::Run_Input(in);
+        ASSERT_EQ(r.status, 0) << layer << r.log;
+        const auto nodes = Case_Nodes(r.plot, 1);
+        ASSERT_EQ(nodes.size(), 101u);
+        for (const auto& v : nodes) {
+            EXPECT_EQ(v[1], 0.0) << v[0];
+            EXPECT_EQ(v[3], 0.0) << v[0];
+        }
+    }
 }
 
 TEST(PYLiquefiedRuns, HybridLiquefiedSandConvergesWithReactionsOnTheCurve) {

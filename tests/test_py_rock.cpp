@@ -644,5 +644,65 @@ TEST(PYRockEndToEnd, MassiveRockReactionsLieOnTheCurves) {
                               });
 }
 
+// The rock input with its curves printed at the given depths (ft).
+std::string Rock_Input_Printed(const std::string& layer_lines, const std::string& depths) {
+    std::string in = Replace_Once(Rock_Input(layer_lines), "PrintSummaryOnly NO", "PrintPYCurves YES\nPrintSummaryOnly NO");
+    return Replace_Once(in, "\nEND\n", "\nDEPTHS OF PRINTED P-Y CURVES\n" + depths + "END\n");
+}
+
+// Weak rock of 300 psi and massive rock of 1000 psi meet at 30 ft: the rock
+// at the interface has the mean of the two strengths the user gave, 650 psi,
+// whichever rock lies above (each model keeps qu in its own table column).
+TEST(PYRockEndToEnd, RockInterfaceTakesTheMeanOfBothGivenStrengths) {
+    const std::string weak = "10 0 30\n140 300 50000 50 0.0002\n140 300 50000 50 0.0002\n";
+    const std::string mass = "13 30 70\n150 1000 10 0.25 60 400000 0\n150 1000 10 0.25 60 400000 0";
+    struct Case {
+        const char* what;
+        std::string layers, label;
+    } cases[] = {
+        {"weak rock over massive rock", "2\n" + weak + mass, "Uniaxial compressive strength"},
+        {"massive rock over weak rock",
+         "2\n13 0 30\n150 1000 10 0.25 60 400000 0\n150 1000 10 0.25 60 400000 0\n"
+         "10 30 70\n140 300 50000 50 0.0002\n140 300 50000 50 0.0002",
+         "Unconfined compressive strength"},
+    };
+    for (const Case& c : cases) {
+        zolva_test::Temp_Dir dir;
+        GroundSlope = PileBatter = EffectiveSlope = 0.0;
+        std::string in = Rock_Input_Printed(c.layers, "1\n1 30\n");
+        in = Replace_Once(in, "SOIL LAYERS\n1\n", "SOIL LAYERS\n");
+        const auto r = zolva_test::Run_Input(in);
+        ASSERT_GE(r.status, -331) << c.what << r.log;  // warning 331 at most (Ei/qu of massive rock)
+        ASSERT_LE(r.status, 0) << c.what << r.log;
+        const std::string line = c.label + std::string(55 - c.label.size(), ' ') + "=      650.000 psi";
+        EXPECT_NE(r.report.find(line), std::string::npos) << c.what << r.report;
+        EXPECT_EQ(r.report.find("=      500.000 psi"), std::string::npos) << c.what;
+        EXPECT_EQ(r.report.find("=      150.000 psi"), std::string::npos) << c.what;
+    }
+}
+
+// A massive rock layer whose rock type has no Hoek-Brown constant stops the
+// run with input error 32 before any analysis, every time it is run.
+TEST(PYRockEndToEnd, MassiveRockTypeOutsideTheTableIsAnInputError) {
+    for (int pass = 0; pass < 2; ++pass) {
+        zolva_test::Temp_Dir dir;
+        const auto r = zolva_test::Run_Input(
+            Rock_Input("13 0 70\n150 2000 0 0.25 60 400000 0\n150 2000 0 0.25 60 400000 0"));
+        EXPECT_EQ(r.status, 132) << r.log;
+        EXPECT_NE(r.report.find("Problem:  The rock type code of massive rock soil layer 1 is 0, which is not one of "
+                                "the codes 1 to 71."),
+                  std::string::npos)
+            << r.report;
+        EXPECT_EQ(r.report.find("p_u"), std::string::npos);
+    }
+    // Code 71, the last of the table, is a user-defined mi of 32 and runs.
+    zolva_test::Temp_Dir dir;
+    GroundSlope = PileBatter = EffectiveSlope = 0.0;
+    const auto r = zolva_test::Run_Input(
+        Rock_Input("13 0 70\n150 2000 71 0.25 60 400000 0\n150 2000 71 0.25 60 400000 0"));
+    EXPECT_LE(r.status, 0) << r.log;
+    EXPECT_NE(r.report.find("User-defined Hoek-Brown Material Constant mi = 32"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zolva

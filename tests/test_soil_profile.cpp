@@ -159,6 +159,42 @@ TEST_F(SoilProfile, MassiveRockStrengthOnInterfaces) {
     EXPECT_EQ(i_Error_Code, 0);
 }
 
+// Two rock layers meeting at 100, weak rock or vuggy limestone (qu in
+// ProfCohesion) and massive rock (qu in ProfQuRock) of 300 and 1000: both
+// strength lookups give the mean of the two given strengths, whatever the
+// column a layer's model does not fill holds from an earlier run.
+TEST_F(SoilProfile, RockInterfacesAverageEachLayersOwnStrength) {
+    struct Rock_Case {
+        const char* what;
+        int upper, lower;
+        double qu_upper, qu_lower, expected;
+    };
+    const Rock_Case cases[] = {
+        {"weak rock over massive rock", WeakRock, MassRock, 300, 1000, 650},
+        {"massive rock over weak rock", MassRock, WeakRock, 1000, 300, 650},
+        {"vuggy limestone over massive rock", VuggyLS, MassRock, 300, 1000, 650},
+        {"massive rock over vuggy limestone", MassRock, VuggyLS, 1000, 300, 650},
+        {"massive rock over massive rock", MassRock, MassRock, 1000, 3000, 2000},
+        {"weak rock over vuggy limestone", WeakRock, VuggyLS, 300, 500, 400},
+    };
+    for (const auto& c : cases) {
+        Reset_Soil_State();
+        PileLength = 1000.0;
+        Add_Layer(c.upper, 0, 100);
+        Add_Layer(c.lower, 100, 200);
+        for (int L : {1, 2}) {
+            const bool mass = (L == 1 ? c.upper : c.lower) == MassRock;
+            const double qu = L == 1 ? c.qu_upper : c.qu_lower;
+            Set_Prop(mass ? ProfQuRock : ProfCohesion, L, qu, qu);
+            Set_Prop(mass ? ProfCohesion : ProfQuRock, L, 77777, 77777);  // stale
+        }
+        double x = 100.0;
+        EXPECT_DOUBLE_EQ(fn_c(x), c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(x), c.expected) << c.what;
+        EXPECT_EQ(i_Error_Code, 0) << c.what;
+    }
+}
+
 TEST_F(SoilProfile, UnitWeightOnAnInterfaceTakesTheLowerLayerWhilePhiAverages) {
     Add_Layer(Sand, 0, 100);
     Add_Layer(Sand, 100, 200);
@@ -282,6 +318,49 @@ TEST(SoilLayers, OutputDepthsAreAssignedLikeNodes) {
     EXPECT_EQ(i_BottomNodeInLayer(1), 1);
     EXPECT_EQ(i_TopNodeInLayer(2), 2);
     EXPECT_EQ(i_BottomNodeInLayer(2), 4);
+}
+
+// A printed depth on an interface belongs to the lower layer whether or not
+// it is the deepest depth printed; only a depth at the pile tip keeps the
+// layer above it, as the tip node does.
+TEST(SoilLayers, AnOutputDepthOnAnInterfaceBelongsToTheLowerLayerWhateverDepthsFollow) {
+    struct Depth_Case {
+        const char* what;
+        std::vector<double> depths;
+        double pile_length;
+        int layer_of_120;
+    };
+    const Depth_Case cases[] = {
+        {"interface depth alone", {120}, 360, 2},
+        {"interface depth deepest", {12, 120}, 360, 2},
+        {"interface depth with a deeper one", {12, 120, 200}, 360, 2},
+        {"interface depth at the pile tip", {12, 120}, 120, 1},
+    };
+    for (const auto& c : cases) {
+        Reset_Soil_State();
+        Add_Layer(SoftClay, 0, 120);
+        Add_Layer(Sand, 120, 360);
+        PileLength = c.pile_length;
+        int m = 0;
+        int at = 0;
+        for (double d : c.depths) {
+            Depth_Node(++m) = d;
+            if (d == 120) at = m;
+        }
+        Assign_PY_Output_Depths_To_Layers(m);
+        const int L = c.layer_of_120;
+        EXPECT_LE(i_TopNodeInLayer(L), at) << c.what;
+        EXPECT_GE(i_BottomNodeInLayer(L), at) << c.what;
+        EXPECT_GE(i_TopNodeInLayer(L), 1) << c.what;
+    }
+    // The pile's own nodes keep the tip node on an interface in the layer above.
+    Reset_Soil_State();
+    Add_Layer(SoftClay, 0, 120);
+    Add_Layer(Sand, 120, 360);
+    Set_Nodes(10, 120);
+    Assign_Nodes_To_Layers();
+    EXPECT_EQ(i_BottomNodeInLayer(1), 11);
+    EXPECT_EQ(i_TopNodeInLayer(2), 0);
 }
 
 }  // namespace
