@@ -336,8 +336,11 @@ TEST(StrandProperties, ByTypeAndSize) {
         Set_Strand_Properties(strand);
         EXPECT_EQ(s.Sect_Strand_Ultimate_Stress, c.ultimate) << c.type << "/" << c.size;
         EXPECT_EQ(s.Sect_Rebar_Elastic_Modulus, c.modulus) << c.type << "/" << c.size;
-        EXPECT_EQ(s.Sect_Bar_Diameter(4), c.diameter) << c.type << "/" << c.size;
-        EXPECT_EQ(s.Sect_Bar_Area(4), c.area) << c.type << "/" << c.size;
+        // Types 0 to 5 are tabled in inches and square inches; an SI run
+        // takes them in meters and square meters.
+        const double m = c.units == 2 && c.type <= 5 ? 0.0254 : 1.0;
+        EXPECT_DOUBLE_EQ(s.Sect_Bar_Diameter(4), c.diameter * m) << c.type << "/" << c.size;
+        EXPECT_DOUBLE_EQ(s.Sect_Bar_Area(4), c.area * m * m) << c.type << "/" << c.size;
     }
     i_Cur_Section = saved_section;
     iunits = 0;
