@@ -51,6 +51,15 @@ void Thrust_Error(int n, std::string_view problem_head, int k, std::string_view 
     Set_Error_Stop(std::string_view(id, 8), 200 + n);
 }
 
+// The first load combination whose factored thrust is entry k of the sorted
+// list of distinct LRFD thrusts: the one an error about that thrust names.
+int Combination_Of_Thrust(int k) {
+    const int n = i_Number_LRFD_Combinations < 0 ? 0 : (i_Number_LRFD_Combinations > 100 ? 100 : i_Number_LRFD_Combinations);
+    for (int c = 1; c <= n; ++c)
+        if (i_LRFD_Comb_Thrust_Index(c) == k) return c;
+    return k;
+}
+
 void Count_Record(int n, std::string_view label) {
     Out_I(Plot_Stream, n, 5);
     Write_Plot_Label(label);
@@ -96,14 +105,14 @@ void Check_Thrusts() {
         for (int k = 1; k <= n_list; ++k) {
             const double t = MC_Thrust_List(k);
             if (t > pc) {
-                Thrust_Error(26, "Problem:  The axial thrust loading for LRFD load case no. ", k,
+                Thrust_Error(26, "Problem:  The axial thrust loading for LRFD load case no. ", Combination_Of_Thrust(k),
                              " exceeds the nominal axial compression capacity.",
                              "          Factored axial thrust loading      = ", t,
                              "          Nominal axial compression capacity = ", pc);
                 return;
             }
             if (t < pt) {
-                Thrust_Error(27, "Problem:  The axial thrust load for LRFD load case no. ", k,
+                Thrust_Error(27, "Problem:  The axial thrust load for LRFD load case no. ", Combination_Of_Thrust(k),
                              " exceeds the nominal axial tension capacity.", "          Factored axial thrust load     = ",
                              t, "          Nominal axial tensile capacity = ", pt);
                 return;
