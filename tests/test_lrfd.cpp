@@ -656,6 +656,30 @@ TEST(LRFDPerformance, InputCurveSectionTakesItsCapacityFromItsOwnCurves) {
     iunits = 1;
 }
 
+// A section given by input curves at its own thrusts, 0 and 500 kips, with
+// largest moments 3e6 and 4e6 in-lbs, in an LRFD run whose combinations bring
+// P / phi = 236111, 100000 and 150000 lbs: each capacity is phi times the
+// nominal capacity interpolated between the two curves at P / phi.
+TEST(LRFDEndToEnd, InputCurveSectionCapacityAtTheCombinationThrust) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    std::string input = LRFD_Run_Input();
+    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    input.replace(from, to - from,
+                  "SECTIONS\n1\n1\n13\n60\n0\n24\n2\n"
+                  "0\n2\n1000000\n40000000000\n3000000\n20000000000\n"
+                  "500000\n2\n1500000\n40000000000\n4000000\n20000000000\n");
+    const auto r = zolva_test::Run_Input(input);
+    ASSERT_EQ(r.status, 0) << r.report;
+    const double phi[3] = {0.9, 0.9, 1.0}, p[3] = {212500.0, 90000.0, 150000.0};
+    for (int c = 1; c <= 3; ++c) {
+        const double t = p[c - 1] / phi[c - 1];
+        const double mn = 3.0e6 + 1.0e6 * t / 500000.0;
+        EXPECT_NEAR(LRFD_Factored_Moment_Capacity(1, c), phi[c - 1] * mn, 1.0) << "combination " << c;
+    }
+    EXPECT_TRUE(Has(r.report, "All LRFD load combinations have passed for all pile sections."));
+}
+
 // A factored thrust past the compression capacity of a sliced section names
 // the combination that brings it, not the thrust's place in the sorted list.
 TEST(LRFDEndToEnd, ThrustErrorNamesTheCombination) {
