@@ -656,6 +656,14 @@ TEST(LRFDPerformance, InputCurveSectionTakesItsCapacityFromItsOwnCurves) {
     iunits = 1;
 }
 
+// The LRFD run above with the given lines after its SECTIONS keyword line.
+std::string LRFD_Run_Input_With_Section(const std::string& section_lines) {
+    std::string input = LRFD_Run_Input();
+    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    input.replace(from, to - from, "SECTIONS\n" + section_lines);
+    return input;
+}
+
 // A section given by input curves at its own thrusts, 0 and 500 kips, with
 // largest moments 3e6 and 4e6 in-lbs, in an LRFD run whose combinations bring
 // P / phi = 236111, 100000 and 150000 lbs: each capacity is phi times the
@@ -663,12 +671,9 @@ TEST(LRFDPerformance, InputCurveSectionTakesItsCapacityFromItsOwnCurves) {
 TEST(LRFDEndToEnd, InputCurveSectionCapacityAtTheCombinationThrust) {
     LRFD_Run_Guard guard;
     zolva_test::Temp_Dir dir;
-    std::string input = LRFD_Run_Input();
-    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-    input.replace(from, to - from,
-                  "SECTIONS\n1\n1\n13\n60\n0\n24\n2\n"
-                  "0\n2\n1000000\n40000000000\n3000000\n20000000000\n"
-                  "500000\n2\n1500000\n40000000000\n4000000\n20000000000\n");
+    const std::string input = LRFD_Run_Input_With_Section("1\n1\n13\n60\n0\n24\n2\n"
+                                                          "0\n2\n1000000\n40000000000\n3000000\n20000000000\n"
+                                                          "500000\n2\n1500000\n40000000000\n4000000\n20000000000\n");
     const auto r = zolva_test::Run_Input(input);
     ASSERT_EQ(r.status, 0) << r.report;
     const double phi[3] = {0.9, 0.9, 1.0}, p[3] = {212500.0, 90000.0, 150000.0};
@@ -685,11 +690,9 @@ TEST(LRFDEndToEnd, InputCurveSectionCapacityAtTheCombinationThrust) {
 TEST(LRFDEndToEnd, ThrustErrorNamesTheCombination) {
     LRFD_Run_Guard guard;
     zolva_test::Temp_Dir dir;
-    std::string input = LRFD_Run_Input();
     // A 24-in steel pipe, 0.5 in wall, 36 ksi: squash load 36 x 36.91 = 1329 kips.
-    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
-    input.replace(from, to - from,
-                  "SECTIONS\n1\n1\n4\n60\n0\n24\n0.5\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n");
+    std::string input = LRFD_Run_Input_With_Section(
+        "1\n1\n4\n60\n0\n24\n0.5\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n");
     // Combination 1 brings 20 x 100 + 50 kips: the largest thrust, third in the sorted list.
     const std::string strength = Combination(1, {1.25, 1.75}, 0.9, 0.9, "Strength I");
     input.replace(input.find(strength), strength.size(), Combination(1, {20.0, 1.0}, 0.9, 0.9, "Overload"));
