@@ -214,6 +214,7 @@ namespace {
 void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
     constexpr int Bracket_Limit = 200;
     const double direction = r < 0.0 ? 1.0 : -1.0;
+    const bool above_limit_before = b_Steel_Stress_Above_Limit;  // trial depths far off must not set it
     double step = Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0;
     double below = y, above = y;  // force below and above the thrust
     bool bracketed = false;
@@ -231,6 +232,7 @@ void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
         }
     }
     if (!bracketed) {
+        b_Steel_Stress_Above_Limit = above_limit_before;
         i_Error_Code = Search_Failure_Code;
         return;
     }
@@ -240,7 +242,8 @@ void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
         Compute_Axial_Thrust_Force(mid);
         (F_Total < thrust ? below : above) = mid;
     }
-    // The slice state left behind belongs to the depth accepted.
+    // The slice state and flags left behind belong to the depth accepted.
+    b_Steel_Stress_Above_Limit = above_limit_before;
     double depth = 0.5 * (below + above);
     rd_Neutral_Axis_Depth = depth;
     Compute_Axial_Thrust_Force(depth);
