@@ -1,6 +1,6 @@
 // Sections analysed through whole runs: a prestressed pile entered in US
-// customary and in SI units gives the same curves, deformed bars use the
-// strength the report prints for them.
+// customary and in SI units gives the same curves, with its strands placed by
+// the engine or by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
