@@ -46,7 +46,7 @@ const Error_Table_Entry Error_Table[] = {
     {161, "INP00061", "Read_Elastic_Section, Read_Elastic_Plastic_Section: shape outside 1 to 9"},
     {164, "INP00064", "section readers: bars, strands, curve points or curves past their table"},
     {192, "INP00092", "Read_Rebar_Data: rectangular bundle count differs from the rim positions"},
-    {193, "INP00093", "Read_Sections: type-13 curve with zero stiffness or curvature"},
+    {193, "INP00093", "Read_Sections: type-13 curve with zero or negative stiffness, a zero curvature after its first point, a falling curvature or a negative bilinear yield curvature"},
     {195, "INP00095", "section sub-block readers: sub-block input"},
     {239, "RUN00039", "Layout_Bars_In_Circle, Layout_Bars_In_Rectangle: bar larger than the section"},
     {240, "RUN00040", "Layout_Bars_In_Circle, Layout_Bars_In_Rectangle: section dimension not above 0"},

@@ -85,16 +85,20 @@ bool Strand_Size_In_Table(int type, int size) {
     return size >= 0 && size < n;
 }
 
-// Diameter and area of one strand of the given type and size (both in the table).
+// Diameter and area of one strand of the given type and size (both in the
+// table), in the run's units: the table of types 0 to 5 is in inches and
+// square inches, which an SI run takes in meters and square meters.
 void Strand_Diameter_And_Area(int type, int size, double& diameter, double& area) {
     if (type == Strand_Type_CFCC) {
         const CFCC_Row& r = Is_SI_Run() ? CFCC_SI[size] : CFCC_US[size];
         diameter = r.diameter;
         area = r.area;
-    } else {
-        diameter = Strand_Types[type].rows[size].diameter;
-        area = Strand_Types[type].rows[size].area;
+        return;
     }
+    constexpr double Inch = 0.0254;  // meters
+    const double to_length = Is_SI_Run() ? Inch : 1.0;
+    diameter = Strand_Types[type].rows[size].diameter * to_length;
+    area = Strand_Types[type].rows[size].area * to_length * to_length;
 }
 
 // ---- Errors of the sub-blocks --------------------------------------------------------------
@@ -230,8 +234,7 @@ void Set_Strand_Properties(int& strand) {
         const CFCC_Row& r = si ? CFCC_SI[size] : CFCC_US[size];
         s.Sect_Strand_Ultimate_Stress = r.ultimate;
         s.Sect_Rebar_Elastic_Modulus = r.modulus;
-        s.Sect_Bar_Diameter(strand) = r.diameter;
-        s.Sect_Bar_Area(strand) = r.area;
+        Strand_Diameter_And_Area(type, size, s.Sect_Bar_Diameter(strand), s.Sect_Bar_Area(strand));
         return;
     }
     const Strand_Type_Table& t = Strand_Types[type];
@@ -239,8 +242,7 @@ void Set_Strand_Properties(int& strand) {
     if (t.ultimate > 0) s.Sect_Strand_Ultimate_Stress = t.ultimate;
     if (!Strand_Size_In_Table(type, size)) return;
     if (t.ultimate <= 0) s.Sect_Strand_Ultimate_Stress = t.rows[size].ultimate;
-    s.Sect_Bar_Diameter(strand) = t.rows[size].diameter;
-    s.Sect_Bar_Area(strand) = t.rows[size].area;
+    Strand_Diameter_And_Area(type, size, s.Sect_Bar_Diameter(strand), s.Sect_Bar_Area(strand));
 }
 
 void Read_Concrete_Data() {

@@ -180,6 +180,32 @@ void Stop_Input_Curve_Error(int curve, int point, std::string_view problem) {
     Stop_With_Solution(93, "Solution: Correct the input bending curves of the section.");
 }
 
+// A curve the stiffness tables cannot follow: a bilinear moment-curvature
+// curve that yields at a negative curvature, a point of negative bending
+// stiffness, or a curvature that falls from one point to the next.
+bool Check_Input_Curve_Shape(const Pile_Section_Record& s, int j) {
+    const int n = s.Sect_Input_MEI_Points(j);
+    auto moment = [&](int i) { return s.Sect_Input_MEI_Moment(i, j); };
+    auto curvature = [&](int i) { return s.Sect_Input_MEI_Curvature(i, j); };
+    const bool bilinear_shape = s.b_Input_MEI_Bilinear && n == 3 && moment(1) == 0 && curvature(1) == 0 &&
+                                moment(2) == moment(3);
+    if (bilinear_shape && curvature(2) < 0) {
+        Stop_Input_Curve_Error(j, 2, "the yield curvature of the bilinear curve is negative.");
+        return false;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (s.Sect_Input_MEI_EI(i, j) < 0) {
+            Stop_Input_Curve_Error(j, i, "the bending stiffness is negative.");
+            return false;
+        }
+        if (i > 1 && curvature(i) < curvature(i - 1)) {
+            Stop_Input_Curve_Error(j, i, "the curvature is smaller than at the point before; it must not fall along the curve.");
+            return false;
+        }
+    }
+    return true;
+}
+
 // Type 13: one curve per axial thrust, as moment against EI (full curves) or
 // as moment against curvature (bilinear curves); the third value of each
 // point is derived here. No unit conversion.
@@ -229,6 +255,7 @@ bool Read_Input_MEI_Curves(Pile_Section_Record& s) {
             Stop_Input_Curve_Error(j, 0, "the curve has a single point at zero moment; it needs at least two.");
             return false;
         }
+        if (!Check_Input_Curve_Shape(s, j)) return false;
     }
     return true;
 }

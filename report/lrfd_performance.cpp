@@ -122,19 +122,31 @@ int Governing_Node(int s, double phi, const Value& value, const Capacity& capaci
     return best;
 }
 
-// The factored moment capacity of a section computed in slices or given by
-// input curves, read off the factored interaction curve (phi T_k, phi Mn_k).
-double Interaction_Capacity(int s, double phi, double P) {
-    const int N = Clamped(i_Number_LRFD_Unique_Thrusts, Max_Thrusts);
+// The factored capacity phi Mn(P / phi) read off a section's nominal
+// capacities Mn_k at the thrusts T_k (kips or kN, ascending, N of them):
+// linear between them, the nearest capacity outside their range.
+template <typename Thrust>
+double Factored_Capacity(int s, double phi, double P, int N, const Thrust& thrust) {
     if (N < 1) return 0.0;
-    const double to_force = iunits == 1 ? 1000.0 : 1.0;  // the list holds kips in US customary runs
-    auto T = [&](int k) { return LRFD_Thrust_Sorted(k) * to_force; };
+    const double to_force = iunits == 1 ? 1000.0 : 1.0;  // the thrusts are in kips in US customary runs
+    auto T = [&](int k) { return thrust(k) * to_force; };
     auto Mn = [&](int k) { return MEI_Nominal_Moment_Capacity(s, k); };
     if (P <= phi * T(1)) return phi * Mn(1);
     if (P >= phi * T(N)) return phi * Mn(N);
     for (int k = 1; k < N; ++k)
         if (P <= phi * T(k + 1)) return phi * Mn(k) + (P - phi * T(k)) * (Mn(k + 1) - Mn(k)) / (T(k + 1) - T(k));
     return phi * Mn(N);
+}
+
+// The factored moment capacity of a section computed in slices, whose curves
+// were built at the run's LRFD thrusts, or given by input curves, which keep
+// the thrusts of their own curves.
+double Interaction_Capacity(int s, double phi, double P) {
+    if (Pile_Section(s).i_Section_Type == Type_Input_MEI)
+        return Factored_Capacity(s, phi, P, Clamped(MEI_Section_Num_Thrusts(s), Max_Thrusts),
+                                 [s](int k) { return MEI_Section_Thrust(s, k); });
+    return Factored_Capacity(s, phi, P, Clamped(i_Number_LRFD_Unique_Thrusts, Max_Thrusts),
+                             [](int k) { return LRFD_Thrust_Sorted(k); });
 }
 
 void Compute_Moment_Performance(int c, int s) {

@@ -97,8 +97,8 @@ bool Check_Stiffness_Properties(int s, bool plastic) {
     return true;
 }
 
-// Along a section whose width, depth or diameter changes, the node plastic
-// moments divide by half that dimension: it must stay positive.
+// Along a section whose width, depth or diameter changes, that dimension must
+// stay positive: a pile of no width or depth has no stiffness to taper.
 bool Check_Tapered_Dimensions(int s) {
     const Pile_Section_Record& sec = Pile_Section(s);
     const int shape = sec.i_Elastic_Shape;
@@ -255,9 +255,10 @@ double Along_Section(double q_top, double q_bot, double x, double bottom_x, doub
     return q_bot - (q_bot - q_top) * (bottom_x - x) / length;
 }
 
-// Plastic moment and shear capacity of every node of the section. On a tapered
-// rectangle, circle, pipe or pole the plastic moment follows the elastic section
-// modulus at the extreme-fibre stress that the top plastic moment gives.
+// Plastic moment and shear capacity of every node of the section: the plastic
+// moment on the straight line between the values the input gives at the top
+// and at the bottom of the section (the H shapes have one value for the whole
+// section), the shear capacity likewise along a tapered section.
 void Compute_Node_Capacities(int s) {
     const Pile_Section_Record& sec = Pile_Section(s);
     const int first = i_First_Node_of_Section(s);
@@ -273,16 +274,10 @@ void Compute_Node_Capacities(int s) {
     const double tolerance = 1.0e-9 * (std::fabs(bottom_x) > 1.0 ? std::fabs(bottom_x) : 1.0);
 
     const int shape = sec.i_Elastic_Shape;
-    const double mp_top = sec.Sect_Top_Plastic_Moment, mp_bot = sec.Sect_Bottom_Plastic_Moment;
+    const bool one_capacity = shape == Shape_H_Strong || shape == Shape_H_Weak;
+    const double mp_top = sec.Sect_Top_Plastic_Moment;
+    const double mp_bot = one_capacity ? mp_top : sec.Sect_Bottom_Plastic_Moment;
     const double v_top = sec.Sect_Top_Shear_Capacity, v_bot = sec.Sect_Bottom_Shear_Capacity;
-    const double b_top = sec.Sect_Top_Width, b_bot = sec.Sect_Bottom_Width;             // width or diameter
-    const double h_top = sec.Sect_Wall_Thickness, h_bot = sec.Sect_Bottom_Wall_Thickness;  // depth or pipe wall
-    const bool width_changes = b_bot != b_top;
-    const bool depth_changes = h_bot != h_top;
-    double c_top = 0.0;
-    if (shape == Shape_Rectangular) c_top = h_top / 2.0;
-    if (shape == Shape_Circular || shape == Shape_Circular_Pipe || shape == Shape_Embedded_Pole) c_top = b_top / 2.0;
-    const double sigma_p = mp_top * c_top / sec.Sect_Top_Inertia;
 
     for (int i = first; i <= last; ++i) {
         if (i == 1) {
@@ -292,31 +287,8 @@ void Compute_Node_Capacities(int s) {
         }
         const double x = X_Node(i);
         if (!(x > top_x + tolerance && x <= bottom_x + tolerance)) continue;
-        double mp = Along_Section(mp_top, mp_bot, x, bottom_x, length);
+        Mp_Node(i) = Along_Section(mp_top, mp_bot, x, bottom_x, length);
         Vcap_Node(i) = sec.b_Tapered ? Along_Section(v_top, v_bot, x, bottom_x, length) : v_top;
-        const double b = Along_Section(b_top, b_bot, x, bottom_x, length);
-        const double h = Along_Section(h_top, h_bot, x, bottom_x, length);
-        switch (shape) {
-            case Shape_Rectangular:
-                mp = (width_changes || depth_changes) ? sigma_p * b * h * h * h / 12.0 / (h / 2.0) : mp_top;
-                break;
-            case Shape_Circular:
-            case Shape_Embedded_Pole:
-                mp = width_changes ? sigma_p * (rd_Pi / 64.0) * std::pow(b, 4) / (b / 2.0) : mp_top;
-                break;
-            case Shape_Circular_Pipe:
-                mp = (width_changes || depth_changes)
-                         ? sigma_p * (rd_Pi / 64.0) * (std::pow(b, 4) - std::pow(b - 2.0 * h, 4)) / (b / 2.0)
-                         : mp_top;
-                break;
-            case Shape_H_Strong:
-            case Shape_H_Weak:
-                mp = mp_top;
-                break;
-            default:  // AISC shapes and the general shape follow the line of the plastic moments
-                break;
-        }
-        Mp_Node(i) = mp;
     }
 }
 

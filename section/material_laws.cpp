@@ -99,6 +99,15 @@ int First_Strand_Size() {
     return Pile_Section(s).i_Strand_Size_Each(1);
 }
 
+// Ultimate stress of the section's deformed bars in ksi: the value the strand
+// table gave their size (stored in psi in both unit systems), which the
+// strand details of the report print as fpu.
+double Deformed_Bar_Strength() {
+    const int s = i_Cur_Section;
+    if (s < 1 || s > Max_Sections) return 0.0;
+    return Pile_Section(s).Sect_Strand_Ultimate_Stress / 1000.0;
+}
+
 // Stress of a strand law in ksi: an odd function of the strain e. The PCI 250
 // and grade 300 curves leave their elastic range at the negative limit itself
 // (-limit < e <= limit); the other laws keep both limits elastic.
@@ -122,8 +131,7 @@ double Strand_Stress(int law, double e) {
             break;
         }
         case 9: {
-            const int size = First_Strand_Size();
-            const double fy = size == 1 ? 157.0 : (size == 3 || size == 5 ? 160.0 : 150.0);
+            const double fy = Deformed_Bar_Strength();
             s = a <= fy / 29000.0 ? 29000.0 * a : fy;
             break;
         }

@@ -618,3 +618,90 @@ TEST(LRFDEndToEnd, OverloadedCombinationFailsWithWarning400) {
 }
 
 }  // namespace
+
+namespace {
+
+// Input curves (type 13) keep the thrusts of their own curves: the capacity of
+// a combination is read off them at its P / phi, whatever the run's list of
+// LRFD thrusts holds.
+TEST(LRFDPerformance, InputCurveSectionTakesItsCapacityFromItsOwnCurves) {
+    Set_Performance_Example();
+    Set_Section(2, Type_Input_MEI, 11, 20);
+    // Curves at -100, 50 and 250 kips with nominal capacities 1e6, 3e6 and 4e6 in-lbs.
+    MEI_Section_Num_Thrusts(2) = 3;
+    const double thrust[3] = {-100.0, 50.0, 250.0}, mn[3] = {1.0e6, 3.0e6, 4.0e6};
+    for (int j = 1; j <= 3; ++j) {
+        MEI_Section_Thrust(2, j) = thrust[j - 1];
+        MEI_Nominal_Moment_Capacity(2, j) = mn[j - 1];
+    }
+    Clear_Warnings();
+    Capture_Report([] { Write_LRFD_Performance_Table(); });
+    // Combination 1: P / phi = 180000 / 0.9 lbs = 200 kips, 3/4 of the way
+    // from 50 to 250: Mn = 3.75e6, capacity 0.9 Mn.
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(2, 1), 0.9 * 3.75e6, 1e-6);
+    EXPECT_NEAR(LRFD_Moment_Fraction(2, 1), 1.8e6 / (0.9 * 3.75e6), 1e-12);
+    // Combination 2: P = 0, 2/3 of the way from -100 to 50: Mn = 1e6 + 2/3 x 2e6.
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(2, 2), 0.75 * (1.0e6 + 2.0e6 * 2.0 / 3.0), 1e-6);
+    // Outside the curves' range the nearest curve gives the capacity.
+    LRFD_Comb_Axial_Force(1) = 900000.0;   // 1000 kips
+    LRFD_Comb_Axial_Force(2) = -300000.0;  // -400 kips
+    Capture_Report([] { Write_LRFD_Performance_Table(); });
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(2, 1), 0.9 * 4.0e6, 1e-6);
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(2, 2), 0.75 * 1.0e6, 1e-6);
+    // SI: thrusts and capacities in kN and kN-m, P in kN.
+    iunits = 2;
+    LRFD_Comb_Axial_Force(1) = 180.0;
+    Capture_Report([] { Write_LRFD_Performance_Table(); });
+    EXPECT_NEAR(LRFD_Factored_Moment_Capacity(2, 1), 0.9 * 3.75e6, 1e-6);
+    iunits = 1;
+}
+
+// The LRFD run above with the given lines after its SECTIONS keyword line.
+std::string LRFD_Run_Input_With_Section(const std::string& section_lines) {
+    std::string input = LRFD_Run_Input();
+    const std::size_t from = input.find("SECTIONS\n"), to = input.find("SOIL LAYERS\n");
+    input.replace(from, to - from, "SECTIONS\n" + section_lines);
+    return input;
+}
+
+// A section given by input curves at its own thrusts, 0 and 500 kips, with
+// largest moments 3e6 and 4e6 in-lbs, in an LRFD run whose combinations bring
+// P / phi = 236111, 100000 and 150000 lbs: each capacity is phi times the
+// nominal capacity interpolated between the two curves at P / phi.
+TEST(LRFDEndToEnd, InputCurveSectionCapacityAtTheCombinationThrust) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    const std::string input = LRFD_Run_Input_With_Section("1\n1\n13\n60\n0\n24\n2\n"
+                                                          "0\n2\n1000000\n40000000000\n3000000\n20000000000\n"
+                                                          "500000\n2\n1500000\n40000000000\n4000000\n20000000000\n");
+    const auto r = zolva_test::Run_Input(input);
+    ASSERT_EQ(r.status, 0) << r.report;
+    const double phi[3] = {0.9, 0.9, 1.0}, p[3] = {212500.0, 90000.0, 150000.0};
+    for (int c = 1; c <= 3; ++c) {
+        const double t = p[c - 1] / phi[c - 1];
+        const double mn = 3.0e6 + 1.0e6 * t / 500000.0;
+        EXPECT_NEAR(LRFD_Factored_Moment_Capacity(1, c), phi[c - 1] * mn, 1.0) << "combination " << c;
+    }
+    EXPECT_TRUE(Has(r.report, "All LRFD load combinations have passed for all pile sections."));
+}
+
+// A factored thrust past the compression capacity of a sliced section names
+// the combination that brings it, not the thrust's place in the sorted list.
+TEST(LRFDEndToEnd, ThrustErrorNamesTheCombination) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    // A 24-in steel pipe, 0.5 in wall, 36 ksi: squash load 36 x 36.91 = 1329 kips.
+    std::string input = LRFD_Run_Input_With_Section(
+        "1\n1\n4\n60\n0\n24\n0.5\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n");
+    // Combination 1 brings 20 x 100 + 50 kips: the largest thrust, third in the sorted list.
+    const std::string strength = Combination(1, {1.25, 1.75}, 0.9, 0.9, "Strength I");
+    input.replace(input.find(strength), strength.size(), Combination(1, {20.0, 1.0}, 0.9, 0.9, "Overload"));
+    const auto r = zolva_test::Run_Input(input);
+    EXPECT_TRUE(Has(r.report, "**** Runtime Error No. 26 ****")) << r.report;
+    EXPECT_TRUE(Has(r.report, "Problem:  The axial thrust loading for LRFD load case no. 1 exceeds the nominal axial "
+                              "compression capacity.\n"))
+        << r.report;
+    EXPECT_TRUE(Has(r.report, "          Factored axial thrust loading      =        2277.778 kips")) << r.report;
+}
+
+}  // namespace

@@ -92,4 +92,36 @@ TEST(SectionHinge, ElasticPlasticPileLoadedPastItsPlasticMomentFormsAHinge) {
     EXPECT_LT(largest, elastic_max);
 }
 
+// A tapered elastic-plastic pipe (24 to 20 in, 0.5 in wall, 60 ft) whose
+// inertias the user gives as half the gross values and whose plastic moments
+// run from 8e6 in-lb at the top to 5e6 at the bottom. Loaded past both, it
+// forms a hinge where its moment reaches the interpolated plastic moment.
+TEST(SectionHinge, TaperedPileHingesAtThePlasticMomentInterpolatedAlongIt) {
+    const double pi = 3.141592653589793;
+    auto half_inertia = [&](double d) { return 0.5 * pi / 64.0 * (std::pow(d, 4) - std::pow(d - 1.0, 4)); };
+    std::ostringstream section;
+    section.precision(10);
+    section << "12\n60\n0\n0\n3\n29000000\n8000000\n5000000\n24\n20\n0.5\n0.5\n36.9137\n30.6305\n"
+            << half_inertia(24.0) << "\n" << half_inertia(20.0) << "\n";
+    std::string input = "ZOLVAP11\nTITLE\nTapered elastic-plastic steel pipe pile\n\n\n\n\nOPTIONS\nUnits USCS\n"
+                        "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n500\n"
+                        "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.0001\nPrintSummaryOnly NO\n1\nEND OPTIONS\n"
+                        "SECTIONS\n1\n1\n" + section.str() +
+                        "SOIL LAYERS\n1\n16 0 70\n62.4 50\n62.4 50\nLOADING\n1\n1 1 300000 0 0 1 1\nEND\n";
+    zolva_test::Temp_Dir dir;
+    zolva_test::Run_Result r = zolva_test::Run_Input(input);
+    ASSERT_EQ(r.status, 0) << r.report;
+    std::vector<Node_Record> nodes = Node_Records(r.plot);
+    ASSERT_EQ(nodes.size(), 101u);
+    auto mp = [](double x) { return 8.0e6 - 3.0e6 * x / 720.0; };  // x in inches
+    int hinges = 0;
+    for (const Node_Record& n : nodes) {
+        EXPECT_LE(std::fabs(n.m), 1.02 * mp(n.x)) << "x = " << n.x;
+        if (n.hinge == 0) continue;
+        ++hinges;
+        EXPECT_GE(std::fabs(n.m), 0.99 * mp(n.x)) << "x = " << n.x;
+    }
+    EXPECT_GE(hinges, 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 // ranges, and the bars with strain hardening.
 #include <cmath>
 
+#include "input/read_sections.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 
@@ -266,6 +267,40 @@ TEST_F(Section_Laws, StrandCurvesAtTheEndsOfTheirElasticRanges) {
     Slice_Strain(1) = -0.004;
     Compute_Steel_Slice_Stress_By_Type();
     EXPECT_NEAR(Slice_Steel_Stress(1), -(270.0 - 0.04 / (0.01 - 0.007)) * Ksi, 1e-6);
+    i_Units_Section = i_USCS;
+}
+
+// Deformed bars (strand type 5) yield at the ultimate stress the strand table
+// gives their size code, the fpu the strand details print.
+TEST_F(Section_Laws, DeformedBarsYieldAtTheStrengthOfTheirSize) {
+    const double table_ksi[6] = {157.0, 150.0, 160.0, 150.0, 160.0, 150.0};
+    i_Cur_Section = 1;
+    Pile_Section_Record& sec = Pile_Section(1);
+    for (int units : {i_USCS, i_SI}) {
+        for (int size = 0; size <= 5; ++size) {
+            SCOPED_TRACE(testing::Message() << "units " << units << " size " << size);
+            iunits = units;
+            i_Units_Section = units;
+            sec.i_Strand_Type = 5;
+            sec.NumStrands = 1;
+            sec.i_Strand_Size_Each(1) = size;
+            int strand = 1;
+            Set_Strand_Properties(strand);
+            ASSERT_DOUBLE_EQ(sec.Sect_Strand_Ultimate_Stress, 1000.0 * table_ksi[size]);
+            Reset_Slice_State(0.0);
+            i_Steel_Law = i_Steel_Law_PCI_250 + 5;
+            i_Num_Bars_Cur = 1;
+            Slice_Area_Rebar(1) = 1.0;
+            Slice_Strain(1) = 0.02;   // past yield
+            Slice_Area_Rebar(2) = 1.0;
+            Slice_Strain(2) = -0.9 * table_ksi[size] / 29000.0;  // elastic
+            Compute_Steel_Slice_Stress_By_Type();
+            const double k = units == i_SI ? Ksi : 1.0;
+            EXPECT_NEAR(Slice_Steel_Stress(1), table_ksi[size] * k, 1e-9 * k);
+            EXPECT_NEAR(Slice_Steel_Stress(2), -0.9 * table_ksi[size] * k, 1e-9 * k);
+        }
+    }
+    iunits = i_USCS;
     i_Units_Section = i_USCS;
 }
 

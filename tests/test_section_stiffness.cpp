@@ -306,34 +306,29 @@ struct Taper_Case {
     const char* name;
     int shape;
     double b_top, b_bot, h_top, h_bot;
-    double (*mp_ratio)(double b, double h, double b_top, double h_top);  // Mp(x) / Mp_top
-    double (*inertia)(double b, double h);  // moment of inertia of the top section
+    double inertia_top;  // given by the user, whatever the dimensions
+    bool one_capacity;   // H shapes: the top plastic moment for the whole section
 };
 
-double Rectangle_Inertia(double b, double h) { return b * h * h * h / 12.0; }
-double Circle_Inertia(double d, double) { return rd_Pi / 64.0 * std::pow(d, 4); }
-double Pipe_Inertia(double d, double t) { return rd_Pi / 64.0 * (std::pow(d, 4) - std::pow(d - 2 * t, 4)); }
-double Any_Inertia(double, double) { return 1000.0; }
-
-double Rectangle_Ratio(double b, double h, double bt, double ht) { return b * h * h / (bt * ht * ht); }
-double Circle_Ratio(double d, double, double dt, double) { return std::pow(d / dt, 3); }
-double Pipe_Ratio(double d, double t, double dt, double tt) {
-    return (std::pow(d, 4) - std::pow(d - 2 * t, 4)) / d / ((std::pow(dt, 4) - std::pow(dt - 2 * tt, 4)) / dt);
-}
-double Constant_Ratio(double, double, double, double) { return 1.0; }
-
-TEST_F(Section_Elastic_Plastic, NodePlasticMomentAndShearCapacityFollowTheTaper) {
+// The node plastic moments run on the straight line between the plastic
+// moments the user gave at the top and at the bottom, whatever the shape's
+// dimensions and inertias: an inertia below the gross value of the
+// dimensions does not raise the capacities.
+TEST_F(Section_Elastic_Plastic, NodePlasticMomentAndShearCapacityRunFromTopToBottom) {
+    const double pipe_gross = rd_Pi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
     const Taper_Case cases[] = {
-        {"tapered rectangle", 1, 12.0, 8.0, 24.0, 18.0, Rectangle_Ratio, Rectangle_Inertia},
-        {"tapered circle", 2, 24.0, 12.0, 0, 0, Circle_Ratio, Circle_Inertia},
-        {"tapered pole", 6, 20.0, 14.0, 0, 0, Circle_Ratio, Circle_Inertia},
-        {"pipe of tapering wall", 3, 24.0, 24.0, 1.0, 0.5, Pipe_Ratio, Pipe_Inertia},
-        {"H shape", 4, 12.0, 8.0, 24.0, 18.0, Constant_Ratio, Any_Inertia},
-        {"constant circle", 2, 24.0, 24.0, 0, 0, Constant_Ratio, Any_Inertia},
+        {"tapered rectangle", 1, 12.0, 8.0, 24.0, 18.0, 12.0 * 24.0 * 24.0 * 24.0 / 12.0, false},
+        {"tapered circle", 2, 24.0, 12.0, 0, 0, rd_Pi / 64.0 * std::pow(24.0, 4), false},
+        {"tapered pole", 6, 20.0, 14.0, 0, 0, rd_Pi / 64.0 * std::pow(20.0, 4), false},
+        {"pipe of tapering wall", 3, 24.0, 24.0, 1.0, 0.5, 1000.0, false},
+        {"tapered pipe of half the gross inertia", 3, 24.0, 20.0, 0.5, 0.5, 0.5 * pipe_gross, false},
+        {"H shape", 4, 12.0, 8.0, 24.0, 18.0, 1000.0, true},
+        {"constant circle", 2, 24.0, 24.0, 0, 0, 1000.0, false},
+        {"general shape", 9, 24.0, 24.0, 0, 0, 1000.0, false},
     };
     Set_Run_Thrusts({0.0});
     Lay_Out_Nodes(1);
-    const double mp_top = 4.0e6;
+    const double mp_top = 4.0e6, mp_bot = 1.0e6;
     for (const Taper_Case& c : cases) {
         Mp_Node.fill(-1.0);
         Make_Elastic_Section(1, Type_Elastic_Plastic, c.shape);
@@ -342,8 +337,9 @@ TEST_F(Section_Elastic_Plastic, NodePlasticMomentAndShearCapacityFollowTheTaper)
         sec.Sect_Bottom_Width = c.b_bot;
         sec.Sect_Wall_Thickness = c.h_top;
         sec.Sect_Bottom_Wall_Thickness = c.h_bot;
-        sec.Sect_Bottom_Plastic_Moment = 1.0e6;  // used by the general shape only
-        sec.Sect_Top_Inertia = sec.Sect_Bottom_Inertia = c.inertia(c.b_top, c.h_top);
+        sec.Sect_Top_Plastic_Moment = mp_top;
+        sec.Sect_Bottom_Plastic_Moment = mp_bot;
+        sec.Sect_Top_Inertia = sec.Sect_Bottom_Inertia = c.inertia_top;
         sec.b_Tapered = true;
         sec.Sect_Top_Shear_Capacity = 100.0e3;
         sec.Sect_Bottom_Shear_Capacity = 40.0e3;
@@ -351,8 +347,8 @@ TEST_F(Section_Elastic_Plastic, NodePlasticMomentAndShearCapacityFollowTheTaper)
         ASSERT_EQ(i_Error_Code, 0) << c.name;
         for (int i = 1; i <= 13; ++i) {
             const double f = (i - 1) / 12.0;  // fraction of the way down the section
-            const double b = c.b_top + (c.b_bot - c.b_top) * f, h = c.h_top + (c.h_bot - c.h_top) * f;
-            EXPECT_NEAR(Mp_Node(i), mp_top * c.mp_ratio(b, h, c.b_top, c.h_top), 1e-9 * mp_top) << c.name << " node " << i;
+            const double mp = c.one_capacity ? mp_top : mp_top + (mp_bot - mp_top) * f;
+            EXPECT_NEAR(Mp_Node(i), mp, 1e-9 * mp_top) << c.name << " node " << i;
             EXPECT_NEAR(Vcap_Node(i), 100.0e3 - 60.0e3 * f, 1e-6) << c.name << " node " << i;
         }
     }

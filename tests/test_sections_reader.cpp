@@ -336,8 +336,11 @@ TEST(StrandProperties, ByTypeAndSize) {
         Set_Strand_Properties(strand);
         EXPECT_EQ(s.Sect_Strand_Ultimate_Stress, c.ultimate) << c.type << "/" << c.size;
         EXPECT_EQ(s.Sect_Rebar_Elastic_Modulus, c.modulus) << c.type << "/" << c.size;
-        EXPECT_EQ(s.Sect_Bar_Diameter(4), c.diameter) << c.type << "/" << c.size;
-        EXPECT_EQ(s.Sect_Bar_Area(4), c.area) << c.type << "/" << c.size;
+        // Types 0 to 5 are tabled in inches and square inches; an SI run
+        // takes them in meters and square meters.
+        const double m = c.units == 2 && c.type <= 5 ? 0.0254 : 1.0;
+        EXPECT_DOUBLE_EQ(s.Sect_Bar_Diameter(4), c.diameter * m) << c.type << "/" << c.size;
+        EXPECT_DOUBLE_EQ(s.Sect_Bar_Area(4), c.area * m * m) << c.type << "/" << c.size;
     }
     i_Cur_Section = saved_section;
     iunits = 0;
@@ -529,6 +532,20 @@ TEST(SectionsReader, BadInputEndsInANumberedError) {
         {"single point at zero moment", Curves("13", "1\n0\n1\n0\n1000000000\n"), 1, 193, "**** Input Data Error No. 93 ****",
          "single point at zero moment"},
         {"curve without points", Curves("13", "1\n0\n0\n"), 1, 193, "**** Input Data Error No. 93 ****", "has no point"},
+        {"negative stiffness", Curves("13", "1\n0\n2\n1000000\n2000000000\n2000000\n-1000000000\n"), 1, 193,
+         "**** Input Data Error No. 93 ****", "input curve 1, point 2: the bending stiffness is negative."},
+        {"moment against a negative curvature", Curves("-13", "1\n0\n2\n0\n0\n1000000\n-0.001\n"), 1, 193,
+         "**** Input Data Error No. 93 ****", "input curve 1, point 2: the bending stiffness is negative."},
+        {"curvature falling along a moment-EI curve",
+         Curves("13", "2\n0\n2\n1000000\n2000000000\n2000000\n1000000000\n100\n2\n1000000\n1000000000\n2000000\n4000000000\n"),
+         1, 193, "**** Input Data Error No. 93 ****",
+         "input curve 2, point 2: the curvature is smaller than at the point before; it must not fall along the curve."},
+        {"curvature falling along a moment-curvature curve",
+         Curves("-13", "1\n0\n3\n0\n0\n1000000\n0.002\n1500000\n0.001\n"), 1, 193, "**** Input Data Error No. 93 ****",
+         "input curve 1, point 3: the curvature is smaller than at the point before"},
+        {"bilinear curve yielding at a negative curvature",
+         Curves("-13", "1\n0\n3\n0\n0\n-1000000\n-0.001\n-1000000\n0.002\n"), 1, 193,
+         "**** Input Data Error No. 93 ****", "input curve 1, point 2: the yield curvature of the bilinear curve is negative."},
         {"tensile option", concrete_start + "Use some tensile strength\n", 1, 199,
          "\nINPUT ERROR - Unrecognized command for concrete tensile strength option\n\n\n***** Input Error No. 99 *****\n\n" +
              the_line_99 + "Use some tensile strength",

@@ -1,0 +1,108 @@
+// Every point of a moment-curvature curve balances its thrust: a neutral-axis
+// search that stops where the slice force no longer changes with depth (every
+// bar yielded in tension) is a failed search, never a point of the curve.
+#include <cmath>
+
+#include "section/slice_model.h"
+#include "test_section_support.h"
+
+namespace zolva {
+namespace {
+
+using Section_Equilibrium = zolva_test::Section_Test;
+
+// 24 wide, 30 deep, 5000 psi, ten bars of 0.79 in^2 (60 ksi), five near each face.
+void Tension_Pile(Pile_Section_Record& sec) {
+    sec.i_Section_Type = Type_Rectangular_Concrete;
+    sec.Sect_Length = 480.0;
+    sec.Sect_Depth = 30.0;
+    sec.Sect_Width = 24.0;
+    sec.Sect_Diameter = 24.0;
+    sec.Sect_Concrete_fc = 5000.0;
+    sec.Sect_Rebar_Yield_Stress = 60000.0;
+    sec.Sect_Rebar_Elastic_Modulus = 29.0e6;
+    sec.NumBars = 10;
+    for (int i = 1; i <= 10; ++i) {
+        sec.Sect_Bar_X(i) = -9.0 + 4.5 * ((i - 1) % 5);
+        sec.Sect_Bar_Y(i) = i <= 5 ? 12.5 : -12.5;
+        sec.Sect_Bar_Diameter(i) = 1.0;
+        sec.Sect_Bar_Area(i) = 0.79;
+    }
+}
+
+// The slice force at the stored depth of every point of curve t, with the
+// concrete tension state the analysis used for the curve.
+double Force_At_Point(int t, int i) {
+    double station = 0, angle = 0;
+    bool flag = false;
+    i_MC_Thrust = t;
+    i_MC_Point = i;
+    Initialize_EI_Vars(station, angle, flag, i_Concrete_Law, i_Concrete_Law_Core);
+    const double thrust = MC_Thrust_List(t);
+    b_No_Concrete_Tension = thrust < 0.0 && thrust < rd_Tension_Cracking_Load;
+    b_Concrete_Cracked = b_No_Concrete_Tension;
+    double c = MC_NA_Depth(i, t);
+    rd_Neutral_Axis_Depth = c;
+    Compute_Axial_Thrust_Force(c);
+    return F_Total;
+}
+
+TEST_F(Section_Equilibrium, TensionPileKeepsEveryPointBalancedAndAMomentCapacity) {
+    Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
+    Tension_Pile(Pile_Section(1));
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    EXPECT_NEAR(rd_Axial_Tension_Capacity, -474.0, 1e-9);
+    for (int t = 1; t <= 4; ++t) {
+        SCOPED_TRACE(testing::Message() << "thrust " << MC_Thrust_List(t));
+        ASSERT_GE(MC_Num_Points(t), 100);
+        for (int i = 1; i <= MC_Num_Points(t); ++i)
+            ASSERT_NEAR(Force_At_Point(t, i), MC_Thrust_List(t), 1e-3) << "point " << i;
+    }
+    // Past yield of the bars near the tension face (5 x 0.79 x 60 = 237
+    // kips at 12.5 in below mid-depth) the bars near the compression face
+    // carry the rest of the thrust, T + 237, at 12.5 in above it; the thin
+    // compression block of concrete only adds to that moment.
+    for (int t = 1; t <= 3; ++t) {
+        const double thrust = MC_Thrust_List(t);
+        const double bars = 237.0 * 12.5 + (thrust + 237.0) * 12.5;
+        SCOPED_TRACE(testing::Message() << "thrust " << thrust);
+        EXPECT_GT(MC_Nominal_Moment(t), bars);
+        EXPECT_LT(MC_Nominal_Moment(t), bars + 0.85 * 5.0 * 24.0 * 3.0 * 2.5);  // a block at most 3 in deep
+        EXPECT_GT(MEI_Nominal_Moment_Capacity(1, t), 0.0);
+    }
+    // Less tension, more capacity.
+    for (int t = 2; t <= 4; ++t) EXPECT_GT(MC_Nominal_Moment(t), MC_Nominal_Moment(t - 1));
+}
+
+// The same pile confined by #4 hoops at 4 in: near the tension capacity the
+// bars yield at moderate curvature and the search must still find the balance.
+TEST_F(Section_Equilibrium, ConfinedTensionPileKeepsEveryPointBalanced) {
+    Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
+    Pile_Section_Record& sec = Pile_Section(1);
+    Tension_Pile(sec);
+    sec.b_Confined = true;
+    sec.i_Transverse_Type = 2;  // hoops
+    sec.i_Transverse_Bar_Size = 4;
+    sec.NumTransverseBars = 2;
+    sec.i_Transverse_Count_1 = 2;
+    sec.i_Transverse_Count_2 = 2;
+    sec.Sect_Transverse_Bar_Yield = 60000.0;
+    sec.Sect_Transverse_Bar_Diameter = 0.5;
+    sec.Sect_Transverse_Bar_Area = 0.2;
+    sec.Sect_Transverse_Bar_Spacing = 4.0;
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    for (int t = 1; t <= 4; ++t) {
+        SCOPED_TRACE(testing::Message() << "thrust " << MC_Thrust_List(t));
+        ASSERT_GE(MC_Num_Points(t), 2);
+        for (int i = 1; i <= MC_Num_Points(t); ++i)
+            ASSERT_NEAR(Force_At_Point(t, i), MC_Thrust_List(t), 1e-3) << "point " << i;
+        EXPECT_GT(MEI_Nominal_Moment_Capacity(1, t), 0.0);
+    }
+    for (int t = 2; t <= 4; ++t) EXPECT_GT(MC_Nominal_Moment(t), MC_Nominal_Moment(t - 1));
+}
+
+}  // namespace
+}  // namespace zolva
