@@ -206,6 +206,8 @@ void fn_Interp_MC_Curve(int& t, double& x, double& result, const MC_Table& X, co
 void Calc_Bending_Strains_Due_To_Prestressing();
 void Compute_Axial_Structural_Capacity();
 void Compute_Tensile_Capacity();
+// The axial thrust checks of the current section and its thrust table.
+void Check_Section_Thrusts();
 void Write_Strand_Details();
 void Compute_Confined_Concrete();
 void Write_Rebar_Positions();

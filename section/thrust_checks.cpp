@@ -1,0 +1,180 @@
+// Axial thrust checks of a section before its moment-curvature curves are
+// built: in a bending-properties-only run the thrusts outside the section's
+// nominal axial capacities are dropped; in a conventional run a thrust
+// outside them is a runtime error. Ends with the count record of the plot
+// file and the table of the thrusts that will be analysed.
+#include <string_view>
+
+#include "engine/errors.h"
+#include "engine/model/load_tables.h"
+#include "engine/model/run_state.h"
+#include "engine/model/unit_labels.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
+#include "section/slice_model.h"
+
+namespace zolva {
+
+namespace {
+
+Output_Stream& R = Report_Stream;
+
+void Blank() { Out_End(R); }
+
+void Thrust_Error_Value(std::string_view text, double v) {
+    Out_A(R, text);
+    Out_F(R, v, 15, 3);
+    Out_X(R, 1);
+    Out_A(R, Unit_Label_Sec_Force.view());
+    Out_End(R);
+}
+
+void Thrust_Error(int n, std::string_view problem_head, int k, std::string_view problem_tail, std::string_view value_text,
+                  double value, std::string_view capacity_text, double capacity) {
+    Blank();
+    Blank();
+    Out_A(R, "**** Runtime Error No. ");
+    Out_I(R, n, 0);
+    Out_A(R, " ****");
+    Out_End(R);
+    Blank();
+    Out_A(R, problem_head);
+    if (k > 0) Out_I(R, k, 0);
+    Out_A(R, problem_tail);
+    Out_End(R);
+    Thrust_Error_Value(value_text, value);
+    Thrust_Error_Value(capacity_text, capacity);
+    Blank();
+    Out_Line(R, n <= 27 ? "Solution: Change the properties of the section to increase the axial structural capacity."
+                        : "Solution: Enter a value smaller than the structural capacity or change the properties of "
+                          "the section to increase the axial structural capacity.");
+    Blank();
+    char id[9] = "RUN000nn";
+    id[6] = char('0' + n / 10);
+    id[7] = char('0' + n % 10);
+    Set_Error_Stop(std::string_view(id, 8), 200 + n);
+}
+
+void Count_Record(int n, std::string_view label) {
+    Out_I(Plot_Stream, n, 5);
+    Write_Plot_Label(label);
+}
+
+}  // namespace
+
+void Check_Section_Thrusts() {
+    const double pc = rd_Axial_Compression_Capacity, pt = rd_Axial_Tension_Capacity;
+    const int n_list = i_Num_MEI_Thrusts < 0 ? 0 : (i_Num_MEI_Thrusts > Max_Thrusts ? Max_Thrusts : i_Num_MEI_Thrusts);
+    if (i_Analysis_Type == i_Analysis_Type_EI_Only) {
+        const int n = i_MC_Num_Thrusts;
+        if (i_Axial_Thrust_Input_Mode <= 1)
+            for (int k = 1; k <= n_list; ++k) {
+                const double t = MC_Thrust_List(k);
+                MC_Thrust_List(k) = t < 0.0 ? std::fabs(t) * pt : t * pc;
+            }
+        FArray<double, 1, Max_Thrusts> valid;
+        valid.fill(0.0);
+        int m = 0;
+        for (int k = 1; k <= n; ++k) {
+            const double t = MC_Thrust_List(k);
+            if (pt < t && t < pc) valid(++m) = t;
+        }
+        if (m != i_MC_Num_Thrusts) {
+            Blank();
+            Out_Line(R, "The following computations were performed only for the axial thrust values in the valid range.");
+        }
+        i_MC_Num_Thrusts = m;
+        i_Num_MEI_Thrusts = m;
+        MC_Thrust_List = valid;
+        Blank();
+        Blank();
+        Out_Line(R, "Input Axial Thrust Forces:");
+        Out_Line(R, "--------------------------");
+        Blank();
+        Out_A(R, "Number of Axial Thrust Force Values Determined from Input Data = ");
+        Out_I(R, m, 0);
+        Out_End(R);
+        Blank();
+        Count_Record(m, "Line 3d : Number of axial thrusts for EI-only computations");
+    } else if (b_UseLRFD) {
+        for (int k = 1; k <= n_list; ++k) {
+            const double t = MC_Thrust_List(k);
+            if (t > pc) {
+                Thrust_Error(26, "Problem:  The axial thrust loading for LRFD load case no. ", k,
+                             " exceeds the nominal axial compression capacity.",
+                             "          Factored axial thrust loading      = ", t,
+                             "          Nominal axial compression capacity = ", pc);
+                return;
+            }
+            if (t < pt) {
+                Thrust_Error(27, "Problem:  The axial thrust load for LRFD load case no. ", k,
+                             " exceeds the nominal axial tension capacity.", "          Factored axial thrust load     = ",
+                             t, "          Nominal axial tensile capacity = ", pt);
+                return;
+            }
+        }
+        Blank();
+        Blank();
+        Out_A(R, "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ");
+        Out_I(R, i_MC_Num_Thrusts, 0);
+        Out_End(R);
+        Blank();
+        Count_Record(i_Number_LRFD_Unique_Thrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
+    } else {
+        if (b_ComputePileBuckling) {
+            const double k = i_Units_Section == i_USCS ? 1000.0 : 1.0;
+            const double pmin = rd_Buckling_Min_Load / k, pmax = rd_Buckling_Max_Load / k;
+            if (pmin > pc) {
+                Thrust_Error(49, "Problem:  The input value for minimum compresion load for buckling analysis exceeds "
+                                 "the axial structural capacity in compression.",
+                             0, "", "          Minimum Compression Load, Buckling = ", pmin,
+                             "          Nominal axial compressive capacity = ", pc);
+                return;
+            }
+            if (pmax > pc) {
+                Thrust_Error(50, "Problem:  The input value for maximum compresion load for buckling analysis exceeds "
+                                 "the axial structural capacity in compression.",
+                             0, "", "          Maximum Compression Load, Buckling = ", pmax,
+                             "          Nominal axial compressive capacity = ", pc);
+                return;
+            }
+        }
+        for (int k = 1; k <= n_list; ++k) {
+            const double t = MC_Thrust_List(k);
+            if (t > pc) {
+                Thrust_Error(24, "Problem:  The axial thrust load for load case no. ", k,
+                             " exceeds the axial structural capacity in compression.",
+                             "          Axial thrust load                  = ", t,
+                             "          Nominal axial compressive capacity = ", pc);
+                return;
+            }
+            if (t < pt) {
+                Thrust_Error(25, "Problem:  The axial thrust load for LRFD load case no. ", k,
+                             " exceeds the axial structural capacity in tension.",
+                             "          Axial thrust load              = ", t,
+                             "          Nominal axial tensile capacity = ", pt);
+                return;
+            }
+        }
+        Blank();
+        Blank();
+        Out_A(R, "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ");
+        Out_I(R, i_MC_Num_Thrusts, 0);
+        Out_End(R);
+        Blank();
+        Count_Record(i_Num_MEI_Thrusts, "Line 3a : Number of axial thrusts for conventional analysis");
+    }
+    Out_Line(R, "   Number     Axial Thrust Force");
+    Out_T(R, 20);
+    Out_A(R, Unit_Label_Sec_Force.trimmed());
+    Out_End(R);
+    Out_Line(R, "   ------     ------------------");
+    for (int k = 1; k <= i_MC_Num_Thrusts; ++k) {
+        Out_I(R, k, 7);
+        Out_X(R, 9);
+        Out_F(R, MC_Thrust_List(k), 12, 3);
+        Out_End(R);
+    }
+}
+
+}  // namespace zolva
