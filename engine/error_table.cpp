@@ -167,7 +167,6 @@ const Error_Table_Entry Error_Table[] = {
     {226, "RUN00026", "moment-curvature thrust checks: LRFD thrust above the compression capacity"},
     {227, "RUN00027", "moment-curvature thrust checks: LRFD thrust above the tension capacity"},
     {249, "RUN00049", "moment-curvature thrust checks: buckling load above the compression capacity"},
-    {250, "RUN00050", "moment-curvature thrust checks: buckling load above the tension capacity"},
     {290, "RUN00090", "Compute_Moment_Curvature: no usable point on a moment-curvature curve"},
     {291, "RUN00091", "sliced section set-up: a dimension or material value of zero or less, or that does not fit"},
     {292, "RUN00092", "Compute_Moment_Curvature: more than 100 thrusts"},

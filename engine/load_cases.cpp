@@ -218,8 +218,9 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
         Interpolate_Soil_Movement_At_Nodes(nn, profile);
 
     write_text_and_int(Message_Stream, "Computing lateral response of pile for load number ", n);
-    Clear_Warnings();
-    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    // The warning counts run on from the echo and the cases before: the
+    // status and the closing summary cover the whole run.
+    Clear_Deflections();
     if (b_UseLRFD) {
         for (int i = 1; i <= 505; ++i) {
             Q_Node(i) = 0.0;
@@ -549,17 +550,22 @@ void Clear_Trial_Maxima() {
     rd_Max_Shear = 0.0;
 }
 
+void Clear_Deflections() {
+    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    rd_Y_Node_0 = 0.0;
+    rd_Y_Node_Minus1 = 0.0;
+    rd_Tip_Moment = 0.0;
+}
+
 void Clear_Trial_Loads_And_Maxima() {
-    for (int i = 1; i <= 505; ++i) {
-        Q_Node(i) = 0.0;
-        Y_Node(i) = 0.0;
-    }
+    for (int i = 1; i <= 505; ++i) Q_Node(i) = 0.0;
+    Clear_Deflections();
     rd_Tip_Shear = 0.0;
     Clear_Trial_Maxima();
 }
 
 void Start_Special_Trial(bool with_py_curves) {
-    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    Clear_Deflections();
     Set_Starting_Soil_Moduli();
     Compute_Vuggy_Limestone_Starting_Moduli();
     if (i_Error_Code > 0 || !with_py_curves) return;

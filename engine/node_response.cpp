@@ -21,7 +21,7 @@ void Compute_Node_Response(int& i) {
 
     double M = 0.0, S = 0.0, V = 0.0;
     if (i == N) {
-        M = 0.0;
+        M = rd_Tip_Moment;  // 0 without a tip moment curve
         V = rd_Tip_Shear;
         S = (Y_Node(N) - Y_Node(N - 1)) / h;
     } else if (i > 1) {

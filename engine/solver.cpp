@@ -325,7 +325,9 @@ void Solve_Pile_Difference_Equations(int& k) {
     rd_Delta_dYmax = std::fabs(rd_dYmax - rd_dYmax_Prev);
     rd_dYmax_Prev = rd_dYmax;
 
-    Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1);
+    // Node N+1 keeps the curvature of the tip moment, so that the moment of
+    // the tip node, and the shear of the node above it, see that moment.
+    Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1) + Rec_G(N + 1);
 }
 
 }  // namespace zolva

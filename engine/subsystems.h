@@ -95,6 +95,10 @@ void Compute_Vuggy_Limestone_Starting_Moduli();
 void Place_Analysis_Nodes(bool with_dist_loads);
 // Soil movement of the profile at the nodes when it holds more than one point.
 void Interpolate_Soil_Movement_Profile(int profile);
+// The deflections of a solution cleared, the two fictitious nodes above the
+// head and the tip moment too, so that nothing a case or trial reads before
+// its first solve is left from the solution before it.
+void Clear_Deflections();
 // Largest moment, stress and shear of the pile cleared before a solve.
 void Clear_Trial_Maxima();
 // Distributed loads, deflections, tip shear and the largest moment, stress

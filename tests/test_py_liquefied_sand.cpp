@@ -329,7 +329,8 @@ void Check_Reactions(const zolva_test::Run_Result& r, Curve p) {
 TEST(PYLiquefiedRuns, LiquefiedSandConvergesWithReactionsOnTheCurve) {
     zolva_test::Temp_Dir dir;
     const auto r = zolva_test::Run_Input(Liquefied_Input("8 10 70\n60\n60\n"));
-    ASSERT_EQ(r.status, 0) << r.log;
+    // The layer reaches below 6 m: the echo's depth warning 354 is the run's status.
+    ASSERT_EQ(r.status, -354) << r.log;
     Check_Reactions(r, [](double x, double y) {
         const Dilative d{0.0254 * (60.0 / 1728.0) * x / 0.0368396, 24 * m_per_in};
         return d.p(y * m_per_in) * 5.710147152;
@@ -339,7 +340,8 @@ TEST(PYLiquefiedRuns, LiquefiedSandConvergesWithReactionsOnTheCurve) {
 TEST(PYLiquefiedRuns, HybridLiquefiedSandConvergesWithReactionsOnTheCurve) {
     zolva_test::Temp_Dir dir;
     const auto r = zolva_test::Run_Input(Liquefied_Input("9 10 70\n60 10 0 0\n60 10 0 0\n"));
-    ASSERT_EQ(r.status, 0) << r.log;
+    // The layer reaches below 6 m: the echo's depth warning 354 is the run's status.
+    ASSERT_EQ(r.status, -354) << r.log;
     Check_Reactions(r, [](double x, double y) {
         Hybrid h = Hybrid_At(x, 10, 24, 60.0 / 1728.0);
         h.d.z = x * m_per_in * (60.0 / 1728.0 * 271.4471312) / 10.0;  // normalized depth of a deeper layer
