@@ -282,7 +282,14 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
         }
         if (k > limit - 5) write_iteration_line(Report_Stream, k, " ");
 
-        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) return Case_End::Converged;
+        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) {
+            if (Solution_Is_Stable()) return Case_End::Converged;
+            write_case_heading(n);
+            char what[32] = "load case ";
+            const int len = 10 + Format_I(what + 10, n, 0);
+            Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
+            return Case_End::Failed;
+        }
         if (k >= 11 && std::fabs(Y_Node(1)) >= MaxDeflectionLimit) {
             write_deflection_limit_error(n);
             return Case_End::Failed;
@@ -589,7 +596,7 @@ Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, do
         if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
             return Special_Iteration_End::Not_A_Number;
         if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold)
-            return Special_Iteration_End::Converged;
+            return Solution_Is_Stable() ? Special_Iteration_End::Converged : Special_Iteration_End::Unstable;
         if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
             return Special_Iteration_End::Deflection_Limit;
         int next = k + 1;

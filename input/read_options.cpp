@@ -271,6 +271,14 @@ void Read_Options() {
     }
 }
 
+bool LRFD_Soil_Movement_Usable() {
+    if (!(b_UseLRFD && b_UseSoilMovement_All)) return true;
+    Stop_Numbered_Input_Error(47, {"Problem:  The options UseLRFD YES and UseSoilMovement ALL cannot be used together: the LRFD load",
+                                   "          combinations have no soil-movement profiles of their own."},
+                              "Solution: Use UseSoilMovement ONE with one soil-movement profile for all LRFD combinations, or UseSoilMovement NO.");
+    return false;
+}
+
 void Check_Required_Options() {
     struct Required {
         bool set;
@@ -302,6 +310,7 @@ void Check_Required_Options() {
         check_convergence_tolerance();
         if (i_Error_Code > 0) return;
     }
+    if (!LRFD_Soil_Movement_Usable()) return;
     // An LRFD run needs both LRFD blocks of this file: without them it would
     // analyse whatever combination tables an earlier run left.
     if (b_UseLRFD && !(b_LRFD_Loads_Read && b_LRFD_Factors_Read)) {
