@@ -310,14 +310,15 @@ void Check_Required_Options() {
         check_convergence_tolerance();
         if (i_Error_Code > 0) return;
     }
-    if (!LRFD_Soil_Movement_Usable()) return;
     // An LRFD run needs both LRFD blocks of this file: without them it would
     // analyse whatever combination tables an earlier run left.
     if (b_UseLRFD && !(b_LRFD_Loads_Read && b_LRFD_Factors_Read)) {
         Stop_Numbered_Input_Error(90, {b_LRFD_Loads_Read ? "Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD FACTORS AND CASES block."
                                                           : "Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD LOADS block."},
                                   "Solution: Enter the LRFD LOADS and LRFD FACTORS AND CASES blocks, or set UseLRFD NO and enter the load cases in the LOADING block.");
+        return;
     }
+    LRFD_Soil_Movement_Usable();
 }
 
 }  // namespace zolva
