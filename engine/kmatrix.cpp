@@ -171,7 +171,7 @@ void write_case_failure(int c, int k, bool deflection_limit) {
 }
 
 // Solves stiffness case c. False when the stiffness analysis ends.
-bool solve_case(int c, int& countdown) {
+bool solve_case(int c) {
     i_Stiffness_Case = c;
     Out_A(Message_Stream, "Computing pile response for pile-head stiffness matrix case ");
     Out_I(Message_Stream, c, 0);
@@ -198,7 +198,9 @@ bool solve_case(int c, int& countdown) {
     const int j = Update_Special_Trial_EI(Pk);
     if (i_Error_Code > 0) return false;
 
-    int k = 0;
+    // Every case starts its own relaxation countdown: no stiffness depends
+    // on the iterations of the case before it.
+    int k = 0, countdown = 0;
     const Special_Iteration_Rules rules{true, true, 6};
     switch (Iterate_Special_Analysis(k, countdown, j, Pk, rules)) {
         case Special_Iteration_End::Converged: break;
@@ -270,9 +272,8 @@ void Compute_PileHead_Stiffness_Cases() {
     }
     const int saved_cases = i_Number_of_Load_Cases;
     i_Number_of_Load_Cases = 2 * n;
-    int countdown = 0;  // one relaxation countdown for all stiffness cases
     for (int c = 1; c <= 2 * n; ++c)
-        if (!solve_case(c, countdown)) break;
+        if (!solve_case(c)) break;
     i_Number_of_Load_Cases = saved_cases;
 }
 

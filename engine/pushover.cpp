@@ -207,7 +207,6 @@ void Compute_Pushover_Analysis() {
     i_Num_Pushover_Steps_Pinned = 0;
     i_Num_Pushover_Steps_Fixed = 0;
     for (int f = 1; f <= 4; ++f) Pushover_Hinge_Flags(f) = false;
-    int countdown = 0;  // the relaxation countdown runs on from step to step
     const Special_Iteration_Rules rules{false, true, 11};
 
     for (int s = 1; s <= m; ++s) {
@@ -241,7 +240,9 @@ void Compute_Pushover_Analysis() {
         const int j = Update_Special_Trial_EI(Pk);
         if (i_Error_Code > 0) return;
 
-        int k = 0;
+        // Every step starts its own relaxation countdown: no step's answer
+        // depends on the iterations of the step before it.
+        int k = 0, countdown = 0;
         const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
         if (end == Special_Iteration_End::Error) return;
         if (end != Special_Iteration_End::Converged) {
