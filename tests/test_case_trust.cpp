@@ -188,6 +188,20 @@ TEST_F(CaseTrust, TipMomentCurveMatchesABeamWithAnEndRotationalSpring) {
     EXPECT_NEAR(nodes[100][3], m_tip, 2e-3 * std::fabs(m_tip));                        // the tip carries the tip moment
     EXPECT_NEAR(nodes[99][4], EI * y(3, L - h), 2e-3 * V);                              // shear next to the tip
     EXPECT_NEAR(Value_After(r.report, "Maximum shear force              = "), V, 1.0);  // at the head
+
+    // The same pile in SI units: 1e8 in-lb/rad = 11298.48 kN-m/rad.
+    std::string si = example("pipe_elastic_subgrade_si.in");
+    si.replace(si.find("\n18.288\n"), 8, "\n4.572\n");
+    si.replace(si.find("PrintSummaryOnly NO"), 19, "UseTipMoment YES\nPrintSummaryOnly NO");
+    si.replace(si.find("LOADING\n2\n"), 10, "TIP MOMENT\n2\n1 0 0\n2 1 11298.48\nLOADING\n1\n");
+    si.erase(si.find("2 2 88.96443 0 0 1 1\n"), 21);
+    const Run_Result rs = Run_Input(si);
+    ASSERT_EQ(rs.status, 0) << rs.report;
+    const auto si_nodes = Node_Records(rs.plot);
+    ASSERT_EQ(si_nodes.size(), 101u);
+    EXPECT_NEAR(si_nodes[0][1], y_head * 0.0254, 1e-3 * std::fabs(y_head * 0.0254));
+    EXPECT_NEAR(si_nodes[100][3], m_tip * 1.129848e-4, 2e-3 * std::fabs(m_tip * 1.129848e-4));
+    EXPECT_NEAR(Value_After(rs.report, "Maximum shear force              = "), 88.96443, 1e-3);
 }
 
 TEST_F(CaseTrust, AThrustPastBucklingIsNoSolution) {
