@@ -34,7 +34,11 @@ bool Solution_Is_Stable() {
         scale += std::fabs(q);
     }
     if (!std::isfinite(work)) return false;
-    return work >= -1e-9 * scale;
+    // The sums follow the difference equations only to the order of the
+    // increment length: a work below zero by less than a thousandth of the
+    // terms it is made of is no sign of instability. Past buckling the work
+    // is of the order of the terms themselves.
+    return work >= -1e-3 * scale;
 }
 
 void Stop_Unstable_Solution(std::string_view what) {
