@@ -74,6 +74,24 @@ void write_capacity_warning(bool minimum) {
     Out_End(s);
 }
 
+// A trial past buckling is no point of the curve: the trials end there,
+// and the last trial recorded is the last stable one.
+void write_unstable_trial_note(int t, double P) {
+    Output_Stream& s = Report_Stream;
+    Out_End(s);
+    Out_End(s);
+    Out_A(s, "Pile buckling trial ");
+    Out_I(s, t, 0);
+    Out_A(s, ": the pile is not stable under the axial thrust of ");
+    Write_Real_Auto(P, 12);
+    Out_A(s, " ");
+    Out_A(s, Unit_Label_Force.trimmed());
+    Out_A(s, ".");
+    Out_End(s);
+    Out_Line(s, "The thrust is above a buckling load of the pile; the trials stop here, and the last");
+    Out_Line(s, "trial reported below is the last one under which the pile is stable.");
+}
+
 // Label, "= " at column 56, the value by Write_Real_Auto in 12 columns, a blank and the unit.
 void tab_value_line(std::string_view label, double v, std::string_view unit) {
     Output_Stream& s = Report_Stream;
@@ -354,6 +372,8 @@ void Compute_Pile_Buckling_Analysis() {
     const int n = i_Num_Buckling_Steps < Max_Buckling_Trials ? i_Num_Buckling_Steps : Max_Buckling_Trials;
     const Special_Iteration_Rules rules{false, false, 11};
 
+    int unstable_trial = 0;
+    double unstable_thrust = 0.0;
     for (int t = 1; t <= n; ++t) {
         Clear_Trial_Loads_And_Maxima();
         rd_Increment_Length = PileLength / NumberPileIncrements;
@@ -391,6 +411,11 @@ void Compute_Pile_Buckling_Analysis() {
 
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
         if (end == Special_Iteration_End::Error) return;
+        if (end == Special_Iteration_End::Unstable) {
+            unstable_trial = t;
+            unstable_thrust = P;
+            break;
+        }
         if (end != Special_Iteration_End::Converged) break;  // this trial and all later ones fail
         if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
             int r = i_Num_Buckling_Records + 1;
@@ -400,6 +425,7 @@ void Compute_Pile_Buckling_Analysis() {
     }
 
     write_heading(Pmin, Pmax);
+    if (unstable_trial > 0) write_unstable_trial_note(unstable_trial, unstable_thrust);
     if (i_Num_Buckling_Records == 0) {
         write_no_trial_error();
         return;

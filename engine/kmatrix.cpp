@@ -125,8 +125,17 @@ void write_not_a_number_error(int k) {
     i_Error_Code = 228;
 }
 
+// Runtime error 96 for stiffness case c, whose solution is past buckling.
+void stop_unstable_case(int c) {
+    char what[48] = "pile-head stiffness case ";
+    const int len = 25 + Format_I(what + 25, c, 0);
+    Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
+}
+
 // Deflection limit reached or iterations exhausted in case c at iteration k.
-void write_case_failure(int c, int k) {
+// Either ends the stiffness analysis with an error: the cases from c on are
+// not solved.
+void write_case_failure(int c, int k, bool deflection_limit) {
     Output_Stream& s = Report_Stream;
     Out_End(s);
     Out_End(s);
@@ -140,7 +149,7 @@ void write_case_failure(int c, int k) {
     Out_I(s, k, 0);
     Out_End(s);
     Out_End(s);
-    if (k < IterationsLimit) {
+    if (deflection_limit) {
         Out_A(s, "Shear Force = ");
         Out_F(s, Load_Head_Value1(c), 15, 2);
         Out_End(s);
@@ -148,6 +157,13 @@ void write_case_failure(int c, int k) {
         Out_F(s, Load_Head_Value2(c), 15, 2);
         Out_End(s);
         Out_End(s);
+        Write_Error_Text({"**** Runtime Error No. 97 ****", "",
+                          "Problem:  The pile-head deflection of this stiffness case reached the maximum deflection limit",
+                          "          before the iteration converged: this case and the cases after it are not solved.",
+                          "Solution: Reduce the pile-head loads or displacements the stiffness matrix is based on, or raise",
+                          "          MaxDeflectionLimit, and repeat the analysis.", ""},
+                         true, true);
+        Stop_Runtime_Error(97);
         return;
     }
     Out_Line(s, "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the analysis.");
@@ -155,7 +171,7 @@ void write_case_failure(int c, int k) {
 }
 
 // Solves stiffness case c. False when the stiffness analysis ends.
-bool solve_case(int c, int& countdown) {
+bool solve_case(int c) {
     i_Stiffness_Case = c;
     Out_A(Message_Stream, "Computing pile response for pile-head stiffness matrix case ");
     Out_I(Message_Stream, c, 0);
@@ -182,14 +198,17 @@ bool solve_case(int c, int& countdown) {
     const int j = Update_Special_Trial_EI(Pk);
     if (i_Error_Code > 0) return false;
 
-    int k = 0;
+    // Every case starts its own relaxation countdown: no stiffness depends
+    // on the iterations of the case before it.
+    int k = 0, countdown = 0;
     const Special_Iteration_Rules rules{true, true, 6};
     switch (Iterate_Special_Analysis(k, countdown, j, Pk, rules)) {
         case Special_Iteration_End::Converged: break;
         case Special_Iteration_End::Error: return false;
         case Special_Iteration_End::Not_A_Number: write_not_a_number_error(k); return false;
-        case Special_Iteration_End::Deflection_Limit:
-        case Special_Iteration_End::Iterations_Exhausted: write_case_failure(c, k); return false;
+        case Special_Iteration_End::Unstable: stop_unstable_case(c); return false;
+        case Special_Iteration_End::Deflection_Limit: write_case_failure(c, k, true); return false;
+        case Special_Iteration_End::Iterations_Exhausted: write_case_failure(c, k, false); return false;
     }
     int node = 1;
     Compute_Node_Response(node);
@@ -218,6 +237,10 @@ double stiffness(int c, double a, double b, bool& zero_divisor) {
 }
 
 void write_row(int c, double K1, double K2) {
+    if (!Stiffness_Case_Solved(c)) {
+        Out_Line(Report_Stream, "  Not solved: the stiffness analysis stopped before this case.");
+        return;
+    }
     Write_Real_Auto(Case_Head_Deflection(c), 13);
     Write_Real_Auto(std::fabs(Case_Head_Rotation(c)), 13);
     Write_Real_Auto(std::fabs(Case_Head_Shear(c)), 13);
@@ -249,9 +272,8 @@ void Compute_PileHead_Stiffness_Cases() {
     }
     const int saved_cases = i_Number_of_Load_Cases;
     i_Number_of_Load_Cases = 2 * n;
-    int countdown = 0;  // one relaxation countdown for all stiffness cases
     for (int c = 1; c <= 2 * n; ++c)
-        if (!solve_case(c, countdown)) break;
+        if (!solve_case(c)) break;
     i_Number_of_Load_Cases = saved_cases;
 }
 

@@ -218,8 +218,9 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
         Interpolate_Soil_Movement_At_Nodes(nn, profile);
 
     write_text_and_int(Message_Stream, "Computing lateral response of pile for load number ", n);
-    Clear_Warnings();
-    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    // The warning counts run on from the echo and the cases before: the
+    // status and the closing summary cover the whole run.
+    Clear_Deflections();
     if (b_UseLRFD) {
         for (int i = 1; i <= 505; ++i) {
             Q_Node(i) = 0.0;
@@ -281,7 +282,14 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
         }
         if (k > limit - 5) write_iteration_line(Report_Stream, k, " ");
 
-        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) return Case_End::Converged;
+        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) {
+            if (Solution_Is_Stable()) return Case_End::Converged;
+            write_case_heading(n);
+            char what[32] = "load case ";
+            const int len = 10 + Format_I(what + 10, n, 0);
+            Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
+            return Case_End::Failed;
+        }
         if (k >= 11 && std::fabs(Y_Node(1)) >= MaxDeflectionLimit) {
             write_deflection_limit_error(n);
             return Case_End::Failed;
@@ -549,17 +557,22 @@ void Clear_Trial_Maxima() {
     rd_Max_Shear = 0.0;
 }
 
+void Clear_Deflections() {
+    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    rd_Y_Node_0 = 0.0;
+    rd_Y_Node_Minus1 = 0.0;
+    rd_Tip_Moment = 0.0;
+}
+
 void Clear_Trial_Loads_And_Maxima() {
-    for (int i = 1; i <= 505; ++i) {
-        Q_Node(i) = 0.0;
-        Y_Node(i) = 0.0;
-    }
+    for (int i = 1; i <= 505; ++i) Q_Node(i) = 0.0;
+    Clear_Deflections();
     rd_Tip_Shear = 0.0;
     Clear_Trial_Maxima();
 }
 
 void Start_Special_Trial(bool with_py_curves) {
-    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    Clear_Deflections();
     Set_Starting_Soil_Moduli();
     Compute_Vuggy_Limestone_Starting_Moduli();
     if (i_Error_Code > 0 || !with_py_curves) return;
@@ -583,7 +596,7 @@ Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, do
         if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
             return Special_Iteration_End::Not_A_Number;
         if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold)
-            return Special_Iteration_End::Converged;
+            return Solution_Is_Stable() ? Special_Iteration_End::Converged : Special_Iteration_End::Unstable;
         if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
             return Special_Iteration_End::Deflection_Limit;
         int next = k + 1;

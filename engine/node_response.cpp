@@ -8,6 +8,30 @@
 
 namespace zolva {
 
+namespace {
+
+// Central moment of node j from the deflections (2 <= j <= N).
+double central_moment(int j, double h2) { return EI_Node(j) * (Y_Node(j - 1) - 2.0 * Y_Node(j) + Y_Node(j + 1)) / h2; }
+
+}  // namespace
+
+void Compute_Head_Response(double& M, double& S, double& V) {
+    const double h = rd_Increment_Length;
+    const double h2 = h * h;
+    const double P = rd_Axial_Load;
+    const double y0 = rd_Y_Node_0, ym1 = rd_Y_Node_Minus1;
+    M = EI_Node(1) * (y0 - 2.0 * Y_Node(1) + Y_Node(2)) / h2;
+    S = (Y_Node(2) - y0) / (2.0 * h);
+    if (i_BC_Type == 5) {
+        // Deflection and slope given: the head slope is the one imposed
+        // on the solve, the shear a one-sided difference of the moment.
+        S = rd_Stop_Spec;
+        V = (4.0 * central_moment(2, h2) - 3.0 * M - central_moment(3, h2)) / (2.0 * h) + P * S;
+    } else {
+        V = EI_Node(1) * (Y_Node(3) - 2.0 * Y_Node(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
+    }
+}
+
 void Compute_Node_Response(int& i) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
@@ -16,30 +40,17 @@ void Compute_Node_Response(int& i) {
     if (i < 1 || i > N) return;
     if (i == 1 || i == 2) EI_Node(2) = EI_Node(1);
 
-    // Central moment of node j from the deflections (2 <= j <= N).
-    auto central_moment = [h2](int j) { return EI_Node(j) * (Y_Node(j - 1) - 2.0 * Y_Node(j) + Y_Node(j + 1)) / h2; };
-
     double M = 0.0, S = 0.0, V = 0.0;
     if (i == N) {
-        M = 0.0;
+        M = rd_Tip_Moment;  // 0 without a tip moment curve
         V = rd_Tip_Shear;
         S = (Y_Node(N) - Y_Node(N - 1)) / h;
     } else if (i > 1) {
-        M = central_moment(i);
+        M = central_moment(i, h2);
         S = (Y_Node(i + 1) - Y_Node(i - 1)) / (2.0 * h);
-        V = (central_moment(i + 1) - Moment_Node(i - 1)) / (2.0 * h) + P * S;
+        V = (central_moment(i + 1, h2) - Moment_Node(i - 1)) / (2.0 * h) + P * S;
     } else {
-        const double y0 = rd_Y_Node_0, ym1 = rd_Y_Node_Minus1;
-        M = EI_Node(1) * (y0 - 2.0 * Y_Node(1) + Y_Node(2)) / h2;
-        S = (Y_Node(2) - y0) / (2.0 * h);
-        if (i_BC_Type == 5) {
-            // Deflection and slope given: the head slope is the one imposed
-            // on the solve, the shear a one-sided difference of the moment.
-            S = rd_Stop_Spec;
-            V = (4.0 * central_moment(2) - 3.0 * M - central_moment(3)) / (2.0 * h) + P * S;
-        } else {
-            V = EI_Node(1) * (Y_Node(3) - 2.0 * Y_Node(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
-        }
+        Compute_Head_Response(M, S, V);
         rd_Slope_Top = S;
         if (i_BC_Type == 2 || i_BC_Type == 3) rd_Mtop_Spec = M;
         if (i_BC_Type == 4 || i_BC_Type == 5) rd_Vtop_Spec = V;

@@ -130,6 +130,13 @@ void write_step_failure(bool deflection_limit) {
     i_Error_Code = 248;
 }
 
+// Runtime error 96 for step s, whose solution is past buckling.
+void stop_unstable_step(int s) {
+    char what[40] = "pushover step ";
+    const int len = 14 + Format_I(what + 14, s, 0);
+    Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
+}
+
 // Results of converged step s: head values, extremes along the pile and the
 // plastic hinges of the step's series.
 void store_step_results(int s, bool fixed_series) {
@@ -200,7 +207,6 @@ void Compute_Pushover_Analysis() {
     i_Num_Pushover_Steps_Pinned = 0;
     i_Num_Pushover_Steps_Fixed = 0;
     for (int f = 1; f <= 4; ++f) Pushover_Hinge_Flags(f) = false;
-    int countdown = 0;  // the relaxation countdown runs on from step to step
     const Special_Iteration_Rules rules{false, true, 11};
 
     for (int s = 1; s <= m; ++s) {
@@ -234,13 +240,22 @@ void Compute_Pushover_Analysis() {
         const int j = Update_Special_Trial_EI(Pk);
         if (i_Error_Code > 0) return;
 
-        int k = 0;
-        switch (Iterate_Special_Analysis(k, countdown, j, Pk, rules)) {
-            case Special_Iteration_End::Converged: break;
-            case Special_Iteration_End::Error: return;
-            case Special_Iteration_End::Not_A_Number: write_not_a_number_error(k, s); return;
-            case Special_Iteration_End::Deflection_Limit: write_step_failure(true); return;
-            case Special_Iteration_End::Iterations_Exhausted: write_step_failure(false); return;
+        // Every step starts its own relaxation countdown: no step's answer
+        // depends on the iterations of the step before it.
+        int k = 0, countdown = 0;
+        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        if (end == Special_Iteration_End::Error) return;
+        if (end != Special_Iteration_End::Converged) {
+            // The steps that converged keep their report and records; the
+            // error of the step that failed follows them.
+            Write_Pushover_Report();
+            switch (end) {
+                case Special_Iteration_End::Not_A_Number: write_not_a_number_error(k, s); break;
+                case Special_Iteration_End::Deflection_Limit: write_step_failure(true); break;
+                case Special_Iteration_End::Unstable: stop_unstable_step(s); break;
+                default: write_step_failure(false); break;
+            }
+            return;
         }
         if (i_BC_Type == 4) ++i_Num_Pushover_Steps_Pinned;
         else if (i_BC_Type == 5) ++i_Num_Pushover_Steps_Fixed;

@@ -213,10 +213,14 @@ void Solve_Pile_Difference_Equations(int& k) {
     const double h4 = h2 * h2;
     const double ph2 = P * h2;
 
-    // Tip node: the tip moment and shear are its boundary values.
+    // Tip node: the tip moment and shear are its boundary values. Every
+    // pivot C of the sweep is positive while the pile can hold the axial
+    // load; one of zero or less marks a pile past buckling.
+    bool pivots_positive = true;
     {
         double RN = EI_Node(N), RN1 = EI_Node(N - 1);
         double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
+        pivots_positive = C > 0.0;
         Rec_A(N) = 2.0 * (RN + RN1 - ph2) / C;
         Rec_B(N) = (RN + RN1) / C;
         Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
@@ -232,10 +236,13 @@ void Solve_Pile_Difference_Equations(int& k) {
         double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2), B2 = Rec_B(m + 2);
         double F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
         double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
+        pivots_positive = pivots_positive && C > 0.0;
         Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
         Rec_B(m) = Rm1 / C;
         Rec_G(m) = (Q_Node(m) * h4 + Rec_G(m + 1) * F - Rec_G(m + 2) * Rp1) / C;
     }
+
+    b_Solve_Pivot_Not_Positive = !pivots_positive;
 
     // Head.
     double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
@@ -325,7 +332,9 @@ void Solve_Pile_Difference_Equations(int& k) {
     rd_Delta_dYmax = std::fabs(rd_dYmax - rd_dYmax_Prev);
     rd_dYmax_Prev = rd_dYmax;
 
-    Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1);
+    // Node N+1 keeps the curvature of the tip moment, so that the moment of
+    // the tip node, and the shear of the node above it, see that moment.
+    Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1) + Rec_G(N + 1);
 }
 
 }  // namespace zolva

@@ -3,6 +3,8 @@
 // response and the analyses after the load cases.
 #pragma once
 
+#include <string_view>
+
 #include "engine/model/fixed_array.h"
 
 namespace zolva {
@@ -20,6 +22,19 @@ void Assign_Nodes_To_Sections(int& n);
 
 // Moment, slope, shear and stress at node i from the current deflections.
 void Compute_Node_Response(int& i);
+
+// Moment, slope and shear at the pile head from the current deflections
+// (the head form of Compute_Node_Response, without its side effects).
+void Compute_Head_Response(double& M, double& S, double& V);
+
+// Whether the last solution is a state the pile can hold: false when the
+// elimination of the solve met a pivot of zero or less, or when the lateral
+// loads (head shear and moment, distributed loads) do negative work on the
+// deflected pile. Either happens only past a buckling load.
+bool Solution_Is_Stable();
+// Runtime error 96 (report and run-message file) for a solution that is not
+// stable: what (e.g. "load case 3") names the analysis; the code is set.
+void Stop_Unstable_Solution(std::string_view what);
 
 // Analyses after the load-case loop.
 void Compute_PileHead_Stiffness_Cases();
@@ -95,6 +110,10 @@ void Compute_Vuggy_Limestone_Starting_Moduli();
 void Place_Analysis_Nodes(bool with_dist_loads);
 // Soil movement of the profile at the nodes when it holds more than one point.
 void Interpolate_Soil_Movement_Profile(int profile);
+// The deflections of a solution cleared, the two fictitious nodes above the
+// head and the tip moment too, so that nothing a case or trial reads before
+// its first solve is left from the solution before it.
+void Clear_Deflections();
 // Largest moment, stress and shear of the pile cleared before a solve.
 void Clear_Trial_Maxima();
 // Distributed loads, deflections, tip shear and the largest moment, stress
@@ -110,7 +129,9 @@ void Start_Special_Trial(bool with_py_curves);
 // i_Error_Code.
 int Update_Special_Trial_EI(double& Pk);
 
-enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Error };
+// Unstable: the iteration converged to a solution that is not stable
+// (Solution_Is_Stable), which the caller must not report as one.
+enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Unstable, Error };
 struct Special_Iteration_Rules {
     bool clear_maxima_each_solve;  // rd_Max_Moment, rd_Max_Stress, rd_Max_Shear cleared before every solve
     bool test_not_a_number;        // a head deflection or largest change that is not a number ends the iteration

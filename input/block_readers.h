@@ -16,5 +16,8 @@ bool Units_Set_In_File();
 // After "END": input error 36 when a required option was not set by this file,
 // and the range check of a convergence tolerance read before the Units line.
 void Check_Required_Options();
+// Input error 47 for an LRFD run with one soil-movement profile per load case
+// (the LRFD combinations have no profiles of their own); false when raised.
+bool LRFD_Soil_Movement_Usable();
 
 }  // namespace zolva

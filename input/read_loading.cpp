@@ -106,6 +106,7 @@ void Read_Pile_Head_Loading() {
 }
 
 void Read_Soil_Movements() {
+    if (!LRFD_Soil_Movement_Usable()) return;
     if (b_UseSoilMovement_One) {
         Out_Line(Message_Stream, "Reading soil movement data");
         read_soil_movement_profile(0);

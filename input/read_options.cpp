@@ -271,6 +271,14 @@ void Read_Options() {
     }
 }
 
+bool LRFD_Soil_Movement_Usable() {
+    if (!(b_UseLRFD && b_UseSoilMovement_All)) return true;
+    Stop_Numbered_Input_Error(47, {"Problem:  The options UseLRFD YES and UseSoilMovement ALL cannot be used together: the LRFD load",
+                                   "          combinations have no soil-movement profiles of their own."},
+                              "Solution: Use UseSoilMovement ONE with one soil-movement profile for all LRFD combinations, or UseSoilMovement NO.");
+    return false;
+}
+
 void Check_Required_Options() {
     struct Required {
         bool set;
@@ -308,7 +316,9 @@ void Check_Required_Options() {
         Stop_Numbered_Input_Error(90, {b_LRFD_Loads_Read ? "Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD FACTORS AND CASES block."
                                                           : "Problem:  The option UseLRFD YES asks for LRFD load combinations, but the input data file holds no LRFD LOADS block."},
                                   "Solution: Enter the LRFD LOADS and LRFD FACTORS AND CASES blocks, or set UseLRFD NO and enter the load cases in the LOADING block.");
+        return;
     }
+    LRFD_Soil_Movement_Usable();
 }
 
 }  // namespace zolva

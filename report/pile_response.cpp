@@ -462,6 +462,7 @@ void Write_Pile_Response(int& load_case, int& iterations, bool& converged, bool&
 }
 
 void Check_Solution_Equilibrium(int& i, int& mode) {
+    constexpr double Equilibrium_Relative_Limit = 1e-6;
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
     const double P = rd_Axial_Load;
@@ -484,7 +485,7 @@ void Check_Solution_Equilibrium(int& i, int& mode) {
         vd = (rd_Moment_at_Node - m_two_back) / (2.0 * h);
         t = (Y_Node(i) - Y_Node(i - 2)) / (2.0 * h);
     } else {
-        m_one_back = 0.0;
+        m_one_back = rd_Tip_Moment;  // the tip node carries the tip moment
         t = (Y_Node(N) - Y_Node(N - 1)) / h;
         vd = -P * t;
     }
@@ -510,15 +511,19 @@ void Check_Solution_Equilibrium(int& i, int& mode) {
     if (i > N) {
         Output_Stream& r = Report_Stream;
         Output_Stream& msg = Message_Stream;
-        const double limit = iunits == 2 ? 0.00011298 : 1.0;
         const double m_max = rd_Max_Moment_Imbalance;
         const double f_max = rd_Max_Force_Imbalance;
-        if (!b_PrintSummaryOnly && !b_ComputeKmatrix && std::fabs(m_max) <= limit) {
+        // A solution in equilibrium misses it only by rounding, some 1e-11 of
+        // its largest moment and shear, whatever the units and the size of
+        // the pile; an imbalance beyond a millionth of them is a fault.
+        const bool balanced = std::fabs(m_max) <= Equilibrium_Relative_Limit * std::fabs(rd_Max_Moment) &&
+                              std::fabs(f_max) <= Equilibrium_Relative_Limit * std::fabs(rd_Max_Shear);
+        if (!b_PrintSummaryOnly && !b_ComputeKmatrix && balanced) {
             Out_End(r);
             Out_Line(r, "Output Verification: Computed forces and moments are within specified convergence limits.");
             Out_End(r);
         }
-        if (mode == 1 && std::fabs(m_max) > limit) {
+        if (mode == 1 && !balanced) {
             // Moment unit: length, dash and force joined; force unit alone.
             char moment_unit[16];
             int mu = 0;

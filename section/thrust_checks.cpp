@@ -65,6 +65,17 @@ void Count_Record(int n, std::string_view label) {
     Write_Plot_Label(label);
 }
 
+// Whether thrust t (section force unit) comes only from the ramp of buckling
+// loads, not from a load case or the pushover.
+bool Buckling_Ramp_Thrust(double t) {
+    if (!b_ComputePileBuckling) return false;
+    const double k = iunits == i_USCS ? 1000.0 : 1.0;
+    const int n_cases = i_Number_of_Load_Cases < Max_Thrusts ? i_Number_of_Load_Cases : Max_Thrusts;
+    for (int i = 1; i <= n_cases; ++i)
+        if (Load_Axial_Force(i) / k == t) return false;
+    return !(b_ComputePushover && rd_Pushover_Axial_Thrust / k == t);
+}
+
 }  // namespace
 
 void Check_Thrusts() {
@@ -126,9 +137,12 @@ void Check_Thrusts() {
         Blank();
         Count_Record(i_Number_LRFD_Unique_Thrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
     } else {
+        // A maximum buckling load above the capacity is no error: the
+        // buckling analysis lowers it to the capacity with a warning, and the
+        // load cases run as asked.
         if (b_ComputePileBuckling) {
             const double k = i_Units_Section == i_USCS ? 1000.0 : 1.0;
-            const double pmin = rd_Buckling_Min_Load / k, pmax = rd_Buckling_Max_Load / k;
+            const double pmin = rd_Buckling_Min_Load / k;
             if (pmin > pc) {
                 Thrust_Error(49, "Problem:  The input value for minimum compresion load for buckling analysis exceeds "
                                  "the axial structural capacity in compression.",
@@ -136,16 +150,16 @@ void Check_Thrusts() {
                              "          Nominal axial compressive capacity = ", pc);
                 return;
             }
-            if (pmax > pc) {
-                Thrust_Error(50, "Problem:  The input value for maximum compresion load for buckling analysis exceeds "
-                                 "the axial structural capacity in compression.",
-                             0, "", "          Maximum Compression Load, Buckling = ", pmax,
-                             "          Nominal axial compressive capacity = ", pc);
-                return;
-            }
         }
+        int kept = i_MC_Num_Thrusts;
         for (int k = 1; k <= n_list; ++k) {
             const double t = MC_Thrust_List(k);
+            if (t > pc && Buckling_Ramp_Thrust(t)) {
+                // The list is sorted: this and every later thrust lie above
+                // the capacity, where the buckling analysis will not go.
+                if (k - 1 < kept) kept = k - 1;
+                continue;
+            }
             if (t > pc) {
                 Thrust_Error(24, "Problem:  The axial thrust load for load case no. ", k,
                              " exceeds the axial structural capacity in compression.",
@@ -161,13 +175,21 @@ void Check_Thrusts() {
                 return;
             }
         }
+        const bool dropped = kept < i_MC_Num_Thrusts;
+        if (dropped) {
+            for (int k = kept + 1; k <= Max_Thrusts; ++k) MC_Thrust_List(k) = 0.0;
+            i_MC_Num_Thrusts = kept;
+            Blank();
+            Out_Line(R, "The following computations were performed only for the axial thrust values in the valid range.");
+        }
         Blank();
         Blank();
         Out_A(R, "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ");
         Out_I(R, i_MC_Num_Thrusts, 0);
         Out_End(R);
         Blank();
-        Count_Record(i_Num_MEI_Thrusts, "Line 3a : Number of axial thrusts for conventional analysis");
+        Count_Record(dropped ? i_MC_Num_Thrusts : i_Num_MEI_Thrusts,
+                     "Line 3a : Number of axial thrusts for conventional analysis");
     }
     Out_Line(R, "   Number     Axial Thrust Force");
     Out_T(R, 20);

@@ -353,7 +353,8 @@ void Check_Reactions(const zolva_test::Run_Result& r, Curve p) {
 TEST(PYLiquefiedRuns, LiquefiedSandConvergesWithReactionsOnTheCurve) {
     zolva_test::Temp_Dir dir;
     const auto r = zolva_test::Run_Input(Liquefied_Input("8 10 70\n60\n60\n"));
-    ASSERT_EQ(r.status, 0) << r.log;
+    // The layer reaches below 6 m: the echo's depth warning 354 is the run's status.
+    ASSERT_EQ(r.status, -354) << r.log;
     Check_Reactions(r, [](double x, double y) {
         const Dilative d{0.0254 * (60.0 / 1728.0) * x / 0.0368396, 24 * m_per_in};
         return d.p(y * m_per_in) * 5.710147152;
@@ -374,7 +375,8 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfilesConvergeWithEveryNodeOnItsCurve) {
     {
         zolva_test::Temp_Dir dir;
         const auto r = zolva_test::Run_Input(Fully_Liquefied_Input("8 0 70\n60\n60\n"));
-        ASSERT_EQ(r.status, 0) << r.log;
+        // The layer reaches below 6 m: the echo's depth warning 354 is the run's status.
+        ASSERT_EQ(r.status, -354) << r.log;
         Expect_Reactions_On_Curve("Liq Sand", r.plot, [](double x, double y) {
             const Dilative d{x * m_per_in, 24 * m_per_in};
             return d.p(y * m_per_in) * 5.710147152;
@@ -383,7 +385,7 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfilesConvergeWithEveryNodeOnItsCurve) {
     {
         zolva_test::Temp_Dir dir;
         const auto r = zolva_test::Run_Input(Fully_Liquefied_Input("9 0 70\n60 10 0 0\n60 10 0 0\n"));
-        ASSERT_EQ(r.status, 0) << r.log;
+        ASSERT_EQ(r.status, -354) << r.log;
         Expect_Reactions_On_Curve("HyLiqSnd", r.plot, [](double x, double y) {
             return Hybrid_At(x, 10, 24, 60.0 / 1728.0).p(y * m_per_in) * 5.710146660845636;
         });
@@ -398,7 +400,7 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfileAtZeroLoadRests) {
         const std::size_t l = in.find("LOADING");
         in.replace(l, in.find("END", l) - l, "LOADING\n1\n1 1 0 0 0 1 1\n");
         const auto r = zolva_test::Run_Input(in);
-        ASSERT_EQ(r.status, 0) << layer << r.log;
+        ASSERT_EQ(r.status, -354) << layer << r.log;  // depth warning of a layer below 6 m
         const auto nodes = Case_Nodes(r.plot, 1);
         ASSERT_EQ(nodes.size(), 101u);
         for (const auto& v : nodes) {
@@ -411,7 +413,8 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfileAtZeroLoadRests) {
 TEST(PYLiquefiedRuns, HybridLiquefiedSandConvergesWithReactionsOnTheCurve) {
     zolva_test::Temp_Dir dir;
     const auto r = zolva_test::Run_Input(Liquefied_Input("9 10 70\n60 10 0 0\n60 10 0 0\n"));
-    ASSERT_EQ(r.status, 0) << r.log;
+    // The layer reaches below 6 m: the echo's depth warning 354 is the run's status.
+    ASSERT_EQ(r.status, -354) << r.log;
     Check_Reactions(r, [](double x, double y) {
         Hybrid h = Hybrid_At(x, 10, 24, 60.0 / 1728.0);
         h.d.z = x * m_per_in * (60.0 / 1728.0 * 271.4471312) / 10.0;  // normalized depth of a deeper layer

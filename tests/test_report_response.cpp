@@ -256,6 +256,51 @@ TEST_F(Report_Test, ReportEquilibriumWarningIsCountedInEveryForm) {
     EXPECT_NE(msg.find(" in-lbs at node "), std::string::npos);
 }
 
+TEST_F(Report_Test, ReportEquilibriumWarningIsRelativeToTheMomentsOfTheCase) {
+    // A solution misses equilibrium only by rounding, some 1e-11 of its
+    // moments: the check must not depend on the size of the loads.
+    struct Case {
+        double V;      // head shear, lbs
+        double delta;  // deflection added at node 40, in
+        bool warns;
+    };
+    const Case cases[] = {
+        {1.0e8, 1.0e-7, false},  // imbalance of some 30 in-lb against moments of 2.5e9 in-lb
+        {1.0, 3.6e-11, true},    // imbalance of some 0.01 in-lb against moments of 25 in-lb
+        {1.0, 0.0, false},       // the exact solution of a light load
+    };
+    for (const Case& c : cases) {
+        Clear_Warnings();
+        Elastic_Pile pile;
+        pile.V = c.V;
+        Load_Solved_Pile(pile);
+        Y_Node(40) += c.delta;
+        Write_Case(1, 7, true, true);
+        const double ratio = std::fabs(rd_Max_Moment_Imbalance / Max_Moment_Summary_by_Case(1));
+        if (c.delta > 0.0) {
+            EXPECT_TRUE(c.warns ? ratio > 1e-5 : ratio < 1e-7) << ratio;
+        }
+        if (c.V > 1.0) {
+            EXPECT_GT(std::fabs(rd_Max_Moment_Imbalance), 1.0);  // above the old absolute limit
+        }
+        if (c.warns) {
+            EXPECT_LT(std::fabs(rd_Max_Moment_Imbalance), 1.0);  // below it
+        }
+        EXPECT_EQ(Warning_Count(5501), c.warns ? 1 : 0) << c.V;
+        EXPECT_EQ(Report_Text().find("Output Verification") == std::string::npos, c.warns) << c.V;
+        Reopen('.');
+    }
+}
+
+TEST_F(Report_Test, ReportEquilibriumWarningHasASummaryText) {
+    Clear_Warnings();
+    Record_Warning(-5501);
+    Write_Warning_Summary();
+    const std::string text = Report_Text();
+    EXPECT_NE(text.find("The following warning was reported 1 times"), std::string::npos);
+    EXPECT_NE(text.find("**** Warning - Possible Solution Error 5501 ****"), std::string::npos);
+}
+
 TEST_F(Report_Test, ReportStiffnessRunWritesNoVerificationLine) {
     b_ComputeKmatrix = true;
     const Elastic_Pile pile;

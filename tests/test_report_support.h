@@ -162,6 +162,7 @@ protected:
         rd_Increment_Length = h;
         rd_Axial_Load = 0.0;
         rd_Tip_Shear = 0.0;
+        rd_Tip_Moment = 0.0;
         i_BC_Type = 1;
         rd_Vtop_Spec = p.V;
         rd_Mtop_Spec = p.M;

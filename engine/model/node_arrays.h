@@ -100,6 +100,10 @@ inline int& i_Num_Pushover_Steps_Fixed = Pile_Solver.i_Num_Pushover_Steps_Fixed;
 inline double& rd_Y_Above_Head_1 = Pile_Solver.rd_Y_Node_0;
 inline double& rd_Y_Above_Head_2 = Pile_Solver.rd_Y_Node_Minus1;
 
+// The elimination of the last solve met a pivot of zero or less: the pile
+// below that node is past buckling under the axial load.
+inline bool b_Solve_Pivot_Not_Positive = false;
+
 // Node response of the node last passed to Compute_Node_Response.
 inline double rd_Moment_at_Node = 0;            // bending moment (force*length)
 inline double rd_Shear_at_Node = 0;             // shear (force)
