@@ -97,30 +97,14 @@ void fill_fixed_tables() {
     Model_Steel_H_Strong = 16; Model_Steel_H_Weak = 17;
 }
 
-// The run state every call starts from. Everything else keeps what an
-// earlier call left until this run's input overwrites it.
+// The run state every call starts from: the load-time values of every table
+// a run can read (Reset_Run_State), no error, no warning.
 void reset_run_state() {
+    Reset_Run_State();
     i_Error_Code = 0;
     Clear_Warnings();  // the printed-text flags too, so every run prints its own warning texts
-    i_Num_Cases_To_Run = 0;
-    b_PrintSummaryOnly = false;
-    b_PrintAllOutput = true;
-    b_PrintNarrowReport = false;
-    b_CyclicLoading = false;
-    b_KMatrix_Run = false;
-    rd_J_Default = 0.5;
-    i_Num_Prop_Points = 0;
-    for (int i = 1; i <= 505; ++i) {
-        Y_Node(i) = 0.0;
-        Ysoil_Node(i) = 0.0;
-        Max_Abs_Y_Node(i) = 0.0;
-    }
-    Clear_Case_Results();  // per-case tables and section maxima of the result writer
     XLayerTopEq(1) = 0.0;
-    for (int L = 2; L <= Max_Soil_Layers; ++L) {
-        XLayerTopEq(L) = -10000.0;
-        b_Below_Rock_Layer(L) = false;
-    }
+    for (int L = 2; L <= Max_Soil_Layers; ++L) XLayerTopEq(L) = -10000.0;
 }
 
 // Tops of the layers: layer 1 at the ground surface, every later layer at
