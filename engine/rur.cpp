@@ -321,7 +321,11 @@ int close_run(double start_time) {
     int status = warning_status;
     if (i_Error_Code == 0) {
         const char* text;
-        if (Run_Control.n_converged == i_Num_Cases_To_Run) {
+        // A conventional run that analysed no load case (none read, none
+        // asked for) has no result: it must not look like a normal end.
+        const bool nothing_analysed =
+            Run_Control.n_analysed == 0 && i_Analysis_Type == i_Analysis_Type_Conventional;
+        if (Run_Control.n_converged == i_Num_Cases_To_Run && !nothing_analysed) {
             text = "The analysis ended normally. ";
         } else if (Run_Control.n_analysed == 0) {
             text = "No analysis was performed. ";
