@@ -110,6 +110,10 @@ void Start_Special_Trial(bool with_py_curves);
 // i_Error_Code.
 int Update_Special_Trial_EI(double& Pk);
 
+// The deflections of the last solve and the moments, shears and soil
+// reactions they give are all finite numbers.
+bool Solved_Pile_Is_Finite();
+
 enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Error };
 struct Special_Iteration_Rules {
     bool clear_maxima_each_solve;  // rd_Max_Moment, rd_Max_Stress, rd_Max_Shear cleared before every solve
