@@ -2,7 +2,8 @@
 // run-message file equal those of the same input run first in a fresh
 // process, whatever ran before it (an SI run after a US run with soil
 // movement, tip curves and printed p-y curves; a run after one that ended in
-// an input error; a run after one with no load case).
+// an input error; a run after one with no load case; a massive-rock layer of
+// an unknown rock type after one of a known type).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
