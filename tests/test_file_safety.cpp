@@ -3,7 +3,6 @@
 // normal end; the host never derives an output that is its input.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,22 +22,6 @@ int run_names(const std::string& names) {
     return RUR(11007, 1, 0);
 }
 
-struct Host_Result {
-    int exit_code;
-    std::string out;
-};
-
-Host_Result run_host(const std::string& args) {
-    std::string cmd = std::string(ZOLVA_HOST_EXE) + " " + args + " 2>&1";
-    std::FILE* p = popen(cmd.c_str(), "r");
-    Host_Result r{-1, ""};
-    if (!p) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int st = pclose(p);
-    r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
 
 // NAMES.DAT lists in which two names are one file, however written.
 struct Clash_Case {
@@ -121,7 +104,7 @@ TEST(Host, InputNamedLikeAnOutputIsRefused) {
     Temp_Dir dir;
     for (const char* name : {"case.report", "case.plot", "case.log"}) {
         Write_File(name, Elastic_Pile);
-        Host_Result r = run_host(name);
+        Host_Result r = Run_Host(name);
         EXPECT_EQ(r.exit_code, 2) << name;
         EXPECT_NE(r.out.find("would be the input file itself"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("--out-dir"), std::string::npos) << r.out;
@@ -130,7 +113,7 @@ TEST(Host, InputNamedLikeAnOutputIsRefused) {
     }
     // With --out-dir the same input is analysed, and kept.
     Write_File("case.report", Elastic_Pile);
-    Host_Result r = run_host("case.report --out-dir results");
+    Host_Result r = Run_Host("case.report --out-dir results");
     EXPECT_EQ(r.exit_code, 0) << r.out;
     EXPECT_EQ(Read_File("case.report"), Elastic_Pile);
     EXPECT_TRUE(File_Exists("results/case.report"));
@@ -140,7 +123,7 @@ TEST(Host, OutDirThatIsAFileIsRefusedAndNoMissingReportIsNamed) {
     Temp_Dir dir;
     Write_File("pile.in", Elastic_Pile);
     Write_File("taken", "a file\n");
-    Host_Result r = run_host("pile.in --out-dir taken");
+    Host_Result r = Run_Host("pile.in --out-dir taken");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.out.find("cannot use taken as the output folder"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("see the report"), std::string::npos) << r.out;

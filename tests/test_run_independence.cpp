@@ -6,8 +6,6 @@
 // an unknown rock type after one of a known type).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -50,15 +48,11 @@ Outputs read_outputs(const std::string& stem, int status) {
     return {status, mask(Read_File(stem + ".report")), mask(Read_File(stem + ".plot")), mask(Read_File(stem + ".log"))};
 }
 
-// Runs the host, a process of its own, on `input`; the outputs go beside it.
+// Runs the host, a process of its own, on `input` (the outputs go beside it)
+// and returns the status it reports.
 int run_fresh_process(const std::string& input) {
-    std::string cmd = std::string(ZOLVA_HOST_EXE) + " " + input + " 2>&1";
-    std::FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return 9999;
-    char line[512];
     int status = 9999;
-    while (std::fgets(line, sizeof line, p)) std::sscanf(line, "status %d", &status);
-    pclose(p);
+    for (const std::string& line : Lines_Of(Run_Host(input).out)) std::sscanf(line.c_str(), "status %d", &status);
     return status;
 }
 
