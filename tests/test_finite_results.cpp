@@ -39,6 +39,19 @@ TEST(FiniteResults, HugeImposedSlopeFailsItsCaseAndWritesNoInfinity) {
     EXPECT_EQ(Run_Input(with_cases("1\n1 5 0 1e300 0 1 1\n")).status, -500);
 }
 
+// A pushover step of an imposed head deflection whose moments overflow ends
+// the pushover analysis with runtime error 28; no step of it reaches the plot file.
+TEST(FiniteResults, PushoverStepPastEveryNumberIsRuntimeError28) {
+    Temp_Dir dir;
+    std::string input = Elastic_Pile;
+    input.replace(input.find("Loading STATIC\n"), 15, "Loading STATIC\nComputePushover YES\n");
+    input.replace(input.rfind("END\n"), 4, "PILE PUSHOVER ANALYSIS  DATA\n0\n2\n2\n1e300\n1e301\n0\nEND\n");
+    Run_Result r = Run_Input(input);
+    EXPECT_EQ(r.status, 228);
+    EXPECT_NE(r.report.find("An error has occured during pushover analysis."), std::string::npos);
+    for (const char* bad : {"Infinity", "NaN"}) EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
+}
+
 TEST(FiniteResults, SolvedPileCheckLooksAtEveryResponse) {
     zolva::Reset_Run_State();
     zolva::Num_Nodes = 11;
