@@ -7,7 +7,8 @@
 // current folder put before a relative name, "." and empty parts dropped,
 // ".." taking back one part, symbolic links of an existing folder part
 // resolved), or when both name an existing file with the same device and
-// inode (hard links, links to the file itself).
+// inode (hard links, links to the file itself). Character devices (/dev/null)
+// hold no file to lose and may be named more than once.
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ struct Normal_Path {
     char text[Path_Capacity];
     int length = 0;
     bool exists = false;
+    bool device_file = false;  // a character device such as /dev/null: writing it loses no file
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -95,6 +97,7 @@ bool normal_form(std::string_view name, Normal_Path& p) {
     struct stat st;
     p.exists = stat(p.text, &st) == 0;
     if (p.exists) {
+        p.device_file = S_ISCHR(st.st_mode);
         p.device = st.st_dev;
         p.inode = st.st_ino;
     }
@@ -102,6 +105,7 @@ bool normal_form(std::string_view name, Normal_Path& p) {
 }
 
 bool same_file(const Normal_Path& a, const Normal_Path& b) {
+    if (a.device_file && b.device_file) return false;  // e.g. two outputs thrown away to /dev/null
     if (a.length == b.length && std::memcmp(a.text, b.text, std::size_t(a.length)) == 0) return true;
     return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
 }

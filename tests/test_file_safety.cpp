@@ -60,6 +60,8 @@ TEST(RunEntry, FourDifferentNamesStillRun) {
     Write_File("pile.in", Elastic_Pile);
     EXPECT_EQ(run_names("pile.in\npile.report\npile.plot\npile.log\n"), 0);
     EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
+    // Outputs thrown away to one device lose no file.
+    EXPECT_EQ(run_names("pile.in\npile.report\n/dev/null\n/dev/null\n"), 0);
 }
 
 // An output that cannot be written ends the run with runtime error 94, named
