@@ -17,6 +17,8 @@ const Error_Table_Entry Error_Table[] = {
     {260, "RUN00060", "RUR: the input data file cannot be opened"},
     {261, "RUN00061", "RUR: an output file cannot be created"},
     {262, "RUN00062", "RUR: the pile has no length or no valid number of increments"},
+    {293, "RUN00093", "RUR: two names of NAMES.DAT are one file (checked before any file is opened)"},
+    {294, "RUN00094", "RUR: an output file cannot be written, flushed or closed"},
     // Input file reader: block loop, options, loading, soil layers.
     {134, "INP00034", "input line reader: the file ends before END"},
     {135, "INP00035", "Read_Values: a value is missing or not of the kind asked for"},

@@ -115,9 +115,12 @@ void write_not_a_number_error(int n, int k) {
     if (!std::isfinite(Y_Node(1))) {
         Out_Line(s, "An error has occured when computing pile-top deflection.");
         write_text_and_int(s, "Top deflection is Not-A-Number after iteration ", k);
-    } else {
+    } else if (!std::isfinite(rd_dYmax)) {
         Out_Line(s, "An error has occured when computing maximum change in deflections.");
         write_text_and_int(s, "Maximum change in deflection is Not-A-Number after iteration ", k);
+    } else {
+        Out_Line(s, "An error has occured when computing bending moments, shear forces or soil reactions.");
+        write_text_and_int(s, "A bending moment, shear force or soil reaction is not a finite number after iteration ", k);
     }
     Output_Stream& m = Message_Stream;
     for (int i = 1; i <= Num_Nodes; ++i) {
@@ -283,6 +286,10 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
         if (k > limit - 5) write_iteration_line(Report_Stream, k, " ");
 
         if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) {
+            if (!Solved_Pile_Is_Finite()) {
+                write_not_a_number_error(n, k);  // moments, shears or soil reactions past every number
+                return Case_End::Failed;
+            }
             if (Solution_Is_Stable()) return Case_End::Converged;
             write_case_heading(n);
             char what[32] = "load case ";
@@ -595,8 +602,10 @@ Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, do
         if (i_Error_Code > 0) return Special_Iteration_End::Error;
         if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
             return Special_Iteration_End::Not_A_Number;
-        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold)
+        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) {
+            if (!Solved_Pile_Is_Finite()) return Special_Iteration_End::Not_A_Number;
             return Solution_Is_Stable() ? Special_Iteration_End::Converged : Special_Iteration_End::Unstable;
+        }
         if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
             return Special_Iteration_End::Deflection_Limit;
         int next = k + 1;

@@ -298,12 +298,18 @@ int Format_A(char* buf, std::string_view text, int w) {
 void Out_Attach(Output_Stream& s, std::FILE* f, char mark) {
     s.file = f;
     s.mark = mark;
+    s.failed = false;
     Clear_Line(s);
+}
+
+bool Out_Flush(Output_Stream& s) {
+    if (s.file && std::fflush(s.file) != 0) s.failed = true;
+    return !s.failed;
 }
 
 void Out_Detach(Output_Stream& s) {
     if (s.open) Out_End(s);
-    if (s.file) std::fflush(s.file);
+    Out_Flush(s);
     s.file = nullptr;
     Clear_Line(s);
 }
@@ -311,7 +317,7 @@ void Out_Detach(Output_Stream& s) {
 void Out_Rewind(Output_Stream& s) {
     Clear_Line(s);
     if (!s.file) return;
-    std::fflush(s.file);
+    Out_Flush(s);
     std::rewind(s.file);
     // Text written before the rewind must not survive past the new end.
     if (ftruncate(fileno(s.file), 0) != 0) {
@@ -391,8 +397,11 @@ void Out_T(Output_Stream& s, int column) {
 
 void Out_End(Output_Stream& s) {
     if (s.file) {
-        if (s.length > 0) std::fwrite(s.line, 1, std::size_t(s.length), s.file);
-        std::fputc('\n', s.file);
+        // A short write (full disk, a file that cannot be written) stays
+        // noted until the run checks its files at the end.
+        if (s.length > 0 && std::fwrite(s.line, 1, std::size_t(s.length), s.file) != std::size_t(s.length))
+            s.failed = true;
+        if (std::fputc('\n', s.file) == EOF) s.failed = true;
     }
     Clear_Line(s);
 }

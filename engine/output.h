@@ -33,6 +33,7 @@ struct Output_Stream {
     int length = 0;                       // characters in the open line
     int column = 0;                       // next write position (0-based)
     bool open = false;                    // a line is open (something was written since the last end)
+    bool failed = false;                  // a write or flush to the file failed since it was attached
 };
 
 // The three streams of a run. The report and the run-message file follow the
@@ -42,8 +43,9 @@ inline Output_Stream Plot_Stream;
 inline Output_Stream Message_Stream;
 
 // Stream management (used by RUR and tests).
-void Out_Attach(Output_Stream& s, std::FILE* f, char mark);  // starts with no open line
-void Out_Detach(Output_Stream& s);                           // ends an open line, flushes, forgets the file (does not close it)
+void Out_Attach(Output_Stream& s, std::FILE* f, char mark);  // starts with no open line and no failure
+void Out_Detach(Output_Stream& s);                           // ends an open line, flushes, forgets the file (does not close it; keeps `failed`)
+bool Out_Flush(Output_Stream& s);                            // flushes the file; false when any write or flush so far failed
 void Out_Rewind(Output_Stream& s);                           // drops the open line, truncates the file to empty (a file that cannot be truncated continues where it stands)
 
 // Field formatting into a caller's buffer. Each writes exactly w characters

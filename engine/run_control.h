@@ -11,6 +11,14 @@ struct Run_Control_Record {
 };
 inline Run_Control_Record Run_Control;
 
+// Sets every table and option a run can read to the value it holds when the
+// library is loaded, so that each call is independent of the calls before it.
+void Reset_Run_State();
+
+// Whether two of the four files named in NAMES.DAT (input, report, plot
+// file, run-message file: 1..4) are one file; `first` and `second` tell which.
+bool Find_File_Name_Clash(int& first, int& second);
+
 // One complete run (the body of RUR).
 int Run_Analysis(int interface_version, int decimal_selector);
 

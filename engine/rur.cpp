@@ -97,30 +97,14 @@ void fill_fixed_tables() {
     Model_Steel_H_Strong = 16; Model_Steel_H_Weak = 17;
 }
 
-// The run state every call starts from. Everything else keeps what an
-// earlier call left until this run's input overwrites it.
+// The run state every call starts from: the load-time values of every table
+// a run can read (Reset_Run_State), no error, no warning.
 void reset_run_state() {
+    Reset_Run_State();
     i_Error_Code = 0;
     Clear_Warnings();  // the printed-text flags too, so every run prints its own warning texts
-    i_Num_Cases_To_Run = 0;
-    b_PrintSummaryOnly = false;
-    b_PrintAllOutput = true;
-    b_PrintNarrowReport = false;
-    b_CyclicLoading = false;
-    b_KMatrix_Run = false;
-    rd_J_Default = 0.5;
-    i_Num_Prop_Points = 0;
-    for (int i = 1; i <= 505; ++i) {
-        Y_Node(i) = 0.0;
-        Ysoil_Node(i) = 0.0;
-        Max_Abs_Y_Node(i) = 0.0;
-    }
-    Clear_Case_Results();  // per-case tables and section maxima of the result writer
     XLayerTopEq(1) = 0.0;
-    for (int L = 2; L <= Max_Soil_Layers; ++L) {
-        XLayerTopEq(L) = -10000.0;
-        b_Below_Rock_Layer(L) = false;
-    }
+    for (int L = 2; L <= Max_Soil_Layers; ++L) XLayerTopEq(L) = -10000.0;
 }
 
 // Tops of the layers: layer 1 at the ground surface, every later layer at
@@ -318,8 +302,51 @@ void write_to_message_then_report(std::string_view text) {
     }
 }
 
+// The three output files with their streams, in the order they are checked.
+struct Output_File {
+    Output_Stream* stream;
+    std::FILE** file;
+    const char* role;
+    const FString<256>* name;
+};
+const Output_File output_files[3] = {
+    {&Report_Stream, &report_file, "output report file", &Report_File_Name},
+    {&Plot_Stream, &plot_file, "plot output file", &Plot_File_Name},
+    {&Message_Stream, &message_file, "runtime message file", &Message_File_Name},
+};
+
+// Runtime error 94: an output file could not be written. The text goes to the
+// report and the run-message file where they still write, and to the standard
+// error stream; what was written stays in the files.
+void stop_output_failure(const Output_File& f) {
+    char problem[400];
+    std::string_view name = f.name->trimmed();
+    std::snprintf(problem, sizeof problem, "Problem:  The %s cannot be written, flushed or closed: %.*s", f.role,
+                  int(name.size()), name.data());
+    const char* solution =
+        "Solution: Free space on its disk or name a file that can be written in NAMES.DAT, and run the analysis again.";
+    for (Output_Stream* s : {&Report_Stream, &Message_Stream})
+        if (s->file && s->file != stderr && !s->failed) {
+            if (s->open) Out_End(*s);
+            Write_Error_Text({"", "**** Runtime Error No. 94 ****", "", problem, solution, ""}, s == &Report_Stream,
+                             s == &Message_Stream);
+        }
+    std::fprintf(stderr, "**** Runtime Error No. 94 ****\n\n%s\n%s\n", problem, solution);
+    Stop_Runtime_Error(94);
+}
+
+// Flushes the three outputs; the first whose writes failed ends the run.
+void check_outputs_written() {
+    for (const Output_File& f : output_files)
+        if (*f.file && !Out_Flush(*f.stream)) {
+            stop_output_failure(f);
+            return;
+        }
+}
+
 // The closing sequence of every run. Returns the status of the run.
 int close_run(double start_time) {
+    check_outputs_written();
     Write_Error_End_Line();
     // Warnings.
     int warning_status = Warning_Status();
@@ -337,7 +364,11 @@ int close_run(double start_time) {
     int status = warning_status;
     if (i_Error_Code == 0) {
         const char* text;
-        if (Run_Control.n_converged == i_Num_Cases_To_Run) {
+        // A conventional run that analysed no load case (none read, none
+        // asked for) has no result: it must not look like a normal end.
+        const bool nothing_analysed =
+            Run_Control.n_analysed == 0 && i_Analysis_Type == i_Analysis_Type_Conventional;
+        if (Run_Control.n_converged == i_Num_Cases_To_Run && !nothing_analysed) {
             text = "The analysis ended normally. ";
         } else if (Run_Control.n_analysed == 0) {
             text = "No analysis was performed. ";
@@ -353,13 +384,18 @@ int close_run(double start_time) {
     // Run times (always with a decimal point).
     write_seconds("Runtime in moment-curvature computations = ", Run_Control.section_end_time - start_time);
     write_seconds("Total runtime for analysis               = ", wall_seconds() - start_time);
-    // Close the four files.
+    // Close the four files; a last flush or close of an output that fails
+    // still ends the run with runtime error 94.
     Out_Detach(Report_Stream);
     Out_Detach(Plot_Stream);
     Out_Detach(Message_Stream);
-    for (std::FILE** f : {&Input_File, &report_file, &plot_file, &message_file}) {
-        if (*f) std::fclose(*f);
-        *f = nullptr;
+    if (Input_File) std::fclose(Input_File);
+    Input_File = nullptr;
+    for (const Output_File& f : output_files) {
+        bool written = !f.stream->failed;
+        if (*f.file && std::fclose(*f.file) != 0) written = false;
+        if (*f.file && !written && i_Error_Code != 294) stop_output_failure(f);
+        *f.file = nullptr;
     }
     return i_Error_Code > 0 ? i_Error_Code : status;
 }
@@ -401,6 +437,26 @@ bool read_file_names() {
         }
     }
     return true;
+}
+
+// Refuses a NAMES.DAT in which two names are one file: opening the second
+// for writing would empty the first (the user's input or another output).
+// Nothing has been opened yet, so the text goes to the standard error stream.
+bool check_file_names_differ() {
+    int a = 0, b = 0;
+    if (!Find_File_Name_Clash(a, b)) return true;
+    static const char* const roles[4] = {"input data file", "output report file", "plot output file",
+                                         "runtime message file"};
+    char problem[160];
+    std::snprintf(problem, sizeof problem, "Problem:  NAMES.DAT names the same file as the %s and the %s.",
+                  roles[a - 1], roles[b - 1]);
+    Write_Error_Text({"", "**** Runtime Error No. 93 ****", "", problem,
+                      "Solution: Give the input data file, the report, the plot file and the run-message file four "
+                      "different names. No file was written.",
+                      ""},
+                     false, true);
+    Stop_Runtime_Error(93);
+    return false;
 }
 
 // Opens the four files. Returns false (with the error code set) when the run ends.
@@ -479,7 +535,8 @@ int Run_Analysis(int interface_version, int decimal_selector) {
     Out_Detach(Report_Stream);
     Out_Detach(Plot_Stream);
 
-    if (!read_file_names() || !open_run_files(mark) || !read_input()) return close_run(start_time);
+    if (!read_file_names() || !check_file_names_differ() || !open_run_files(mark) || !read_input())
+        return close_run(start_time);
 
     // After reading.
     if (iunits == i_USCS) b_Input_Units_Converted = false;

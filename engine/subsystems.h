@@ -129,6 +129,10 @@ void Start_Special_Trial(bool with_py_curves);
 // i_Error_Code.
 int Update_Special_Trial_EI(double& Pk);
 
+// The deflections of the last solve and the moments, shears and soil
+// reactions they give are all finite numbers.
+bool Solved_Pile_Is_Finite();
+
 // Unstable: the iteration converged to a solution that is not stable
 // (Solution_Is_Stable), which the caller must not report as one.
 enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Unstable, Error };

@@ -31,19 +31,31 @@ void usage() {
                  "  <stem>.plot and <stem>.log beside INPUT (or in DIR).\n");
 }
 
-std::string status_meaning(int status) {
+std::string status_meaning(int status, bool have_report, bool have_log) {
+    const std::string see_report = have_report ? ", see the report" : "";
+    const std::string see_both = have_report && have_log ? ", see the report and the run-message file"
+                                 : have_report          ? ", see the report"
+                                 : have_log             ? ", see the run-message file"
+                                                        : "";
     if (status == 0) return "the analysis ended normally";
-    if (status == -300) return "the analysis ended normally with several kinds of warnings, see the report";
-    if (status == -500) return "one or more load cases had no solution, see the report";
+    if (status == -300) return "the analysis ended normally with several kinds of warnings" + see_report;
+    if (status == -500) return "one or more load cases had no solution" + see_report;
     if (status == -502) return "no analysis was performed (no load case was analysed)";
-    if (status < 0) return "the analysis ended normally with warning No. " + std::to_string(-status) + ", see the report";
+    if (status < 0) return "the analysis ended normally with warning No. " + std::to_string(-status) + see_report;
     if (status == 99) return "internal error or wrong interface version";
     if (status == 999) return "internal error: a soil layer interface could not be located";
     if (status > 100 && status < 200)
-        return "input error No. " + std::to_string(status - 100) + ", see the report and the run-message file";
+        return "input error No. " + std::to_string(status - 100) + see_both;
     if (status > 200 && status < 300)
-        return "runtime error No. " + std::to_string(status - 200) + ", see the report and the run-message file";
+        return "runtime error No. " + std::to_string(status - 200) + see_both;
     return "unknown status";
+}
+
+// Two paths name one file: the same normal path, or the same existing file.
+bool same_file(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
 int exit_code(int status) {
@@ -88,11 +100,29 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path dir = out_dir.empty() ? in.parent_path() : fs::absolute(out_dir, ec);
-    if (!out_dir.empty()) fs::create_directories(dir, ec);
+    if (!out_dir.empty()) {
+        fs::create_directories(dir, ec);
+        if (!fs::is_directory(dir)) {
+            std::fprintf(stderr, "zolva: cannot use %s as the output folder: it is not a folder and cannot be made one\n",
+                         out_dir.c_str());
+            return 2;
+        }
+    }
     fs::path stem = dir / in.stem();
     fs::path report = stem.string() + ".report";
     fs::path plot = stem.string() + ".plot";
     fs::path log = stem.string() + ".log";
+    // An output named from the stem can be the input itself (zolva case.report):
+    // writing it would empty the input before it is read.
+    for (const fs::path& p : {report, plot, log}) {
+        if (same_file(p, in)) {
+            std::fprintf(stderr,
+                         "zolva: the output %s would be the input file itself; nothing was written.\n"
+                         "  Rename the input (for example to %s.in) or write the outputs elsewhere with --out-dir DIR.\n",
+                         p.c_str(), in.stem().c_str());
+            return 2;
+        }
+    }
     for (const fs::path& p : {in, report, plot, log}) {
         if (p.string().size() > Max_Path_Length) {
             std::fprintf(stderr, "zolva: path longer than %zu characters: %s\n", Max_Path_Length, p.c_str());
@@ -127,9 +157,12 @@ int main(int argc, char** argv) {
     if (chdir(here.c_str()) != 0) std::perror("zolva: cannot return to the starting folder");
     fs::remove_all(work, ec);
 
-    std::printf("report:       %s\n", report.c_str());
-    std::printf("plot file:    %s\n", plot.c_str());
-    std::printf("run messages: %s\n", log.c_str());
-    std::printf("status %d: %s\n", status, status_meaning(status).c_str());
+    // Only the files the run wrote are named; a meaning that points to the
+    // report or the run-message file is given only when they exist.
+    const bool have_report = fs::exists(report, ec), have_log = fs::exists(log, ec);
+    std::printf("report:       %s\n", have_report ? report.c_str() : "(not written)");
+    std::printf("plot file:    %s\n", fs::exists(plot, ec) ? plot.c_str() : "(not written)");
+    std::printf("run messages: %s\n", have_log ? log.c_str() : "(not written)");
+    std::printf("status %d: %s\n", status, status_meaning(status, have_report, have_log).c_str());
     return exit_code(status);
 }

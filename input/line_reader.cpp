@@ -180,8 +180,14 @@ bool Read_Data(std::initializer_list<Data_Target> targets) {
                 case Data_Target::Text:
                     store_text(*it, tok);
                     break;
-                case Data_Target::Skip:
+                case Data_Target::Skip: {
+                    // The leading index of a data line: not stored, but it
+                    // must be an integer, or a line run together ("1;1;20000")
+                    // would be taken whole and every later value would shift.
+                    int index = 0;
+                    if (!parse_integer(tok, index)) return false;
                     break;
+                }
             }
             ++it;
             value_on_line = true;

@@ -23,6 +23,7 @@ struct Data_Target {
 };
 inline Data_Target As_Int(int& v) { return {Data_Target::Integer, &v, 0}; }
 inline Data_Target As_Real(double& v) { return {Data_Target::Real, &v, 0}; }
+// The leading index field of a data line: checked to be an integer, not stored.
 inline Data_Target Skip_Value() { return {Data_Target::Skip, nullptr, 0}; }
 template <int N>
 inline Data_Target As_Text(FString<N>& v) { return {Data_Target::Text, v.s, N}; }

@@ -6,6 +6,7 @@
 
 #include "engine/errors.h"
 #include "engine/model/load_tables.h"
+#include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/model/soil_tables.h"
@@ -56,7 +57,7 @@ void store_axial_thrusts(int n) {
         i_Number_of_Load_Cases = 1;
         Load_Axial_Force(1) = 0;
     }
-    for (int i = 1; i <= n - 1; ++i)
+    for (int i = 1; i < n; ++i)  // (not n - 1: a count may be the least integer)
         for (int j = i + 1; j <= n; ++j)
             if (Load_Axial_Force(i) > Load_Axial_Force(j)) {
                 double t = Load_Axial_Force(i);
@@ -148,7 +149,7 @@ void read_py_output_depths() {
         }
     }
     // Sort the whole records by depth.
-    for (int i = 1; i <= n - 1; ++i)
+    for (int i = 1; i < n; ++i)  // (not n - 1: a count may be the least integer)
         for (int j = i + 1; j <= n; ++j)
             if (PYOutputDepthRec(i).Depth > PYOutputDepthRec(j).Depth) {
                 PY_Output_Depth_Record t = PYOutputDepthRec(i);
@@ -160,7 +161,7 @@ void read_py_output_depths() {
         int j = i + 1;
         while (j <= n) {
             if (std::fabs(PYOutputDepthRec(i).Depth - PYOutputDepthRec(j).Depth) < 1e-6) {
-                for (int k = j; k <= n - 1; ++k) PYOutputDepthRec(k).Depth = PYOutputDepthRec(k + 1).Depth;
+                for (int k = j; k < n; ++k) PYOutputDepthRec(k).Depth = PYOutputDepthRec(k + 1).Depth;
                 --n;
             } else {
                 ++j;
@@ -284,6 +285,11 @@ void Read_Input_File() {
     Current_Input_Block.clear();
     Check_Required_Options();
     if (i_Error_Code > 0) return;
+    // The print increment used: at least 1 and at most the node count (a
+    // larger one prints the same nodes), so the echo shows the value the
+    // node table uses and no node index can pass the largest integer.
+    if (i_Print_Increment < 1) i_Print_Increment = 1;
+    if (i_Print_Increment > NumberPileIncrements + 1) i_Print_Increment = NumberPileIncrements + 1;
     if (Side_Resistance_Depths_Pending) {
         Side_Resistance_Depths_Pending = false;
         if (iunits == 1)

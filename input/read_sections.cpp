@@ -457,7 +457,7 @@ void Read_Sections() {
     i_Number_of_Sections = n;
     PileLength = 0;
     Prop_Point_Depth(1) = 0;
-    i_Num_Prop_Points = 2 * n;
+    i_Num_Prop_Points = n > 0 ? 2 * n : 0;  // a count of 0 or less has no property points (and is not doubled)
     i_Cur_Section = 1;
     if (n <= 0) return;
 

@@ -46,7 +46,7 @@ void Convert_Input_Units_USCS() {
             Pile_Section(s).Sect_Top_Depth *= ft;
             Pile_Section(s).Sect_Bottom_Depth *= ft;
         }
-        i_Num_Prop_Points = 2 * i_Number_of_Sections;
+        i_Num_Prop_Points = i_Number_of_Sections > 0 ? 2 * i_Number_of_Sections : 0;
     }
     b_Input_Units_Converted = true;
 }

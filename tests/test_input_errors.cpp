@@ -3,6 +3,7 @@
 // and the run-message file, and nothing is written past a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/model/load_tables.h"
@@ -196,3 +197,31 @@ TEST(InputErrors, ReportLinesOfTheOutOfPlaceLineHoldAll256Characters) {
 }
 
 }  // namespace
+
+// The leading index of a data line must be an integer: a line run together
+// or a word in its place is input error 35 on that line, never a silent
+// shift of every later value.
+TEST(InputErrors, MalformedIndexFieldIsError35OnItsLine) {
+    const std::string pile =
+        zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/pipe_elastic_subgrade_uscs.in");
+    const std::string line = "1 1 20000 0 0 1 1";
+    const std::size_t at = pile.find(line);
+    ASSERT_NE(at, std::string::npos);
+    const int line_number = 1 + int(std::count(pile.begin(), pile.begin() + std::ptrdiff_t(at), '\n'));
+    for (const char* bad : {"1;1;20000;0;0;1;1", "case1 1 20000 0 0 1 1", "1.0 1 20000 0 0 1 1", "x 1 20000 0 0 1 1",
+                            "1e0 1 20000 0 0 1 1"}) {
+        zolva_test::Temp_Dir dir;
+        std::string input = pile;
+        input.replace(at, line.size(), bad);
+        zolva_test::Run_Result r = zolva_test::Run_Input(input);
+        EXPECT_EQ(r.status, 135) << bad;
+        EXPECT_NE(r.report.find("Line " + std::to_string(line_number) + " of the input data file holds a value"),
+                  std::string::npos)
+            << bad << "\n" << r.report;
+    }
+    // Index fields of the other tables are checked alike.
+    zolva_test::Temp_Dir dir;
+    std::string tips = pile;
+    tips.replace(tips.find("LOADING"), 0, "TIP SHEAR\n2\n1 0 0\ntwo 0.5 1000\n");
+    EXPECT_EQ(zolva_test::Run_Input(tips).status, 135);
+}

@@ -21,6 +21,7 @@
 #include "engine/model/soil_tables.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
+#include "engine/run_control.h"
 #include "report/report.h"
 #include "test_support.h"
 
@@ -106,6 +107,10 @@ protected:
     std::FILE* report = nullptr;
     std::FILE* plot = nullptr;
     std::FILE* message = nullptr;
+
+    // Every test starts from the tables as a fresh process holds them,
+    // whatever an earlier test left.
+    Report_Test() { Reset_Run_State(); }
 
     void SetUp() override {
         zolva_test::Open_Stream_Files(report, plot, message);

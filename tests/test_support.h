@@ -3,6 +3,7 @@
 // test enters and leaves, and a run of RUR on an input text.
 #pragma once
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -126,6 +127,25 @@ inline Run_Result Run_Input(const std::string& input, int decimal_selector = 1) 
     r.report = Read_File("out.report");
     r.plot = Read_File("out.plot");
     r.log = Read_File("out.log");
+    return r;
+}
+
+// The exit status and the whole output (standard output and error) of the
+// host program run on `args` in a process of its own.
+struct Host_Result {
+    int exit_code;
+    std::string out;
+};
+
+inline Host_Result Run_Host(const std::string& args) {
+    std::string cmd = std::string(ZOLVA_HOST_EXE) + " " + args + " 2>&1";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    Host_Result r{-1, ""};
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+    int st = pclose(p);
+    r.exit_code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
 }
 
