@@ -122,9 +122,21 @@ void Time_Solve() {
                 1e6 * seconds / solves, Y_Node(1), i_Error_Code);
 }
 
+// With "--write-inputs DIR": writes the benchmark's input files into DIR
+// (bench_*.in) for output snapshots, and runs nothing.
+int Write_Inputs(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bench_soft_clay.in") << Input(1);
+    std::ofstream(dir / "bench_frozen_soil.in") << Input(18);
+    std::ofstream(dir / "bench_elastic_plastic_sections.in") << Input(1, Pile_Kind::Elastic_Plastic_Sections);
+    std::ofstream(dir / "bench_drilled_shaft_sections.in") << Input(1, Pile_Kind::Drilled_Shaft_Sections);
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-inputs") return Write_Inputs(argv[2]);
     std::string templ = (std::filesystem::temp_directory_path() / "zolva-bench-XXXXXX").string();
     if (!mkdtemp(templ.data())) return 1;
     std::filesystem::path previous = std::filesystem::current_path();
