@@ -2,17 +2,17 @@
 //
 // The formatters reproduce the texts that gfortran writes for the same
 // descriptors: rounding to nearest on the exact binary value (ties to even,
-// which is what the C library's conversions do), a minus sign on every value
-// whose sign bit is set (so -0.0 and small negatives print as "-0.00"), the
-// optional "0" before the decimal mark dropped when the field is too tight
+// which is what std::to_chars does with a precision), a minus sign on every
+// value whose sign bit is set (so -0.0 and small negatives print as "-0.00"),
+// the optional "0" before the decimal mark dropped when the field is too tight
 // for it, exponents of three digits written without the "E", and asterisks
-// over the whole field when the value does not fit. Nothing here allocates:
-// every conversion goes through a stack buffer.
-
+// over the whole field when the value does not fit. The digits come from
+// std::to_chars, which uses no locale; nothing here allocates: every
+// conversion goes through a stack buffer.
 #include "engine/output.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -69,16 +69,41 @@ int Format_Not_Finite(char* buf, double v, int w) {
     return Place_Right(buf, text, int(std::strlen(text)), w);
 }
 
-// Splits the output of "%.*e" ("d.ddddde+xx") into its digit string (without
-// the point) and its decimal exponent. Returns the number of digits.
-int Split_Exponent_Form(const char* conv, char* digits, int& exponent) {
+// Writes the decimal digits of n; returns their count. (The integer
+// std::to_chars would do the same, but its digit tables would be exported
+// from the library.)
+int Decimal_Digits(char* out, unsigned long long n) {
+    char rev[24];
+    int k = 0;
+    do {
+        rev[k++] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    for (int i = 0; i < k; ++i) out[i] = rev[k - 1 - i];
+    return k;
+}
+
+// Converts a = |v| (finite, not zero) to sig significant digits, rounded to
+// nearest on the exact binary value: the digit string (without the point)
+// goes to digits, the return value is the decimal exponent of its first digit.
+int Significant_Digits(double a, int sig, char* digits) {
+    char conv[Conversion_Capacity];
+    const auto r = std::to_chars(conv, conv + sizeof conv, a, std::chars_format::scientific, sig - 1);
+    // r.ptr ends "d.ddd" + "e+xx": the digits, then the exponent.
     int n = 0;
     const char* p = conv;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits[n++] = *p;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
     digits[n] = '\0';
-    exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    return n;
+    int exponent = 0;
+    if (p < r.ptr) {
+        ++p;
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        for (; p < r.ptr; ++p) exponent = 10 * exponent + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    return exponent;
 }
 
 // Exponent part of an E or ES field: "E+xx" with the default exponent
@@ -88,7 +113,7 @@ int Exponent_Text(char* out, int exponent, int e) {
     const char sign = exponent < 0 ? '-' : '+';
     const int mag = exponent < 0 ? -exponent : exponent;
     char num[16];
-    const int nd = std::snprintf(num, sizeof num, "%d", mag);
+    const int nd = Decimal_Digits(num, (unsigned long long)mag);
     int k = 0;
     if (e > 0) {
         if (nd > e) return -1;
@@ -126,7 +151,6 @@ int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, b
     // Significant digits and the decimal exponent of the value as the field
     // shows it: E shows d digits of 0.ddd, ES shows d+1 digits of d.ddd.
     const int sig = scientific ? d + 1 : d;
-    char conv[Conversion_Capacity];
     char digits[Digits_Limit + 4];
     int exponent = 0;
     if (a == 0.0) {
@@ -134,9 +158,7 @@ int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, b
         digits[sig] = '\0';
         exponent = 0;
     } else {
-        std::snprintf(conv, sizeof conv, "%.*e", sig - 1, a);
-        int x10 = 0;
-        Split_Exponent_Form(conv, digits, x10);
+        const int x10 = Significant_Digits(a, sig, digits);
         exponent = scientific ? x10 : x10 + 1;
     }
 
@@ -223,7 +245,7 @@ int Format_I(char* buf, long long v, int w, int m) {
         buf[w] = '\0';
         return w;
     }
-    nd = std::snprintf(digits, sizeof digits, "%llu", mag);
+    nd = Decimal_Digits(digits, mag);
     char text[Conversion_Capacity];
     int k = 0;
     if (negative) text[k++] = '-';
@@ -241,13 +263,11 @@ int Format_F(char* buf, double v, int w, int d, char mark) {
 
     const bool negative = std::signbit(v);
     const double a = std::fabs(v);
-    // A value of w or more integer digits can never fit its field: skip the
-    // (possibly very long) conversion.
-    const int limit = w == 0 ? Minimal_Field_Limit : w;
-    if (a >= 1.0 && std::log10(a) >= double(limit)) return Fill_Asterisks(buf, limit);
-
+    // The fixed form of any double with at most Digits_Limit digits after
+    // the point fits the conversion buffer; a text longer than the field
+    // becomes asterisks below.
     char conv[Conversion_Capacity];
-    int nc = std::snprintf(conv, sizeof conv, "%.*f", d, a);
+    const int nc = int(std::to_chars(conv, conv + sizeof conv, a, std::chars_format::fixed, d).ptr - conv);
 
     char text[Conversion_Capacity];
     int k = 0;
@@ -391,8 +411,8 @@ void Out_T(Output_Stream& s, int column) {
 
 void Out_End(Output_Stream& s) {
     if (s.file) {
-        if (s.length > 0) std::fwrite(s.line, 1, std::size_t(s.length), s.file);
-        std::fputc('\n', s.file);
+        s.line[s.length] = '\n';  // the line and its end in one write
+        std::fwrite(s.line, 1, std::size_t(s.length) + 1, s.file);
     }
     Clear_Line(s);
 }
