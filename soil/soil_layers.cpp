@@ -4,6 +4,7 @@
 #include "engine/model/node_arrays.h"
 #include "engine/model/soil_tables.h"
 #include "soil/soil.h"
+#include "soil/soil_internal.h"
 
 namespace zolva {
 
@@ -47,7 +48,10 @@ void Assign_Points_To_Layers(int m) {
 
 }  // namespace
 
-void Assign_Nodes_To_Layers() { Assign_Points_To_Layers(Num_Nodes); }
+void Assign_Nodes_To_Layers() {
+    Assign_Points_To_Layers(Num_Nodes);
+    ++Node_Placement_Count;
+}
 
 void Assign_PY_Output_Depths_To_Layers(int& m) { Assign_Points_To_Layers(m); }
 
