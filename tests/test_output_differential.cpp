@@ -352,10 +352,11 @@ public:
                 v = Step(Power_Of_Ten(k) - 0.5 * Power_Of_Ten(k - p), int(rng_() % 7) - 3);
                 break;
             }
-            case 5: {  // exact binary fractions n / 2^j: exact ties at j - 1 decimals
+            case 5: {  // exact binary fractions n / 2^j (exact ties at j - 1 decimals) and their neighbours
                 const std::int64_t n = std::int64_t(rng_() % 2000001);
                 const int j = int(rng_() % 14);
                 v = std::ldexp(double(n), -j);
+                if (rng_() & 1) v = Step(v, int(rng_() % 7) - 3);
                 break;
             }
             case 6: {  // short decimals (2.675, 0.0125): near ties, not exact
