@@ -33,10 +33,11 @@ std::FILE* report_file = nullptr;
 std::FILE* plot_file = nullptr;
 std::FILE* message_file = nullptr;
 
-// Buffers of the three output files: large enough that a long run writes in
-// few system calls (a whole run writes megabytes), fixed so that nothing is
+// Buffers of the three output files: four times the usual size, so that a
+// long run (megabytes of text) writes in fewer system calls, while a short
+// one touches only the few pages it fills; fixed, so that nothing is
 // allocated for them.
-constexpr std::size_t Output_File_Buffer_Size = 1 << 16;
+constexpr std::size_t Output_File_Buffer_Size = 1 << 14;
 char report_buffer[Output_File_Buffer_Size];
 char plot_buffer[Output_File_Buffer_Size];
 char message_buffer[Output_File_Buffer_Size];

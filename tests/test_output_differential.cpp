@@ -252,7 +252,7 @@ namespace {
 long Value_Count() {
     if (const char* env = std::getenv("ZOLVA_FORMAT_DIFF_VALUES")) return std::atol(env);
 #if defined(ZOLVA_SANITIZED)
-    return 3000;
+    return 10000;
 #elif !defined(NDEBUG)
     return 20000;
 #else
