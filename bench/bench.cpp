@@ -1,8 +1,11 @@
 // Benchmark of whole runs: a steel pipe pile of 500 increments with 100
 // pile-head load cases, in a nonlinear soil (soft clay) and in a soil that
 // keeps its starting modulus, run through RUR in a temporary folder. Prints
-// the time per load case and per iteration (iterations counted from the
-// run-message file), then the time of one linear solve of 501 nodes.
+// for each run the converged cases and the time per load case and per
+// iteration of the whole run (iterations counted from the run-message file),
+// then the time per iteration of the load-case analysis alone, with no output
+// written; then the time of one linear solve of 501 nodes and each run's time
+// per iteration as a multiple of it.
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +18,7 @@
 
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
 #include "zolva.h"
 
@@ -76,7 +80,40 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-void Run_Case_Set(const char* name, int soil_code, Pile_Kind kind = Pile_Kind::Elastic) {
+struct Run_Times {
+    const char* name;
+    double whole_per_iteration = 0;     // whole run (input, analysis, every output) per iteration, s
+    double analysis_per_iteration = 0;  // the load-case iterations alone per iteration, s
+};
+
+// The load cases of the run just made, analysed again without writing
+// anything: the engine's own iteration without its log and report lines
+// (solve, convergence test, p-y moduli, stiffness update), from the set-up
+// of each case's nodes and starting moduli. Returns the seconds; counts the
+// iterations and the converged cases.
+double Time_Analysis_Alone(int& iterations, int& converged) {
+    using namespace zolva;
+    iterations = converged = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int n = 1; n <= Cases; ++n) {
+        Clear_Trial_Maxima();
+        Set_Head_Conditions_From_Case_Tables(n);
+        rd_Increment_Length = PileLength / NumberPileIncrements;
+        Place_Analysis_Nodes(true);
+        Start_Special_Trial(true);
+        double Pk = 0.0;
+        const int j = Update_Special_Trial_EI(Pk);
+        int k = 0, countdown = 0;
+        const Special_Iteration_Rules rules{true, true, 11};
+        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        iterations += k > IterationsLimit ? IterationsLimit : k;
+        if (end == Special_Iteration_End::Converged) ++converged;
+        if (i_Error_Code > 0) break;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+Run_Times Run_Case_Set(const char* name, int soil_code, Pile_Kind kind = Pile_Kind::Elastic) {
     std::ofstream("in.dat") << Input(soil_code, kind);
     std::ofstream("NAMES.DAT") << "in.dat\nout.report\nout.plot\nout.log\n";
     auto t0 = std::chrono::steady_clock::now();
@@ -85,17 +122,27 @@ void Run_Case_Set(const char* name, int soil_code, Pile_Kind kind = Pile_Kind::E
     std::string log = Read("out.log");
     int iterations = Count(log, "\nIteration ");
     int converged = Count(log, "The convergence criteria have been met");
+    Run_Times t{name};
+    t.whole_per_iteration = iterations > 0 ? seconds / iterations : 0.0;
     std::printf("%-40s status %5d, %3d of %d cases converged, %5d iterations\n", name, status, converged, Cases,
                 iterations);
-    std::printf("  whole run %8.3f s; per load case %8.3f ms; per iteration %8.1f us\n", seconds,
-                1e3 * seconds / Cases, iterations > 0 ? 1e6 * seconds / iterations : 0.0);
+    std::printf("  whole run (input, analysis, all outputs) %7.3f s; per load case %8.3f ms; per iteration %7.1f us\n",
+                seconds, 1e3 * seconds / Cases, 1e6 * t.whole_per_iteration);
     const std::string mc = "Runtime in moment-curvature computations = ";
     std::size_t at = log.find(mc);
     if (at != std::string::npos)
-        std::printf("  section tables %s s\n", log.substr(at + mc.size(), log.find(' ', at + mc.size()) - at - mc.size()).c_str());
+        std::printf("    of which section tables %s s\n",
+                    log.substr(at + mc.size(), log.find(' ', at + mc.size()) - at - mc.size()).c_str());
+
+    int analysis_iterations = 0, analysis_converged = 0;
+    const double analysis = Time_Analysis_Alone(analysis_iterations, analysis_converged);
+    t.analysis_per_iteration = analysis_iterations > 0 ? analysis / analysis_iterations : 0.0;
+    std::printf("  analysis alone, no output %7.3f s; %3d of %d cases converged, %5d iterations; per iteration %7.1f us\n",
+                analysis, analysis_converged, Cases, analysis_iterations, 1e6 * t.analysis_per_iteration);
+    return t;
 }
 
-void Time_Solve() {
+double Time_Solve() {
     using namespace zolva;
     Num_Nodes = Increments + 1;
     rd_Increment_Length = 720.0 / Increments;
@@ -120,22 +167,42 @@ void Time_Solve() {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("linear solve of %d nodes: %8.2f us per solve (y top %.5f in, error code %d)\n", Num_Nodes,
                 1e6 * seconds / solves, Y_Node(1), i_Error_Code);
+    return seconds / solves;
+}
+
+// With "--write-inputs DIR": writes the benchmark's input files into DIR
+// (bench_*.in) for output snapshots, and runs nothing.
+int Write_Inputs(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bench_soft_clay.in") << Input(1);
+    std::ofstream(dir / "bench_frozen_soil.in") << Input(18);
+    std::ofstream(dir / "bench_elastic_plastic_sections.in") << Input(1, Pile_Kind::Elastic_Plastic_Sections);
+    std::ofstream(dir / "bench_drilled_shaft_sections.in") << Input(1, Pile_Kind::Drilled_Shaft_Sections);
+    return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-inputs") return Write_Inputs(argv[2]);
     std::string templ = (std::filesystem::temp_directory_path() / "zolva-bench-XXXXXX").string();
     if (!mkdtemp(templ.data())) return 1;
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(templ);
     std::printf("%d increments, %d load cases per run\n", Increments, Cases);
-    Run_Case_Set("soft clay (nonlinear soil):", 1);
-    Run_Case_Set("frozen soil (starting modulus):", 18);
-    Run_Case_Set("20 elastic-plastic sections, soft clay:", 1, Pile_Kind::Elastic_Plastic_Sections);
-    Run_Case_Set("20 drilled-shaft sections, 100 thrusts:", 1, Pile_Kind::Drilled_Shaft_Sections);
+    const Run_Times runs[] = {
+        Run_Case_Set("soft clay (nonlinear soil):", 1),
+        Run_Case_Set("frozen soil (starting modulus):", 18),
+        Run_Case_Set("20 elastic-plastic sections, soft clay:", 1, Pile_Kind::Elastic_Plastic_Sections),
+        Run_Case_Set("20 drilled-shaft sections, 100 thrusts:", 1, Pile_Kind::Drilled_Shaft_Sections),
+    };
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(templ);
-    Time_Solve();
+    const double solve = Time_Solve();
+    // The measure of a whole run: its time per iteration in units of one plain
+    // banded solve of 501 unknowns (at most 6 for the soft clay run).
+    std::printf("time per iteration / time of one solve (whole run; analysis alone):\n");
+    for (const Run_Times& t : runs)
+        std::printf("  %-40s %6.1f; %6.1f\n", t.name, t.whole_per_iteration / solve, t.analysis_per_iteration / solve);
     return 0;
 }

@@ -96,20 +96,34 @@ void Write_Error_End_Line() {
     }
 }
 
+namespace {
+// The numbers of the warnings recorded since the last clear lie in
+// First_Recorded..Last_Recorded (empty when first > last): the tally is
+// cleared and scanned there only, not over all 10000 numbers.
+int First_Recorded = 10001;
+int Last_Recorded = 0;
+}  // namespace
+
 void Record_Warning(int number) {
     int k = number < 0 ? -number : number;
     if (k < 1 || k > 10000) return;  // outside the tally: nothing to count
     if (Warning_Count(k) < 10000) Warning_Count(k) += 1;
+    if (k < First_Recorded) First_Recorded = k;
+    if (k > Last_Recorded) Last_Recorded = k;
 }
 
 void Clear_Warnings() {
-    Warning_Count.fill(0);
-    b_Warning_Printed.fill(false);
+    for (int n = First_Recorded; n <= Last_Recorded; ++n) {
+        Warning_Count(n) = 0;
+        b_Warning_Printed(n) = false;
+    }
+    First_Recorded = 10001;
+    Last_Recorded = 0;
 }
 
 int Warning_Status() {
     int kinds = 0, last = 0;
-    for (int n = 1; n <= 10000; ++n)
+    for (int n = First_Recorded; n <= Last_Recorded; ++n)
         if (Warning_Count(n) != 0) { ++kinds; last = n; }
     if (kinds == 0) return 0;
     if (kinds == 1) return -last;
@@ -118,7 +132,7 @@ int Warning_Status() {
 
 void Write_Warning_Summary() {
     Write_Section_Title("Summary of Warning Messages");
-    for (int n = 1; n <= 10000; ++n) {
+    for (int n = First_Recorded; n <= Last_Recorded; ++n) {
         if (Warning_Count(n) == 0) continue;
         Out_A(Report_Stream, "The following warning was reported ");
         Out_I(Report_Stream, Warning_Count(n), 0);

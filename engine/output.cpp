@@ -2,17 +2,19 @@
 //
 // The formatters reproduce the texts that gfortran writes for the same
 // descriptors: rounding to nearest on the exact binary value (ties to even,
-// which is what the C library's conversions do), a minus sign on every value
-// whose sign bit is set (so -0.0 and small negatives print as "-0.00"), the
-// optional "0" before the decimal mark dropped when the field is too tight
+// which is what std::to_chars does with a precision), a minus sign on every
+// value whose sign bit is set (so -0.0 and small negatives print as "-0.00"),
+// the optional "0" before the decimal mark dropped when the field is too tight
 // for it, exponents of three digits written without the "E", and asterisks
-// over the whole field when the value does not fit. Nothing here allocates:
-// every conversion goes through a stack buffer.
-
+// over the whole field when the value does not fit. The digits come from
+// std::to_chars, which uses no locale; nothing here allocates: every
+// conversion goes through a stack buffer.
 #include "engine/output.h"
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -69,16 +71,125 @@ int Format_Not_Finite(char* buf, double v, int w) {
     return Place_Right(buf, text, int(std::strlen(text)), w);
 }
 
-// Splits the output of "%.*e" ("d.ddddde+xx") into its digit string (without
-// the point) and its decimal exponent. Returns the number of digits.
-int Split_Exponent_Form(const char* conv, char* digits, int& exponent) {
+// Writes the decimal digits of n; returns their count. (The integer
+// std::to_chars would do the same, but its digit tables would be exported
+// from the library.)
+int Decimal_Digits(char* out, unsigned long long n) {
+    char rev[24];
+    int k = 0;
+    do {
+        rev[k++] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    for (int i = 0; i < k; ++i) out[i] = rev[k - 1 - i];
+    return k;
+}
+
+// ---- Scaled rounding: the digits of the fields the engine writes most ----
+//
+// A field of at most 9 significant digits is the value scaled by an exact
+// power of ten (1e0..1e22) and rounded to an integer below 1e9. The scaling
+// is one rounded operation, so the scaled value is off by at most 2^-53 of
+// itself, below 1.2e-7: its nearest integer is the nearest integer of the
+// exact product unless the fraction lies within that distance of one half.
+// Those rare values (and every value beyond the ranges) take the exact
+// conversion of std::to_chars instead.
+
+constexpr double Exact_Power_Of_Ten[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int Scaled_Digits_Limit = 9;
+constexpr double Scaled_Limit = 1e9;
+// Distance from one half within which a scaled value is left to the exact conversion.
+constexpr double Tie_Margin = 1e-6;
+
+// a * 10^k for |k| <= 22, one rounded operation.
+double Scale(double a, int k) { return k >= 0 ? a * Exact_Power_Of_Ten[k] : a / Exact_Power_Of_Ten[-k]; }
+
+// The nearest integer of t (0 <= t < Scaled_Limit); false when t is too near a tie.
+bool Round_Scaled(double t, unsigned long long& r) {
+    const auto whole = (unsigned long long)t;
+    const double fraction = t - double(whole);
+    if (std::fabs(fraction - 0.5) < Tie_Margin) return false;
+    r = whole + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The digits of a (normal, not zero) rounded to sig <= 9 significant
+// digits, and the decimal exponent of the first; false when the exact
+// conversion must decide.
+bool Scaled_Significant_Digits(double a, int sig, char* digits, int& exponent) {
+    if (sig < 1 || sig > Scaled_Digits_Limit || !std::isnormal(a)) return false;
+    // floor(log10 a) is e or e + 1 (e from the binary exponent of a; a
+    // wrong guess only sends the value to the exact conversion).
+    const int e2 = int((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    int e = (e2 * 78913) >> 18;
+    int k = sig - 1 - e;
+    if (k < -22 || k > 22) return false;
+    double t = Scale(a, k);
+    if (t >= Exact_Power_Of_Ten[sig]) {
+        ++e;
+        if (--k < -22) return false;
+        t = Scale(a, k);
+    }
+    unsigned long long r = 0;
+    if (!(t < Scaled_Limit) || !Round_Scaled(t, r)) return false;
+    const auto top = (unsigned long long)Exact_Power_Of_Ten[sig];
+    if (r == top) {  // rounded up to the next power of ten
+        r = top / 10;
+        ++e;
+    }
+    if (r < top / 10 || r >= top) return false;
+    Decimal_Digits(digits, r);
+    digits[sig] = '\0';
+    exponent = e;
+    return true;
+}
+
+// The fixed form of a >= 0 with d digits after the point (no point when d is
+// 0), as std::to_chars writes it; returns its length, or 0 when the exact
+// conversion must decide.
+int Scaled_Fixed_Text(double a, int d, char* out) {
+    if (d > 22) return 0;
+    const double t = a * Exact_Power_Of_Ten[d];
+    unsigned long long r = 0;
+    if (!(t < Scaled_Limit) || !Round_Scaled(t, r)) return 0;
+    const auto unit = (unsigned long long)Exact_Power_Of_Ten[d];
+    int n = Decimal_Digits(out, r / unit);
+    if (d > 0) {
+        out[n++] = '.';
+        unsigned long long f = r % unit;
+        for (int i = n + d - 1; i >= n; --i) {
+            out[i] = char('0' + f % 10);
+            f /= 10;
+        }
+        n += d;
+    }
+    return n;
+}
+
+// Converts a = |v| (finite, not zero) to sig significant digits, rounded to
+// nearest on the exact binary value: the digit string (without the point)
+// goes to digits, the return value is the decimal exponent of its first digit.
+int Significant_Digits(double a, int sig, char* digits) {
+    int scaled_exponent = 0;
+    if (Scaled_Significant_Digits(a, sig, digits, scaled_exponent)) return scaled_exponent;
+    char conv[Conversion_Capacity];
+    const auto r = std::to_chars(conv, conv + sizeof conv, a, std::chars_format::scientific, sig - 1);
+    // r.ptr ends "d.ddd" + "e+xx": the digits, then the exponent.
     int n = 0;
     const char* p = conv;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits[n++] = *p;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
     digits[n] = '\0';
-    exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    return n;
+    int exponent = 0;
+    if (p < r.ptr) {
+        ++p;
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        for (; p < r.ptr; ++p) exponent = 10 * exponent + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    return exponent;
 }
 
 // Exponent part of an E or ES field: "E+xx" with the default exponent
@@ -88,7 +199,7 @@ int Exponent_Text(char* out, int exponent, int e) {
     const char sign = exponent < 0 ? '-' : '+';
     const int mag = exponent < 0 ? -exponent : exponent;
     char num[16];
-    const int nd = std::snprintf(num, sizeof num, "%d", mag);
+    const int nd = Decimal_Digits(num, (unsigned long long)mag);
     int k = 0;
     if (e > 0) {
         if (nd > e) return -1;
@@ -126,7 +237,6 @@ int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, b
     // Significant digits and the decimal exponent of the value as the field
     // shows it: E shows d digits of 0.ddd, ES shows d+1 digits of d.ddd.
     const int sig = scientific ? d + 1 : d;
-    char conv[Conversion_Capacity];
     char digits[Digits_Limit + 4];
     int exponent = 0;
     if (a == 0.0) {
@@ -134,9 +244,7 @@ int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, b
         digits[sig] = '\0';
         exponent = 0;
     } else {
-        std::snprintf(conv, sizeof conv, "%.*e", sig - 1, a);
-        int x10 = 0;
-        Split_Exponent_Form(conv, digits, x10);
+        const int x10 = Significant_Digits(a, sig, digits);
         exponent = scientific ? x10 : x10 + 1;
     }
 
@@ -144,32 +252,24 @@ int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, b
     const int ne = Exponent_Text(exp_text, exponent, e);
     if (ne < 0) return Fill_Asterisks(buf, w);
 
-    // Compose: sign, [0|d], mark, digits, exponent.
-    char text[Conversion_Capacity];
+    // The text is sign, [0|d], mark, digits, exponent. The "0" before the
+    // mark of the E form is optional: it is dropped when the field is one
+    // column short of the full text.
+    int n = (negative ? 1 : 0) + 2 + d + ne;
+    const bool lead_zero = !scientific && !(w > 0 && n > w);
+    if (!scientific && !lead_zero) --n;
+    if (w == 0 ? n > Minimal_Field_Limit : n > w) return Fill_Asterisks(buf, w == 0 ? Minimal_Field_Limit : w);
     int k = 0;
-    if (negative) text[k++] = '-';
-    const int zero_at = k;
-    if (scientific) {
-        text[k++] = digits[0];
-        text[k++] = mark;
-        std::memcpy(text + k, digits + 1, std::size_t(d));
-        k += d;
-    } else {
-        text[k++] = '0';
-        text[k++] = mark;
-        std::memcpy(text + k, digits, std::size_t(d));
-        k += d;
-    }
-    std::memcpy(text + k, exp_text, std::size_t(ne));
-    k += ne;
-
-    // The "0" before the mark of the E form is optional: drop it when the
-    // field is one column short of the full text.
-    if (!scientific && w > 0 && k > w) {
-        std::memmove(text + zero_at, text + zero_at + 1, std::size_t(k - zero_at - 1));
-        --k;
-    }
-    return Place_Right(buf, text, k, w);
+    while (k < w - n) buf[k++] = ' ';
+    if (negative) buf[k++] = '-';
+    if (scientific) buf[k++] = digits[0];
+    else if (lead_zero) buf[k++] = '0';
+    buf[k++] = mark;
+    const char* after_mark = scientific ? digits + 1 : digits;
+    for (int i = 0; i < d; ++i) buf[k++] = after_mark[i];
+    for (int i = 0; i < ne; ++i) buf[k++] = exp_text[i];
+    buf[k] = '\0';
+    return k;
 }
 
 // Column of the open line a write lands on, with blanks filled in up to it.
@@ -223,7 +323,7 @@ int Format_I(char* buf, long long v, int w, int m) {
         buf[w] = '\0';
         return w;
     }
-    nd = std::snprintf(digits, sizeof digits, "%llu", mag);
+    nd = Decimal_Digits(digits, mag);
     char text[Conversion_Capacity];
     int k = 0;
     if (negative) text[k++] = '-';
@@ -241,29 +341,29 @@ int Format_F(char* buf, double v, int w, int d, char mark) {
 
     const bool negative = std::signbit(v);
     const double a = std::fabs(v);
-    // A value of w or more integer digits can never fit its field: skip the
-    // (possibly very long) conversion.
-    const int limit = w == 0 ? Minimal_Field_Limit : w;
-    if (a >= 1.0 && std::log10(a) >= double(limit)) return Fill_Asterisks(buf, limit);
-
+    // The fixed form of any double with at most Digits_Limit digits after
+    // the point fits the conversion buffer; a text longer than the field
+    // becomes asterisks below.
     char conv[Conversion_Capacity];
-    int nc = std::snprintf(conv, sizeof conv, "%.*f", d, a);
+    int nc = Scaled_Fixed_Text(a, d, conv);
+    if (nc == 0) nc = int(std::to_chars(conv, conv + sizeof conv, a, std::chars_format::fixed, d).ptr - conv);
 
-    char text[Conversion_Capacity];
+    // The text is sign, the digits with the decimal mark, and a mark after
+    // them for d == 0 ("Fw.0" always shows it). The "0" before the mark is
+    // optional when digits follow the mark: F0.d never writes it, Fw.d drops
+    // it when the field is one column short.
+    int n = (negative ? 1 : 0) + nc + (d == 0 ? 1 : 0);
+    const bool zero_optional = d > 0 && conv[0] == '0' && conv[1] == '.';
+    const bool drop_zero = zero_optional && (w == 0 || n > w);
+    if (drop_zero) --n;
+    if (w == 0 ? n > Minimal_Field_Limit : n > w) return Fill_Asterisks(buf, w == 0 ? Minimal_Field_Limit : w);
     int k = 0;
-    if (negative) text[k++] = '-';
-    for (int i = 0; i < nc; ++i) text[k++] = conv[i] == '.' ? mark : conv[i];
-    if (d == 0) text[k++] = mark;  // "%.0f" has no point; Fw.0 always shows it
-
-    // The "0" before the mark is optional when digits follow the mark: F0.d
-    // never writes it, Fw.d drops it when the field is one column short.
-    const int zero_at = negative ? 1 : 0;
-    const bool zero_optional = d > 0 && text[zero_at] == '0' && text[zero_at + 1] == mark;
-    if (zero_optional && (w == 0 || k > w)) {
-        std::memmove(text + zero_at, text + zero_at + 1, std::size_t(k - zero_at - 1));
-        --k;
-    }
-    return Place_Right(buf, text, k, w);
+    while (k < w - n) buf[k++] = ' ';
+    if (negative) buf[k++] = '-';
+    for (int i = drop_zero ? 1 : 0; i < nc; ++i) buf[k++] = conv[i] == '.' ? mark : conv[i];
+    if (d == 0) buf[k++] = mark;
+    buf[k] = '\0';
+    return k;
 }
 
 int Format_E(char* buf, double v, int w, int d, char mark, int e) {
@@ -397,11 +497,11 @@ void Out_T(Output_Stream& s, int column) {
 
 void Out_End(Output_Stream& s) {
     if (s.file) {
-        // A short write (full disk, a file that cannot be written) stays
-        // noted until the run checks its files at the end.
-        if (s.length > 0 && std::fwrite(s.line, 1, std::size_t(s.length), s.file) != std::size_t(s.length))
-            s.failed = true;
-        if (std::fputc('\n', s.file) == EOF) s.failed = true;
+        // The line and its end in one write; a short write (full disk, a file
+        // that cannot be written) stays noted until the run checks its files.
+        s.line[s.length] = '\n';
+        const std::size_t n = std::size_t(s.length) + 1;
+        if (std::fwrite(s.line, 1, n, s.file) != n) s.failed = true;
     }
     Clear_Line(s);
 }

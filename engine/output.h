@@ -29,7 +29,7 @@ inline constexpr int Output_Line_Capacity = 2048;
 struct Output_Stream {
     std::FILE* file = nullptr;            // null: writes are dropped
     char mark = '.';                      // decimal mark of numbers on this stream
-    char line[Output_Line_Capacity] = {}; // the open line
+    char line[Output_Line_Capacity + 1] = {}; // the open line (and room for its newline)
     int length = 0;                       // characters in the open line
     int column = 0;                       // next write position (0-based)
     bool open = false;                    // a line is open (something was written since the last end)

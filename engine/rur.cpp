@@ -33,6 +33,15 @@ std::FILE* report_file = nullptr;
 std::FILE* plot_file = nullptr;
 std::FILE* message_file = nullptr;
 
+// Buffers of the three output files: four times the usual size, so that a
+// long run (megabytes of text) writes in fewer system calls, while a short
+// one touches only the few pages it fills; fixed, so that nothing is
+// allocated for them.
+constexpr std::size_t Output_File_Buffer_Size = 1 << 14;
+char report_buffer[Output_File_Buffer_Size];
+char plot_buffer[Output_File_Buffer_Size];
+char message_buffer[Output_File_Buffer_Size];
+
 double wall_seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -464,6 +473,9 @@ bool open_run_files(char mark) {
     message_file = open_named(Message_File_Name, "w");
     report_file = open_named(Report_File_Name, "w+");
     plot_file = open_named(Plot_File_Name, "w");
+    if (message_file) std::setvbuf(message_file, message_buffer, _IOFBF, sizeof message_buffer);
+    if (report_file) std::setvbuf(report_file, report_buffer, _IOFBF, sizeof report_buffer);
+    if (plot_file) std::setvbuf(plot_file, plot_buffer, _IOFBF, sizeof plot_buffer);
     if (message_file) Out_Attach(Message_Stream, message_file, mark);
     if (report_file) Out_Attach(Report_Stream, report_file, mark);
     if (plot_file) Out_Attach(Plot_Stream, plot_file, '.');

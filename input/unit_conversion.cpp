@@ -36,12 +36,18 @@ void Convert_Input_Units_USCS() {
                               (i_SoilLayer_py_Type(layer) == 10 || i_SoilLayer_py_Type(layer) == 11);
             if (!rock) ProfCohesion(p) /= psf;
         }
-        for (int j = 0; j <= 100; ++j)
-            for (int k = 1; k <= Max_Soil_Movement_Points; ++k) Soil_Movement_Depth(k, j) *= ft;
+        // Only the points and sections the input gave: the rest of the
+        // capacity-sized tables is never read, and stays untouched.
+        for (int j = 0; j <= 100; ++j) {
+            int points = i_Num_Soil_Movement_Points(j);
+            if (points > Max_Soil_Movement_Points) points = Max_Soil_Movement_Points;
+            for (int k = 1; k <= points; ++k) Soil_Movement_Depth(k, j) *= ft;
+        }
         for (int i = 1; i <= 40; ++i) Prop_Point_Depth(i) *= ft;
         const int depths = i_Num_PY_Output_Depths < 100 ? i_Num_PY_Output_Depths : 100;
         for (int k = 1; k <= depths; ++k) PYOutputDepthRec(k).Depth *= ft;
-        for (int s = 1; s <= Max_Sections; ++s) {
+        const int sections = i_Number_of_Sections < Max_Sections ? i_Number_of_Sections : Max_Sections;
+        for (int s = 1; s <= sections; ++s) {
             Pile_Section(s).Sect_Length *= ft;
             Pile_Section(s).Sect_Top_Depth *= ft;
             Pile_Section(s).Sect_Bottom_Depth *= ft;

@@ -538,15 +538,23 @@ void Clear_Case_Results() {
     Depth_Max_Moment_by_Case.fill(0.0);
     Depth_Max_Shear_by_Case.fill(0.0);
     Max_Abs_Y_Node.fill(0.0);
-    Max_Moment_Section_Case.fill(0.0);
-    Max_Shear_Section_Case.fill(0.0);
-    i_Max_Moment_Node_Section_Case.fill(0);
-    i_Max_Shear_Node_Section_Case.fill(0);
-    Deflection_Node_Case.fill(0.0);
-    Moment_Node_Case.fill(0.0);
-    Shear_Node_Case.fill(0.0);
-    Soil_Reaction_Node_Case.fill(0.0);
-    EI_Node_Case.fill(0.0);
+    const int columns = Case_Columns_Written < 100 ? Case_Columns_Written : 100;
+    for (int n = 1; n <= columns; ++n) {
+        for (int s = 1; s <= 20; ++s) {
+            Max_Moment_Section_Case(s, n) = 0.0;
+            Max_Shear_Section_Case(s, n) = 0.0;
+            i_Max_Moment_Node_Section_Case(s, n) = 0;
+            i_Max_Shear_Node_Section_Case(s, n) = 0;
+        }
+        for (int i = 1; i <= 505; ++i) {
+            Deflection_Node_Case(i, n) = 0.0;
+            Moment_Node_Case(i, n) = 0.0;
+            Shear_Node_Case(i, n) = 0.0;
+            Soil_Reaction_Node_Case(i, n) = 0.0;
+            EI_Node_Case(i, n) = 0.0;
+        }
+    }
+    Case_Columns_Written = 0;
 }
 
 void Echo_Input_Data() {

@@ -301,6 +301,7 @@ void Write_Pile_Response(int& load_case, int& iterations, bool& converged, bool&
     const int g = Node_Table_Cell_Gap;
     int mode = 1;
     int next_printed = 1;
+    if (n > Case_Columns_Written) Case_Columns_Written = n;  // column n of the case tables is written below
 
     for (int i = 1; i <= N; ++i) {
         int node = i;

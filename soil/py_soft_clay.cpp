@@ -147,9 +147,11 @@ void Stop_Modulus_Not_A_Number(bool with_j, bool small, int i) {
     i_Error_Code = 200 + n;
 }
 
-// The values of point i for direction sign s (0: none). False when a lookup
-// or a check ended the call.
-bool Set_Up_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
+// The values of point i that do not depend on the direction of movement:
+// depth, pile width, soil properties and the flat-ground resistance factor;
+// warning is set to the strength warning the point records (0: none).
+// False when a lookup or a check ended the call.
+bool Read_Node_Values(int layer, int i, bool with_j, Soft_Clay_Point& q, int& warning) {
     const bool print = (ib_PrintPYCurves == 1);
     const bool si = (iunits == i_SI);
     double X = X_Node(i);
@@ -180,10 +182,12 @@ bool Set_Up_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
     }
 
     // "SoftClay" warns away from layer boundaries, "SoftClyJ" on them.
+    warning = 0;
     if (with_j == on_boundary) {
-        if (!si && q.c > Warn_Cohesion_US) Record_Warning(3041);
-        if (si && q.c > Warn_Cohesion_SI) Record_Warning(3042);
+        if (!si && q.c > Warn_Cohesion_US) warning = 3041;
+        if (si && q.c > Warn_Cohesion_SI) warning = 3042;
     }
+    if (warning != 0) Record_Warning(warning);
     if (i > i_Layer_First_Node && q.c < No_Strength) {
         Stop_Zero_Cohesion(with_j);
         return false;
@@ -197,6 +201,13 @@ bool Set_Up_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
     }
     q.z = PY_Equivalent_Depth(layer, q.D, si ? -2.54e-10 : -1e-8);
     q.Np_flat = strength ? q.gamma * q.z / q.c + 3.0 + q.J * q.z / q.b : 0.0;
+    return true;
+}
+
+// The values of a point that depend on the direction sign s (0: none): the
+// sloping-ground factor and the resistances. False when the slope is too steep.
+bool Finish_Point(double s, bool with_j, Soft_Clay_Point& q) {
+    const bool strength = (q.c >= No_Strength);
 
     // Sloping ground: the factor for movement toward and away from the slope.
     const double t = EffectiveSlope;
@@ -226,6 +237,49 @@ bool Set_Up_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
     // systems, pu and y50 being in the run's internal units.
     q.klim = (q.pu > 0.0) ? Tangent_Numerator * q.pu / (Tangent_Denominator * q.y50) : 0.0;
     return true;
+}
+
+// The values of point i for direction sign s (0: none). False when a lookup
+// or a check ended the call.
+bool Set_Up_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
+    int warning = 0;
+    return Read_Node_Values(layer, i, with_j, q, warning) && Finish_Point(s, with_j, q);
+}
+
+// The direction-free values of each node, read once per node placement.
+struct Node_Values {
+    unsigned long long placement = 0;  // Node_Placement_Count when read; 0: never
+    int layer = 0;
+    bool with_j = false;
+    int warning = 0;
+    Soft_Clay_Point q;
+};
+Node_Values Node_Cache[Max_Nodes + 1];
+
+// Set_Up_Point for an iteration: the direction-free values come from the
+// node's cache when read for this placement (recording their warning again,
+// as each evaluation does, and leaving the same values in the shared soil
+// variables); only the direction-dependent ones are computed.
+bool Set_Up_Iteration_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
+    if (i < 1 || i > Max_Nodes) return Set_Up_Point(layer, i, s, with_j, q);
+    Node_Values& n = Node_Cache[i];
+    if (n.placement == Node_Placement_Count && n.placement != 0 && n.layer == layer && n.with_j == with_j) {
+        q = n.q;
+        if (n.warning != 0) Record_Warning(n.warning);
+        rd_X_bgs = q.z0;
+        rd_Pile_Width_at_X = rd_Pile_Diameter = q.b;
+        rd_Cohesion = q.c;
+        rd_Avg_Unit_Weight = q.gamma;
+        rd_J = q.J;
+    } else {
+        n.placement = 0;
+        if (!Read_Node_Values(layer, i, with_j, q, n.warning)) return false;
+        n.q = q;
+        n.layer = layer;
+        n.with_j = with_j;
+        n.placement = Node_Placement_Count;
+    }
+    return Finish_Point(s, with_j, q);
 }
 
 // The report block, plot records and table of one printed curve.
@@ -346,7 +400,7 @@ void Soft_Clay_Model(int layer, bool with_j) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Soft_Clay_Point q;
-        if (!Set_Up_Point(layer, i, PY_Movement_Sign(i), with_j, q)) return;
+        if (!Set_Up_Iteration_Point(layer, i, PY_Movement_Sign(i), with_j, q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym;
         if (y < Small_Deflection_Ratio * q.y50) {
             // The initial tangent of the curve in force, with the same p- and

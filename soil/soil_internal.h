@@ -27,6 +27,12 @@ std::string_view Layer_Soil_Code(int layer);
 // The trimmed length unit word ("in" or "m").
 std::string_view Length_Unit_Word();
 
+// Count of node placements (each assignment of the nodes to the layers, at
+// the set-up of every case and trial). Values a model keeps per node (depth,
+// layer, pile width, soil properties) are valid only for the placement they
+// were read in; the iterations of a case change only the deflections.
+inline unsigned long long Node_Placement_Count = 0;
+
 // ---- Printed p-y curves -----------------------------------------------------
 // One labelled report line: label, "= " at column 56, the value in F12.d,
 // one blank and the unit word.

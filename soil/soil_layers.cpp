@@ -7,6 +7,7 @@
 #include "engine/model/section_tables.h"
 #include "engine/model/soil_tables.h"
 #include "soil/soil.h"
+#include "soil/soil_internal.h"
 
 namespace zolva {
 
@@ -52,7 +53,10 @@ void Assign_Points_To_Layers(int m, bool deepest_to_upper) {
 }  // namespace
 
 // The deepest node is the pile tip.
-void Assign_Nodes_To_Layers() { Assign_Points_To_Layers(Num_Nodes, true); }
+void Assign_Nodes_To_Layers() {
+    Assign_Points_To_Layers(Num_Nodes, true);
+    ++Node_Placement_Count;
+}
 
 // A printed depth on an interface gets the lower layer's curve whatever other
 // depths are printed with it; only a depth at the pile tip keeps the upper

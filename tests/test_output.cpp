@@ -58,6 +58,20 @@ std::string Format_By_Descriptor(double v, const char* desc, char mark) {
 // Every expected text below was produced by gfortran for the same value and
 // descriptor (with DC for the rows marked ',').
 const Descriptor_Case Descriptor_Cases[] = {
+    // Ties and near-ties of the fields the engine writes most (the scaled
+    // rounding of the formatter and its exact fallback).
+    {0.125, "F5.2", '.', " 0.12"},
+    {0.375, "F5.2", '.', " 0.38"},
+    {2.25, "F6.1", '.', "   2.2"},
+    {0.0005, "F12.3", '.', "       0.001"},
+    {999999.9995, "F12.3", '.', " 1000000.000"},
+    {12345678.125, "F10.2", '.', "**********"},
+    {1.00000005, "ES15.7", '.', "  1.0000000E+00"},
+    {1.23456785, "ES15.7", '.', "  1.2345678E+00"},
+    {9.99999995, "ES15.7", '.', "  9.9999999E+00"},
+    {1.23456785e-5, "ES15.7", '.', "  1.2345679E-05"},
+    {2.00005, "ES12.4", '.', "  2.0000E+00"},
+    {0.123465, "E12.4", '.', "  0.1235E+00"},
     {42.0, "I5", '.', "   42"},
     {-42.0, "I5", '.', "  -42"},
     {1234.0, "I3", '.', "***"},

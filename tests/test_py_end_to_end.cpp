@@ -261,4 +261,27 @@ TEST(PYEndToEnd, SoftClayGivesTheSameAnswerInSIUnits) {
     }
 }
 
+// The soil and pile values the soft clay model keeps per node between the
+// iterations of a case belong to that case: a run on the same nodes with a
+// stronger clay, after a run on the weaker one, gives the answer it gives
+// after a run of its own, and the strength warning is still recorded at
+// every evaluation of every node (1197 times in this run).
+TEST(PYEndToEnd, SoftClayNodeValuesBelongToTheirRun) {
+    Temp_Dir dir;
+    const std::string weak = Example("pipe_soft_clay_uscs.in");
+    const std::string strong = Replace(weak, "50 400 0.02\n50 1000 0.02", "50 800 0.02\n50 2000 0.02");
+    const auto a = Run_Input(weak);
+    const auto b1 = Run_Input(strong);
+    const auto b2 = Run_Input(strong);
+    ASSERT_EQ(a.status, 0) << a.log;
+    ASSERT_EQ(b1.status, b2.status);
+    EXPECT_NE(a.plot, b1.plot);
+    EXPECT_EQ(b1.plot, b2.plot);
+    const auto nodes_weak = Case_Nodes(a.plot, 1), nodes_strong = Case_Nodes(b1.plot, 1);
+    ASSERT_FALSE(nodes_strong.empty());
+    EXPECT_LT(std::fabs(nodes_strong[0].v[1]), std::fabs(nodes_weak[0].v[1]));  // stronger clay, smaller head deflection
+    // Every evaluation counts its warning, over both load cases of the run.
+    EXPECT_NE(b1.report.find("The following warning was reported 2565 times"), std::string::npos);
+}
+
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(PYSoftClay, SmallDeflectionModulusCarriesTheMultipliers) {
     XPYMod(2) = 600;
     PMult(1) = PMult(2) = 0.5;
     YMult(1) = YMult(2) = 2.0;
+    Assign_Nodes_To_Layers();  // a new set-up: the nodes read their multipliers again
     Compute_PY_Curves_At_Nodes();
     EXPECT_NEAR(Es_Node(11), 0.5 * m.klim() / 2.0, 1e-9 * m.klim());
     // Above the threshold the same multipliers act on the curve: 0.5 p(y/2)/y.

@@ -224,6 +224,30 @@ TEST(Warnings, StatusFromTheCounts) {
     zolva::Clear_Warnings();
 }
 
+// The tally is cleared over the numbers recorded since the last clear: the
+// lowest and highest numbers go back to zero, and a warning whose text was
+// printed before prints it again after the clear.
+TEST(Warnings, ClearResetsEveryRecordedNumber) {
+    zolva::Clear_Warnings();
+    for (int n : {-1, -3041, -10000}) zolva::Record_Warning(n);
+    {
+        Captured_Report rep;
+        zolva::Write_Warning_Summary();
+    }
+    zolva::Clear_Warnings();
+    for (int n : {1, 3041, 10000}) {
+        EXPECT_EQ(zolva::Warning_Count(n), 0) << n;
+        EXPECT_FALSE(zolva::b_Warning_Printed(n)) << n;
+    }
+    EXPECT_EQ(zolva::Warning_Status(), 0);
+    zolva::Record_Warning(-3041);
+    EXPECT_EQ(zolva::Warning_Status(), -3041);
+    Captured_Report rep;
+    zolva::Write_Warning_Summary();
+    EXPECT_NE(rep.text().find("The following warning was reported 1 times"), std::string::npos);
+    zolva::Clear_Warnings();
+}
+
 TEST(Warnings, CountStopsAt10000) {
     zolva::Clear_Warnings();
     for (int i = 0; i < 10005; ++i) zolva::Record_Warning(-3041);

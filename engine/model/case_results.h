@@ -25,6 +25,12 @@ inline FArray<double, 1, 204> Depth_Max_Moment_by_Case;    // X_Node of the larg
 inline FArray<double, 1, 204> Depth_Max_Shear_by_Case;     // X_Node of the largest shear (length)
 inline FArray<double, -2, 505> Max_Abs_Y_Node;       // largest |deflection| at node i over the cases of this run (length)
 
+// Highest case n whose column of the section-by-case and case-by-node tables
+// below was written since they were last cleared: a clear resets only those
+// columns (the others still hold their start-up zeros), so a run touches only
+// the columns of its own cases.
+inline int Case_Columns_Written = 0;
+
 // Largest moment and shear inside pile section s for case n, with their nodes.
 inline FArray2<double, 1, 20, 1, 100> Max_Moment_Section_Case;   // force*length
 inline FArray2<double, 1, 20, 1, 100> Max_Shear_Section_Case;    // force

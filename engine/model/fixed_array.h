@@ -61,23 +61,25 @@ struct FArray2 {
     void fill(const T& v) { for (auto& row : a) for (auto& x : row) x = v; }
 };
 
-// Three-dimensional table, indices (i, j, k).
+// Three-dimensional table, indices (i, j, k). Stored with k varying fastest:
+// the points k of one (i, j) curve lie together, so that a run touches only
+// the pages of the curves it builds, not a page per point across the table.
 template <typename T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
 struct FArray3 {
     static_assert(Hi1 >= Lo1 && Hi2 >= Lo2 && Hi3 >= Lo3);
-    T a[Hi3 - Lo3 + 1][Hi2 - Lo2 + 1][Hi1 - Lo1 + 1];
+    T a[Hi1 - Lo1 + 1][Hi2 - Lo2 + 1][Hi3 - Lo3 + 1];
 
     T& operator()(int i, int j, int k) {
         ZOLVA_CHECK_INDEX(i, Lo1, Hi1);
         ZOLVA_CHECK_INDEX(j, Lo2, Hi2);
         ZOLVA_CHECK_INDEX(k, Lo3, Hi3);
-        return a[k - Lo3][j - Lo2][i - Lo1];
+        return a[i - Lo1][j - Lo2][k - Lo3];
     }
     const T& operator()(int i, int j, int k) const {
         ZOLVA_CHECK_INDEX(i, Lo1, Hi1);
         ZOLVA_CHECK_INDEX(j, Lo2, Hi2);
         ZOLVA_CHECK_INDEX(k, Lo3, Hi3);
-        return a[k - Lo3][j - Lo2][i - Lo1];
+        return a[i - Lo1][j - Lo2][k - Lo3];
     }
     void fill(const T& v) { for (auto& p : a) for (auto& row : p) for (auto& x : row) x = v; }
 };
