@@ -76,13 +76,22 @@ int Format_Not_Finite(char* buf, double v, int w) {
 // from the library.)
 int Decimal_Digits(char* out, unsigned long long n) {
     char rev[24];
-    int k = 0;
+    char* first = rev + sizeof rev;
     do {
-        rev[k++] = char('0' + n % 10);
+        *--first = char('0' + n % 10);
         n /= 10;
     } while (n != 0);
-    for (int i = 0; i < k; ++i) out[i] = rev[k - 1 - i];
+    const int k = int(rev + sizeof rev - first);
+    std::memcpy(out, first, std::size_t(k));
     return k;
+}
+
+// Writes the last `count` decimal digits of n, with leading zeros.
+void Put_Digits(char* out, std::uint32_t n, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        out[i] = char('0' + n % 10);
+        n /= 10;
+    }
 }
 
 // ---- Scaled rounding: the digits of the fields the engine writes most ----
@@ -139,7 +148,7 @@ bool Scaled_Significant_Digits(double a, int sig, char* digits, int& exponent) {
         ++e;
     }
     if (r < top / 10 || r >= top) return false;
-    Decimal_Digits(digits, r);
+    Put_Digits(digits, std::uint32_t(r), sig);
     digits[sig] = '\0';
     exponent = e;
     return true;
@@ -157,11 +166,7 @@ int Scaled_Fixed_Text(double a, int d, char* out) {
     int n = Decimal_Digits(out, r / unit);
     if (d > 0) {
         out[n++] = '.';
-        unsigned long long f = r % unit;
-        for (int i = n + d - 1; i >= n; --i) {
-            out[i] = char('0' + f % 10);
-            f /= 10;
-        }
+        Put_Digits(out + n, std::uint32_t(r % unit), d);
         n += d;
     }
     return n;
@@ -266,8 +271,10 @@ int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, b
     else if (lead_zero) buf[k++] = '0';
     buf[k++] = mark;
     const char* after_mark = scientific ? digits + 1 : digits;
-    for (int i = 0; i < d; ++i) buf[k++] = after_mark[i];
-    for (int i = 0; i < ne; ++i) buf[k++] = exp_text[i];
+    std::memcpy(buf + k, after_mark, std::size_t(d));
+    k += d;
+    std::memcpy(buf + k, exp_text, std::size_t(ne));
+    k += ne;
     buf[k] = '\0';
     return k;
 }
@@ -360,7 +367,11 @@ int Format_F(char* buf, double v, int w, int d, char mark) {
     int k = 0;
     while (k < w - n) buf[k++] = ' ';
     if (negative) buf[k++] = '-';
-    for (int i = drop_zero ? 1 : 0; i < nc; ++i) buf[k++] = conv[i] == '.' ? mark : conv[i];
+    // The digits, their point (d + 1 characters from the end) given the mark.
+    const int skip = drop_zero ? 1 : 0;
+    std::memcpy(buf + k, conv + skip, std::size_t(nc - skip));
+    k += nc - skip;
+    if (d > 0) buf[k - d - 1] = mark;
     if (d == 0) buf[k++] = mark;
     buf[k] = '\0';
     return k;
