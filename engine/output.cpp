@@ -86,12 +86,18 @@ int Decimal_Digits(char* out, unsigned long long n) {
     return k;
 }
 
-// Writes the last `count` decimal digits of n, with leading zeros.
+// Writes the last `count` decimal digits of n, with leading zeros, two at a time.
 void Put_Digits(char* out, std::uint32_t n, int count) {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = char('0' + n % 10);
-        n /= 10;
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        std::memcpy(out + i - 2, Pairs + 2 * (n % 100), 2);
+        n /= 100;
     }
+    if (i == 1) out[0] = char('0' + n % 10);
 }
 
 // ---- Scaled rounding: the digits of the fields the engine writes most ----
@@ -203,10 +209,10 @@ int Significant_Digits(double a, int sig, char* digits) {
 int Exponent_Text(char* out, int exponent, int e) {
     const char sign = exponent < 0 ? '-' : '+';
     const int mag = exponent < 0 ? -exponent : exponent;
-    char num[16];
-    const int nd = Decimal_Digits(num, (unsigned long long)mag);
     int k = 0;
     if (e > 0) {
+        char num[16];
+        const int nd = Decimal_Digits(num, (unsigned long long)mag);
         if (nd > e) return -1;
         out[k++] = 'E';
         out[k++] = sign;
@@ -216,11 +222,11 @@ int Exponent_Text(char* out, int exponent, int e) {
     } else if (mag <= 99) {
         out[k++] = 'E';
         out[k++] = sign;
-        out[k++] = char('0' + mag / 10);
-        out[k++] = char('0' + mag % 10);
+        Put_Digits(out + k, std::uint32_t(mag), 2);
+        k += 2;
     } else if (mag <= 999) {
         out[k++] = sign;
-        std::memcpy(out + k, num, 3);
+        Put_Digits(out + k, std::uint32_t(mag), 3);
         k += 3;
     } else {
         return -1;
@@ -494,7 +500,6 @@ void Out_A(Output_Stream& s, std::string_view text, int w) {
 void Out_X(Output_Stream& s, int n) {
     s.open = true;
     if (n <= 0) return;
-    Pad_To_Column(s);
     s.column += n;
     Pad_To_Column(s);
 }
