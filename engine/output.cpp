@@ -169,7 +169,11 @@ int Scaled_Fixed_Text(double a, int d, char* out) {
     unsigned long long r = 0;
     if (!(t < Scaled_Limit) || !Round_Scaled(t, r)) return 0;
     const auto unit = (unsigned long long)Exact_Power_Of_Ten[d];
-    int n = Decimal_Digits(out, r / unit);
+    // The whole part (at most 10^9: t rounds up to it) in as many digits as it has.
+    const auto whole = std::uint32_t(r / unit);
+    int n = 1;
+    while (n <= Scaled_Digits_Limit && whole >= Exact_Power_Of_Ten[n]) ++n;
+    Put_Digits(out, whole, n);
     if (d > 0) {
         out[n++] = '.';
         Put_Digits(out + n, std::uint32_t(r % unit), d);

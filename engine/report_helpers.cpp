@@ -101,8 +101,10 @@ void Write_Real_Auto(double x, int w) {
         fw = Auto_Field_Limit;
     }
     const int d_exp = w - 8;
-    // The blank and the field, placed on the line in one write.
-    char text[Auto_Field_Limit + 2] = " ";
+    // The blank and the field (each form fills exactly fw columns), placed
+    // on the line in one write.
+    char text[Auto_Field_Limit + 2];
+    text[0] = ' ';
     char* buf = text + 1;
 
     if (x == 0.0 || a < 1e-25) {
@@ -121,7 +123,7 @@ void Write_Real_Auto(double x, int w) {
         if (buf[0] == '*' && d != 0) Format_F(buf, x, fw, 0, s.mark);
         if (buf[0] == '*') Format_E(buf, x, fw, d_exp, s.mark);
     }
-    Out_A(s, text);
+    Out_A(s, std::string_view(text, std::size_t(fw + 1)));
 }
 
 void Write_Integer_Width(int n, int& w) {
