@@ -110,8 +110,6 @@ void Put_Digits(char* out, std::uint32_t n, int count) {
 // Those rare values (and every value beyond the ranges) take the exact
 // conversion of std::to_chars instead.
 
-constexpr double Exact_Power_Of_Ten[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int Scaled_Digits_Limit = 9;
 constexpr double Scaled_Limit = 1e9;
 // Distance from one half within which a scaled value is left to the exact conversion.

@@ -50,9 +50,7 @@ std::string_view Trim_Trailing_Blanks(std::string_view t) {
 // 10^n, exact for the powers a double holds exactly and correctly rounded
 // for negative n (the same double as the literal 1e-n).
 double Power_Of_Ten(int n) {
-    static constexpr double Exact[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (n >= -22 && n <= 22) return n < 0 ? 1.0 / Exact[-n] : Exact[n];
+    if (n >= -22 && n <= 22) return n < 0 ? 1.0 / Exact_Power_Of_Ten[-n] : Exact_Power_Of_Ten[n];
     double p = 1.0;
     const int m = n < 0 ? -n : n;
     for (int i = 0; i < m; ++i) p *= 10.0;
