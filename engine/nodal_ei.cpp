@@ -119,8 +119,14 @@ bool Section_Tables_Built() {
 void Update_Nodal_EI(int& t, double& p) {
     b_Hinge1_Found = false;
     b_Hinge2_Found = false;
-    // Without curves there is nothing to read: the stiffness stays.
+    // Without curves, or with elastic sections only, there is nothing to
+    // read: the stiffness stays.
     if (t < 1 || !Section_Tables_Built()) return;
+    const int sections = i_Number_of_Sections < Max_Sections ? i_Number_of_Sections : Max_Sections;
+    bool any_inelastic = sections < 1;  // no sections: every node reads section 1
+    for (int s = 1; s <= sections; ++s)
+        if (Pile_Section(s).i_Section_Type != Type_Elastic) any_inelastic = true;
+    if (!any_inelastic) return;
     const double scale = table_scale();
     for (int i = 1; i <= Num_Nodes; ++i) {
         int s = table_section_of_node(i);

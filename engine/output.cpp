@@ -76,13 +76,28 @@ int Format_Not_Finite(char* buf, double v, int w) {
 // from the library.)
 int Decimal_Digits(char* out, unsigned long long n) {
     char rev[24];
-    int k = 0;
+    char* first = rev + sizeof rev;
     do {
-        rev[k++] = char('0' + n % 10);
+        *--first = char('0' + n % 10);
         n /= 10;
     } while (n != 0);
-    for (int i = 0; i < k; ++i) out[i] = rev[k - 1 - i];
+    const int k = int(rev + sizeof rev - first);
+    std::memcpy(out, first, std::size_t(k));
     return k;
+}
+
+// Writes the last `count` decimal digits of n, with leading zeros, two at a time.
+void Put_Digits(char* out, std::uint32_t n, int count) {
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        std::memcpy(out + i - 2, Pairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (i == 1) out[0] = char('0' + n % 10);
 }
 
 // ---- Scaled rounding: the digits of the fields the engine writes most ----
@@ -95,8 +110,6 @@ int Decimal_Digits(char* out, unsigned long long n) {
 // Those rare values (and every value beyond the ranges) take the exact
 // conversion of std::to_chars instead.
 
-constexpr double Exact_Power_Of_Ten[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int Scaled_Digits_Limit = 9;
 constexpr double Scaled_Limit = 1e9;
 // Distance from one half within which a scaled value is left to the exact conversion.
@@ -139,7 +152,7 @@ bool Scaled_Significant_Digits(double a, int sig, char* digits, int& exponent) {
         ++e;
     }
     if (r < top / 10 || r >= top) return false;
-    Decimal_Digits(digits, r);
+    Put_Digits(digits, std::uint32_t(r), sig);
     digits[sig] = '\0';
     exponent = e;
     return true;
@@ -154,14 +167,14 @@ int Scaled_Fixed_Text(double a, int d, char* out) {
     unsigned long long r = 0;
     if (!(t < Scaled_Limit) || !Round_Scaled(t, r)) return 0;
     const auto unit = (unsigned long long)Exact_Power_Of_Ten[d];
-    int n = Decimal_Digits(out, r / unit);
+    // The whole part (at most 10^9: t rounds up to it) in as many digits as it has.
+    const auto whole = std::uint32_t(r / unit);
+    int n = 1;
+    while (n <= Scaled_Digits_Limit && whole >= Exact_Power_Of_Ten[n]) ++n;
+    Put_Digits(out, whole, n);
     if (d > 0) {
         out[n++] = '.';
-        unsigned long long f = r % unit;
-        for (int i = n + d - 1; i >= n; --i) {
-            out[i] = char('0' + f % 10);
-            f /= 10;
-        }
+        Put_Digits(out + n, std::uint32_t(r % unit), d);
         n += d;
     }
     return n;
@@ -198,10 +211,10 @@ int Significant_Digits(double a, int sig, char* digits) {
 int Exponent_Text(char* out, int exponent, int e) {
     const char sign = exponent < 0 ? '-' : '+';
     const int mag = exponent < 0 ? -exponent : exponent;
-    char num[16];
-    const int nd = Decimal_Digits(num, (unsigned long long)mag);
     int k = 0;
     if (e > 0) {
+        char num[16];
+        const int nd = Decimal_Digits(num, (unsigned long long)mag);
         if (nd > e) return -1;
         out[k++] = 'E';
         out[k++] = sign;
@@ -211,11 +224,11 @@ int Exponent_Text(char* out, int exponent, int e) {
     } else if (mag <= 99) {
         out[k++] = 'E';
         out[k++] = sign;
-        out[k++] = char('0' + mag / 10);
-        out[k++] = char('0' + mag % 10);
+        Put_Digits(out + k, std::uint32_t(mag), 2);
+        k += 2;
     } else if (mag <= 999) {
         out[k++] = sign;
-        std::memcpy(out + k, num, 3);
+        Put_Digits(out + k, std::uint32_t(mag), 3);
         k += 3;
     } else {
         return -1;
@@ -266,8 +279,10 @@ int Format_Exponent_Field(char* buf, double v, int w, int d, char mark, int e, b
     else if (lead_zero) buf[k++] = '0';
     buf[k++] = mark;
     const char* after_mark = scientific ? digits + 1 : digits;
-    for (int i = 0; i < d; ++i) buf[k++] = after_mark[i];
-    for (int i = 0; i < ne; ++i) buf[k++] = exp_text[i];
+    std::memcpy(buf + k, after_mark, std::size_t(d));
+    k += d;
+    std::memcpy(buf + k, exp_text, std::size_t(ne));
+    k += ne;
     buf[k] = '\0';
     return k;
 }
@@ -360,7 +375,11 @@ int Format_F(char* buf, double v, int w, int d, char mark) {
     int k = 0;
     while (k < w - n) buf[k++] = ' ';
     if (negative) buf[k++] = '-';
-    for (int i = drop_zero ? 1 : 0; i < nc; ++i) buf[k++] = conv[i] == '.' ? mark : conv[i];
+    // The digits, their point (d + 1 characters from the end) given the mark.
+    const int skip = drop_zero ? 1 : 0;
+    std::memcpy(buf + k, conv + skip, std::size_t(nc - skip));
+    k += nc - skip;
+    if (d > 0) buf[k - d - 1] = mark;
     if (d == 0) buf[k++] = mark;
     buf[k] = '\0';
     return k;
@@ -483,7 +502,6 @@ void Out_A(Output_Stream& s, std::string_view text, int w) {
 void Out_X(Output_Stream& s, int n) {
     s.open = true;
     if (n <= 0) return;
-    Pad_To_Column(s);
     s.column += n;
     Pad_To_Column(s);
 }

@@ -23,6 +23,11 @@
 
 namespace zolva {
 
+// 10^0 .. 10^22: the powers of ten a double holds exactly.
+inline constexpr double Exact_Power_Of_Ten[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Longest line any writer composes; longer lines are cut.
 inline constexpr int Output_Line_Capacity = 2048;
 

@@ -50,6 +50,7 @@ std::string_view Trim_Trailing_Blanks(std::string_view t) {
 // 10^n, exact for the powers a double holds exactly and correctly rounded
 // for negative n (the same double as the literal 1e-n).
 double Power_Of_Ten(int n) {
+    if (n >= -22 && n <= 22) return n < 0 ? 1.0 / Exact_Power_Of_Ten[-n] : Exact_Power_Of_Ten[n];
     double p = 1.0;
     const int m = n < 0 ? -n : n;
     for (int i = 0; i < m; ++i) p *= 10.0;
@@ -98,7 +99,11 @@ void Write_Real_Auto(double x, int w) {
         fw = Auto_Field_Limit;
     }
     const int d_exp = w - 8;
-    char buf[Auto_Field_Limit + 1];
+    // The blank and the field (each form fills exactly fw columns), placed
+    // on the line in one write.
+    char text[Auto_Field_Limit + 2];
+    text[0] = ' ';
+    char* buf = text + 1;
 
     if (x == 0.0 || a < 1e-25) {
         Format_F(buf, 0.0, fw, d_exp < 0 ? 0 : d_exp, s.mark);
@@ -116,8 +121,7 @@ void Write_Real_Auto(double x, int w) {
         if (buf[0] == '*' && d != 0) Format_F(buf, x, fw, 0, s.mark);
         if (buf[0] == '*') Format_E(buf, x, fw, d_exp, s.mark);
     }
-    Out_X(s, 1);
-    Out_A(s, buf);
+    Out_A(s, std::string_view(text, std::size_t(fw + 1)));
 }
 
 void Write_Integer_Width(int n, int& w) {

@@ -33,11 +33,11 @@ std::FILE* report_file = nullptr;
 std::FILE* plot_file = nullptr;
 std::FILE* message_file = nullptr;
 
-// Buffers of the three output files: four times the usual size, so that a
-// long run (megabytes of text) writes in fewer system calls, while a short
-// one touches only the few pages it fills; fixed, so that nothing is
-// allocated for them.
-constexpr std::size_t Output_File_Buffer_Size = 1 << 14;
+// Buffers of the three output files: 64 KiB, so that a long run (megabytes
+// of text) writes in few system calls, while a short one touches only the
+// few pages it fills (the buffers are zero-initialised data, mapped on first
+// write); fixed, so that nothing is allocated for them.
+constexpr std::size_t Output_File_Buffer_Size = 1 << 16;
 char report_buffer[Output_File_Buffer_Size];
 char plot_buffer[Output_File_Buffer_Size];
 char message_buffer[Output_File_Buffer_Size];

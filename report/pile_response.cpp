@@ -3,7 +3,9 @@
 // the plot records "Line 9", "Line 9a" and "Line 10"; the case's results are
 // kept per case for the summaries after the load-case loop.
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "engine/errors.h"
@@ -201,8 +203,9 @@ void Write_Line10(int i, double y, double slope, double m, double v, double p) {
     char label[160];
     int n = 0;
     auto add = [&](std::string_view t) {
-        for (char c : t)
-            if (n < int(sizeof label)) label[n++] = c;
+        const std::size_t k = std::min(t.size(), sizeof label - std::size_t(n));
+        std::memcpy(label + n, t.data(), k);
+        n += int(k);
     };
     add("Line 10(");
     char num[72];
