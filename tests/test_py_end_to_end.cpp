@@ -285,3 +285,56 @@ TEST(PYEndToEnd, SoftClayNodeValuesBelongToTheirRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The values the sand and rock models keep per node between the iterations
+// of a case belong to that case: a run on the same nodes with a stronger
+// soil, after a run on the weaker one, gives the answer it gives after a run
+// of its own, with a smaller head deflection; and a warning of the stronger
+// soil's node values is still recorded at every evaluation of every node
+// (the counts of the runs before the values were kept).
+struct Kept_Values_Case {
+    const char* model;
+    const char* weak;    // layer lines in place of the soft clay of the example
+    const char* strong;
+    const char* warning;  // the warning count of the stronger soil's run, or null
+};
+
+const Kept_Values_Case Kept_Values_Cases[] = {
+    {"API sand, default k", "7 0 70\n60 30 0\n60 30 0", "7 0 70\n60 42 0\n60 42 0",
+     "The following warning was reported 1212 times"},
+    {"Reese sand", "6 0 70\n60 30 50\n60 30 50", "6 0 70\n60 38 150\n60 38 150", nullptr},
+    {"weak rock", "10 0 70\n140 300 50000 50 0.0002\n140 300 50000 50 0.0002",
+     "10 0 70\n140 600 100000 50 0.0002\n140 600 100000 50 0.0002",
+     "The following warning was reported 1212 times"},
+};
+
+TEST(PYEndToEnd, KeptNodeValuesBelongToTheirRun) {
+    Temp_Dir dir;
+    const std::string example = Example("pipe_soft_clay_uscs.in");
+    const std::string soft_clay = "1 0 70\n50 400 0.02\n50 1000 0.02";
+    for (const Kept_Values_Case& c : Kept_Values_Cases) {
+        SCOPED_TRACE(c.model);
+        const std::string strong = Replace(example, soft_clay, c.strong);
+        const auto alone = Run_Input(strong);
+        const auto weak = Run_Input(Replace(example, soft_clay, c.weak));
+        const auto after_weak = Run_Input(strong);
+        EXPECT_EQ(weak.status, 0) << weak.log;
+        EXPECT_EQ(alone.status, after_weak.status);
+        EXPECT_NE(weak.plot, after_weak.plot);
+        EXPECT_EQ(alone.plot, after_weak.plot);
+        EXPECT_EQ(alone.report.size(), after_weak.report.size());
+        const auto nodes_weak = Case_Nodes(weak.plot, 1), nodes_strong = Case_Nodes(after_weak.plot, 1);
+        EXPECT_FALSE(nodes_strong.empty());
+        EXPECT_FALSE(nodes_weak.empty());
+        if (!nodes_strong.empty() && !nodes_weak.empty()) {
+            EXPECT_LT(std::fabs(nodes_strong[0].v[1]), std::fabs(nodes_weak[0].v[1]));
+        }
+        if (c.warning) {
+            EXPECT_NE(after_weak.report.find(c.warning), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
