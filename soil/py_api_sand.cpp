@@ -217,17 +217,7 @@ bool Set_Up_Iteration_Point(int layer, int i, double s, double& S, API_Sand_Poin
     auto read = [=](API_Sand_Point& v, PY_Warnings& w) { return Read_Node_Values(layer, i, v, w); };
     auto replay = [layer](const API_Sand_Point& v) {
         if (v.layer_k_zeroed) LayerKTop(layer) = LayerKBottom(layer) = 0.0;
-        rd_Pile_Diameter = v.b;
-        rd_Phi_Deg = v.phi_deg;
-        rd_Phi = v.phi;
-        rd_Avg_Unit_Weight = v.gbar;
-        rd_Unit_Weight = v.gamma;
-        rd_Alpha = v.alpha;
-        rd_Beta = v.beta;
-        rd_K0 = 0.4;
-        rd_Ka = v.Ka;
-        rd_Kp = v.Kp;
-        rd_X_bgs = v.x0;
+        Set_Sand_Soil_Variables(v, v.x0);
     };
     if (!Node_Cache.Get(layer, i, q, read, replay)) return false;
     Finish_Point(s, S, q);

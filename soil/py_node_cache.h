@@ -8,6 +8,7 @@
 
 #include "engine/errors.h"
 #include "engine/model/node_arrays.h"
+#include "engine/model/soil_tables.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -92,5 +93,22 @@ private:
     };
     Entry entries_[Max_Nodes + 1];
 };
+
+// The shared soil variables the read of a sand point (API and Reese sand)
+// sets, from its kept values and its depth x0 below the ground surface.
+template <class Sand_Point>
+void Set_Sand_Soil_Variables(const Sand_Point& v, double x0) {
+    rd_Pile_Diameter = v.b;
+    rd_Phi_Deg = v.phi_deg;
+    rd_Phi = v.phi;
+    rd_Avg_Unit_Weight = v.gbar;
+    rd_Unit_Weight = v.gamma;
+    rd_Alpha = v.alpha;
+    rd_Beta = v.beta;
+    rd_K0 = 0.4;
+    rd_Ka = v.Ka;
+    rd_Kp = v.Kp;
+    rd_X_bgs = x0;
+}
 
 }  // namespace zolva

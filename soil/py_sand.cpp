@@ -301,18 +301,8 @@ bool Set_Up_Iteration_Point(int layer, int i, double s, Reese_Point& q) {
     };
     auto replay = [layer](const Reese_Point& v) {
         if (v.default_k) LayerKTop(layer) = LayerKBottom(layer) = 0.0;
-        rd_Pile_Diameter = v.b;
-        rd_Avg_Unit_Weight = v.gbar;
-        rd_Unit_Weight = v.gamma;
-        rd_Phi_Deg = v.phi_deg;
-        rd_Phi = v.phi;
         if (Unreasonable_Phi(v.phi_deg)) Warn_Unreasonable_Phi();
-        rd_Alpha = v.alpha;
-        rd_Beta = v.beta;
-        rd_K0 = 0.4;
-        rd_Ka = v.Ka;
-        rd_Kp = v.Kp;
-        rd_X_bgs = v.z0;
+        Set_Sand_Soil_Variables(v, v.z0);
     };
     if (!Node_Cache.Get(layer, i, q, read, replay)) return false;
     if (!level) Finish_Point(s, q);
