@@ -6,6 +6,8 @@
 // the deflection.
 #pragma once
 
+#include <type_traits>
+
 #include "engine/errors.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/soil_tables.h"
@@ -84,13 +86,21 @@ public:
     }
 
 private:
+    // The values are left unset until a read (in a union with zero bytes, so
+    // that the store starts all zero and a run touches only the entries of its
+    // own nodes).
     struct Entry {
         unsigned long long placement = 0;  // Node_Placement_Count when read; 0: never
         int layer = 0;
         PY_Warnings warnings;
         PY_Pile_Values pile;
-        Values values;
+        union {
+            unsigned char unset[sizeof(Values)] = {};
+            Values values;
+        };
+        constexpr Entry() {}
     };
+    static_assert(std::is_trivially_copyable_v<Values>);
     Entry entries_[Max_Nodes + 1];
 };
 
