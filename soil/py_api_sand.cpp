@@ -15,6 +15,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -35,6 +36,10 @@ struct API_Sand_Point {
     double pmult = 1, ymult = 1;
     double k = 0, kx = 0;
     bool default_k = false;
+    bool layer_k_zeroed = false;  // the layer had no k: its k was set to 0 (the default by friction angle)
+    double alpha = 0, beta = 0, Ka = 0, Kp = 0;
+    double tbeta = 0;
+    double ka_wedge = 0, T = 0;  // sloping ground: active coefficient of the wedge, tan(theta) tan(beta)
     double x0 = 0, x = 0;      // true and equivalent depth below the ground surface
     double C1 = 0, C2 = 0, C3 = 0;
     double Pus = 0, Pud = 0, pu = 0, A = 0;
@@ -79,10 +84,10 @@ void Stop_Slope_Steeper_Than_Phi(int layer, double phi_deg) {
     Set_Error_Stop("INP00002", 102);
 }
 
-// The values of point i for the signed deflection s. S is the slope factor of
-// the call, kept from point to point where the deflection leaves it open.
-// False when a lookup or a check ended the call.
-bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
+// The values of point i that do not depend on the direction of movement;
+// warnings receives the warnings of the point. False when a lookup or a check
+// ended the call.
+bool Read_Node_Values(int layer, int i, API_Sand_Point& q, PY_Warnings& warnings) {
     const bool print = (ib_PrintPYCurves == 1);
     double xp = X_Node(i);
     q.X = print ? XPYOutputDepth(i) : Depth_Node(i);
@@ -108,12 +113,13 @@ bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
         return false;
     }
 
-    if (q.phi_deg < 20.0 || q.phi_deg > 48.0) Record_Warning(303);
+    if (q.phi_deg < 20.0 || q.phi_deg > 48.0) warnings.Record(303);
     if (LayerKTop(layer) <= 0.0) {
         LayerKTop(layer) = 0.0;
         LayerKBottom(layer) = 0.0;
+        q.layer_k_zeroed = true;
         q.default_k = true;
-        if (q.phi_deg < 29.0 || q.phi_deg > 41.0) Record_Warning(3030);
+        if (q.phi_deg < 29.0 || q.phi_deg > 41.0) warnings.Record(3030);
     }
     q.k = PY_Layer_k(layer, q.X);
     if (i > i_Layer_First_Node && q.phi < 1e-10) {
@@ -121,31 +127,31 @@ bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
         return false;
     }
 
-    const double alpha = q.phi / 2.0;
-    const double beta = Quarter_Pi + q.phi / 2.0;
+    q.alpha = q.phi / 2.0;
+    q.beta = Quarter_Pi + q.phi / 2.0;
     const double K0 = 0.4;
-    const double Ka = std::pow(std::tan(Quarter_Pi - alpha), 2);
-    const double Kp = std::pow(std::tan(beta), 2);
-    rd_Alpha = alpha;
-    rd_Beta = beta;
+    q.Ka = std::pow(std::tan(Quarter_Pi - q.alpha), 2);
+    q.Kp = std::pow(std::tan(q.beta), 2);
+    rd_Alpha = q.alpha;
+    rd_Beta = q.beta;
     rd_K0 = K0;
-    rd_Ka = Ka;
-    rd_Kp = Kp;
+    rd_Ka = q.Ka;
+    rd_Kp = q.Kp;
     q.x0 = q.X - rd_Ground_Surface_Depth;
     rd_X_bgs = q.x0;
     q.x = PY_Equivalent_Depth(layer, q.X, -1e-8);
     q.kx = q.k * q.x0;
 
-    const double tphi = std::tan(q.phi), talpha = std::tan(alpha), tbeta = std::tan(beta);
+    const double tphi = std::tan(q.phi), talpha = std::tan(q.alpha);
+    q.tbeta = std::tan(q.beta);
     auto coefficients = [&](double ka) {
-        q.C1 = tbeta * (Kp * talpha + K0 * (tphi * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - talpha));
-        q.C2 = Kp - ka;
-        q.C3 = Kp * Kp * (Kp + K0 * tphi) - ka;
+        q.C1 = q.tbeta * (q.Kp * talpha + K0 * (tphi * std::sin(q.beta) * (1.0 + 1.0 / std::cos(q.alpha)) - talpha));
+        q.C2 = q.Kp - ka;
+        q.C3 = q.Kp * q.Kp * (q.Kp + K0 * tphi) - ka;
     };
-    const double thetas = EffectiveSlope;
-    const double theta = std::fabs(thetas);
+    const double theta = std::fabs(EffectiveSlope);
     if (theta <= 1e-10) {
-        coefficients(Ka);
+        coefficients(q.Ka);
         q.Pus = (q.C1 * q.x + q.C2 * q.b) * q.gbar * q.x;
         q.Pud = q.C3 * q.b * q.gbar * q.x0;
     } else {
@@ -155,18 +161,10 @@ bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
             return false;
         }
         const double c = std::cos(theta), r = std::sqrt(D);
-        const double ka_wedge = c * (c - r) / (c + r);
-        const double T = std::tan(theta) * tbeta;
-        if ((s > 1e-14 && thetas > 1e-14) || (s < -1e-14 && thetas < 1e-14) || (s == 0.0 && thetas > 1e-14))
-            S = 1.0 + T;
-        else if ((s > 1e-14 && thetas < 1e-14) || (s < -1e-14 && thetas > 1e-14))
-            S = 1.0 - T;
-        double F = 1.0, G = 1.0;
-        Sand_Slope_Factors(S, T, F, G);
-        q.Pus = Sand_Wedge_Resistance(q.gbar, q.x, q.b, q.phi, alpha, beta, K0, ka_wedge, F, G);
-        q.Pud = Sand_Flow_Resistance(q.gbar, q.x0, q.b, q.phi, beta, K0, Ka);
-        if (S <= 1e-10) q.Pus = q.Pud;
-        coefficients(ka_wedge);
+        q.ka_wedge = c * (c - r) / (c + r);
+        q.T = std::tan(theta) * q.tbeta;
+        q.Pud = Sand_Flow_Resistance(q.gbar, q.x0, q.b, q.phi, q.beta, K0, q.Ka);
+        coefficients(q.ka_wedge);
     }
     // A modulus of 0 (a default layer, or the point where the layer's
     // values fall to a bottom value of 0) takes the default by friction angle.
@@ -176,11 +174,53 @@ bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
         if (i_Error_Code > 0) return false;
         q.kx = q.k * q.x0;
     }
+    return true;
+}
 
+// The values of a point that depend on the signed deflection s: on sloping
+// ground the wedge resistance; the resistance in force. S is the slope factor
+// of the call, kept from point to point where the deflection leaves it open.
+void Finish_Point(double s, double& S, API_Sand_Point& q) {
+    const double thetas = EffectiveSlope;
+    if (std::fabs(thetas) > 1e-10) {
+        if ((s > 1e-14 && thetas > 1e-14) || (s < -1e-14 && thetas < 1e-14) || (s == 0.0 && thetas > 1e-14))
+            S = 1.0 + q.T;
+        else if ((s > 1e-14 && thetas < 1e-14) || (s < -1e-14 && thetas > 1e-14))
+            S = 1.0 - q.T;
+        double F = 1.0, G = 1.0;
+        Sand_Slope_Factors(S, q.T, F, G);
+        q.Pus = Sand_Wedge_Resistance(q.gbar, q.x, q.b, q.phi, q.alpha, q.beta, 0.4, q.ka_wedge, F, G);
+        if (S <= 1e-10) q.Pus = q.Pud;
+    }
     const bool deep = (q.Pud < q.Pus);
     q.pu = deep ? q.Pud : q.Pus;
     if (b_CyclicLoading) q.A = 0.9;
     else q.A = std::fmax(0.9, 3.0 - 0.8 * (deep ? q.x0 : q.x) / q.b);
+}
+
+// The values of point i for the signed deflection s (print mode). False when
+// a lookup or a check ended the call.
+bool Set_Up_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
+    PY_Warnings warnings;
+    if (!Read_Node_Values(layer, i, q, warnings)) return false;
+    Finish_Point(s, S, q);
+    return true;
+}
+
+// The direction-free values of each node of the "API Sand" layers.
+PY_Node_Cache<API_Sand_Point> Node_Cache;
+
+// Set_Up_Point for an iteration: the direction-free values are read once per
+// node placement; a later evaluation leaves the layer's k and the shared soil
+// variables as the read does.
+bool Set_Up_Iteration_Point(int layer, int i, double s, double& S, API_Sand_Point& q) {
+    auto read = [=](API_Sand_Point& v, PY_Warnings& w) { return Read_Node_Values(layer, i, v, w); };
+    auto replay = [layer](const API_Sand_Point& v) {
+        if (v.layer_k_zeroed) LayerKTop(layer) = LayerKBottom(layer) = 0.0;
+        Set_Sand_Soil_Variables(v, v.x0);
+    };
+    if (!Node_Cache.Get(layer, i, q, read, replay)) return false;
+    Finish_Point(s, S, q);
     return true;
 }
 
@@ -308,7 +348,7 @@ void Compute_PY_API_Sand(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         API_Sand_Point q;
-        if (!Set_Up_Point(L, i, PY_Movement_Sign(i), S, q)) return;
+        if (!Set_Up_Iteration_Point(L, i, PY_Movement_Sign(i), S, q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult;
         Es_Node(i) = (y >= 1e-14) ? q.pmult * API_Sand_p(q, y) / (y * q.ymult) : q.kx;
         PY_Soil_Movement_Load(i);

@@ -19,6 +19,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -43,6 +44,8 @@ struct Cem_Silt_Point {
     double ym = 0, yu = 0;
     double m = 0, n = 0, C = 0, yk = 0, ymu = 0, Pmu = 0, yur = 0;
     int type = 0;
+    double alpha = 0, beta = 0, Ka_level = 0, Kp = 0;
+    bool at_node = false;  // the strength lookup fell on a layer interface
 };
 
 // p at deflection y >= 0 (before the multipliers).
@@ -285,6 +288,7 @@ bool Set_Up_Point(int layer, int i, int d, double s, Cem_Silt_Point& q) {
     rd_Unit_Weight = q.gamma;
     q.c = fn_c(q.D);
     if (i_Error_Code > 0) return false;
+    q.at_node = b_AtNode;
     rd_Cohesion = q.c;
     if (q.c < 1e-10 && q.D > XLayerTop(layer)) {
         Stop_No_Cohesion(layer, q);
@@ -314,6 +318,8 @@ bool Set_Up_Point(int layer, int i, int d, double s, Cem_Silt_Point& q) {
     // Angles and the sand coefficients at the true depth.
     const double alpha = q.phir / 2.0;
     const double beta = Quarter_Pi + alpha;
+    q.alpha = alpha;
+    q.beta = beta;
     const double K0 = 0.4;
     rd_Alpha = alpha;
     rd_K0 = K0;
@@ -352,6 +358,8 @@ bool Set_Up_Point(int layer, int i, int d, double s, Cem_Silt_Point& q) {
     }
     rd_Ka = Ka_slope;
     rd_Kp = std::pow(std::tan(Quarter_Pi + alpha), 2);
+    q.Ka_level = Ka_level;
+    q.Kp = rd_Kp;
     if (delta < 1e-10 && q.c <= 0.0) {
         Stop_Slope_Equals_Friction(layer);
         return false;
@@ -504,6 +512,35 @@ void Print_Curve(int layer, int i, int d, const Cem_Silt_Point& q) {
     }
 }
 
+// The values of each node of the "Cem Silt" layers on level ground, where the
+// curve does not depend on the direction of movement.
+PY_Node_Cache<Cem_Silt_Point> Node_Cache;
+
+// Set_Up_Point for an iteration: on level ground read once per node
+// placement, a later evaluation leaving the layer's k and the shared soil
+// variables as the read does; on sloping ground read at every evaluation.
+bool Set_Up_Iteration_Point(int layer, int i, double s, Cem_Silt_Point& q) {
+    if (std::fabs(EffectiveSlope) > 1e-20) return Set_Up_Point(layer, i, 1, s, q);
+    auto read = [=](Cem_Silt_Point& v, PY_Warnings&) { return Set_Up_Point(layer, i, 1, s, v); };
+    auto replay = [layer](const Cem_Silt_Point& v) {
+        rd_X_bgs = v.z0;
+        rd_Pile_Diameter = v.b;
+        rd_Avg_Unit_Weight = v.gamma_avg;
+        rd_Unit_Weight = v.gamma;
+        b_AtNode = v.at_node;
+        rd_Cohesion = v.c;
+        rd_Phi_Deg = v.phi;
+        rd_Phi = v.phir;
+        if (LayerKTop(layer) > 0.0 && LayerKBottom(layer) == 0.0) LayerKBottom(layer) = LayerKTop(layer);
+        rd_Alpha = v.alpha;
+        rd_K0 = 0.4;
+        rd_Beta = v.beta;
+        rd_Kp = v.Kp;
+        rd_Ka = v.Ka_level;
+    };
+    return Node_Cache.Get(layer, i, q, read, replay);
+}
+
 }  // namespace
 
 void Compute_PY_Cemented_Silt(int& layer) {
@@ -521,7 +558,7 @@ void Compute_PY_Cemented_Silt(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Cem_Silt_Point q;
-        if (!Set_Up_Point(layer, i, 1, PY_Movement_Sign(i), q)) return;
+        if (!Set_Up_Iteration_Point(layer, i, PY_Movement_Sign(i), q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym_mult;
         if (y < 1e-14) Es_Node(i) = q.kx;
         else Es_Node(i) = q.pm * Cem_Silt_p(q, y) / (y * q.ym_mult);

@@ -17,6 +17,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -219,6 +220,7 @@ struct Hybrid_Point {
     double Pd = 0, z = 0, A = 0, B = 0, C = 0;
     double Pr = 0, y50 = 0, yr = 0;  // residual curve
     double Pdu = 0, ydu = 0;         // dilative ultimate
+    double gbar_internal = 0;        // the mean effective unit weight in the run's units
 };
 
 // p in kN/m at deflection y in meters: the lower of the two curves.
@@ -250,6 +252,7 @@ bool Set_Up_Hybrid_Point(int layer, int i, Hybrid_State& st, Hybrid_Point& q) {
     double gbar = fn_Avg_Unit_Weight_to_Depth_X(q.X);
     if (i_Error_Code > 0) return false;
     rd_Avg_Unit_Weight = gbar;
+    q.gbar_internal = gbar;
     const double eps_lookup = fn_E50_at_Depth_X(q.X);
     if (i_Error_Code > 0) return false;
     if (!(q.b > 0.0)) {
@@ -498,6 +501,31 @@ void Print_Hybrid_Note(int shape) {
     }
 }
 
+// The values of each node of the "Liq Sand" and "HyLiqSnd" layers, read once
+// per node placement; a later evaluation leaves the shared soil variables as
+// the read does.
+PY_Node_Cache<Liquefied_Point> Liquefied_Cache;
+PY_Node_Cache<Hybrid_Point> Hybrid_Cache;
+
+bool Liquefied_Iteration_Point(int layer, int i, Liquefied_Point& q) {
+    auto read = [=](Liquefied_Point& v, PY_Warnings&) { return Set_Up_Liquefied_Point(layer, i, v); };
+    auto replay = [](const Liquefied_Point& v) {
+        rd_Pile_Diameter = v.b;
+        rd_Avg_Unit_Weight = v.gbar;
+    };
+    return Liquefied_Cache.Get(layer, i, q, read, replay);
+}
+
+// st, the state of the points before, serves only the printed curves.
+bool Hybrid_Iteration_Point(int layer, int i, Hybrid_State& st, Hybrid_Point& q) {
+    auto read = [&](Hybrid_Point& v, PY_Warnings&) { return Set_Up_Hybrid_Point(layer, i, st, v); };
+    auto replay = [](const Hybrid_Point& v) {
+        rd_Avg_Unit_Weight = v.gbar_internal;
+        rd_Pile_Diameter = v.bm;
+    };
+    return Hybrid_Cache.Get(layer, i, q, read, replay);
+}
+
 }  // namespace
 
 void Compute_PY_Liquefied_Sand(int& layer) {
@@ -508,7 +536,7 @@ void Compute_PY_Liquefied_Sand(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Liquefied_Point q;
-        if (!Set_Up_Liquefied_Point(L, i, q)) return;
+        if (!(print ? Set_Up_Liquefied_Point(L, i, q) : Liquefied_Iteration_Point(L, i, q))) return;
         if (print) {
             Print_Liquefied_Curve(L, i, q);
             continue;
@@ -530,7 +558,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Hybrid_Point q;
-        if (!Set_Up_Hybrid_Point(L, i, st, q)) return;
+        if (!(print ? Set_Up_Hybrid_Point(L, i, st, q) : Hybrid_Iteration_Point(L, i, st, q))) return;
         if (print) {
             Print_Hybrid_Curve(L, i, st, q);
             continue;

@@ -21,6 +21,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -56,6 +57,7 @@ struct Massive_Rock_Point {
     double beta_d = 0, Ka_d = 0, P_active = 0, tau_max = 0;
     double pus = 0, pud = 0, pu = 0;
     double Erm = 0, Ki = 0;
+    bool at_node = false;  // the strength lookup fell on a layer interface
 };
 
 // p at deflection y (before the multipliers).
@@ -222,17 +224,21 @@ double Printed_Curve_EI(int i, double D) {
     return ei;
 }
 
-// The values of point i; ei carries the stiffness of the previous point in
-// compute mode. False when a lookup or a check ended the call.
-bool Set_Up_Point(int layer, int i, double& ei, Massive_Rock_Point& q) {
+// The bending stiffness of point i at depth D: ei carries the stiffness of
+// the previous point in compute mode.
+void Point_Stiffness(int i, double D, double& ei) {
+    if (ib_PrintPYCurves == 1) ei = Printed_Curve_EI(i, D);
+    else if (!std::isnan(EI_Elastic_Node(i))) ei = EI_Elastic_Node(i);
+}
+
+// The values of point i but its initial modulus (which follows the pile's
+// stiffness); warnings receives the warnings of the point. False when a
+// lookup or a check ended the call.
+bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warnings) {
     const bool print = (ib_PrintPYCurves == 1);
     const bool si = (iunits == i_SI);
     q.D = print ? XPYOutputDepth(i) : Depth_Node(i);
     q.z = q.D - rd_Ground_Surface_Depth;
-    if (print) ei = Printed_Curve_EI(i, q.D);
-    else if (!std::isnan(EI_Elastic_Node(i))) ei = EI_Elastic_Node(i);
-    if (i_Error_Code > 0) return false;
-    q.EI = ei;
     q.pm = fn_p_Multiplier_at_Depth_X(q.D);
     q.ym = fn_y_Multiplier_at_Depth_X(q.D);
     double X = X_Node(i);
@@ -245,6 +251,7 @@ bool Set_Up_Point(int layer, int i, double& ei, Massive_Rock_Point& q) {
     rd_Avg_Unit_Weight = q.gamma;
     q.qu = fn_HB_qu_at_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
+    q.at_node = b_AtNode;
 
     const int t = 2 * layer - 1, bt = 2 * layer;
     const double dt = ProfDepth(t), db = ProfDepth(bt);
@@ -269,10 +276,10 @@ bool Set_Up_Point(int layer, int i, double& ei, Massive_Rock_Point& q) {
     }
     if (q.Erm_in > 0.0) {
         const double r = q.Erm_in / q.qu;
-        if (r < 10.0 || r > 350.0) Record_Warning(330);
+        if (r < 10.0 || r > 350.0) warnings.Record(330);
     } else {
         const double r = q.Ei / q.qu;
-        if (r < 75.0 || r > 350.0) Record_Warning(331);
+        if (r < 75.0 || r > 350.0) warnings.Record(331);
     }
     if (q.Ei <= 0.0 && q.Erm_in <= 0.0) {
         Stop_No_Modulus();
@@ -333,8 +340,44 @@ bool Set_Up_Point(int layer, int i, double& ei, Massive_Rock_Point& q) {
 
     // Initial modulus.
     q.Erm = (q.Erm_in > 0.0) ? q.Erm_in : (q.Ei / 100.0) * std::exp(q.GSI / 21.7);
-    const double b_ref = si ? 0.3048 : 12.0;
+    return true;
+}
+
+// The initial modulus of a point for the pile's bending stiffness ei there.
+void Finish_Point(double ei, Massive_Rock_Point& q) {
+    q.EI = ei;
+    const double b = q.b;
+    const double b_ref = (iunits == i_SI) ? 0.3048 : 12.0;
     q.Ki = q.Erm * (b / b_ref) * std::exp(-2.0 * q.nu) * std::pow(q.EI / (q.Erm * std::pow(b, 4)), 0.284);
+}
+
+// The values of point i; ei carries the stiffness of the previous point in
+// compute mode. False when a lookup or a check ended the call.
+bool Set_Up_Point(int layer, int i, double& ei, Massive_Rock_Point& q) {
+    Point_Stiffness(i, (ib_PrintPYCurves == 1) ? XPYOutputDepth(i) : Depth_Node(i), ei);
+    if (i_Error_Code > 0) return false;
+    PY_Warnings warnings;
+    if (!Read_Node_Values(layer, i, q, warnings)) return false;
+    Finish_Point(ei, q);
+    return true;
+}
+
+// The values of each node of the "MassRock" layers but the initial modulus.
+PY_Node_Cache<Massive_Rock_Point> Node_Cache;
+
+// Set_Up_Point for an iteration: read once per node placement; a later
+// evaluation leaves the shared soil variables as the read does.
+bool Set_Up_Iteration_Point(int layer, int i, double& ei, Massive_Rock_Point& q) {
+    Point_Stiffness(i, Depth_Node(i), ei);
+    auto read = [=](Massive_Rock_Point& v, PY_Warnings& w) { return Read_Node_Values(layer, i, v, w); };
+    auto replay = [](const Massive_Rock_Point& v) {
+        rd_Pile_Diameter = v.b;
+        rd_Avg_Unit_Weight = v.gamma;
+        b_AtNode = v.at_node;
+        rd_Beta = v.beta_d;
+    };
+    if (!Node_Cache.Get(layer, i, q, read, replay)) return false;
+    Finish_Point(ei, q);
     return true;
 }
 
@@ -455,7 +498,7 @@ void Compute_PY_Massive_Rock(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Massive_Rock_Point q;
-        if (!Set_Up_Point(layer, i, ei, q)) return;
+        if (!(print ? Set_Up_Point(layer, i, ei, q) : Set_Up_Iteration_Point(layer, i, ei, q))) return;
         if (print) {
             Print_Curve(layer, i, q);
             continue;

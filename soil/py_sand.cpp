@@ -19,6 +19,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -65,6 +66,7 @@ struct Reese_Point {
     double Pu = 0, Pm = 0, yu = 0, ym = 0, m = 0;
     double n = 0, C = 0, yk = 0, pk = 0;
     int shape = 0;            // 1 normal, 2 tri-linear, 3 bi-linear, 0 none (a tie)
+    double alpha = 0, beta = 0, Ka = 0, Kp = 0, ka_wedge = 0;
 };
 
 // p at deflection y before the limit of the initial line.
@@ -141,9 +143,23 @@ void Stop_Modulus_Not_A_Number(int layer, int i, bool small, double phi_deg) {
     i_Error_Code = small ? 232 : 231;
 }
 
-// The values of point i for the signed deflection s (print mode: +1, -1 or 0).
+// The friction-angle warning of a point: its text in the run messages and
+// its count, at every evaluation of the point.
+void Warn_Unreasonable_Phi() {
+    Soil_Text(Message_Stream, {"", "**** Warning ****", "",
+                               "An unreasonable value for friction angle was input for a Reese sand layer. ",
+                               "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+                               "The input data should be checked for correctness.", "",
+                               "The input value for friction angle was used in computations.", ""});
+    Record_Warning(302);
+}
+
+bool Unreasonable_Phi(double phi_deg) { return phi_deg < 20.0 || phi_deg > 48.0; }
+
+// The values of point i that do not depend on the direction of movement;
+// warnings receives the warnings of the point (but the friction-angle one).
 // False when a lookup or a check ended the call.
-bool Set_Up_Point(int layer, int i, double s, Reese_Point& q) {
+bool Read_Node_Values(int layer, int i, Reese_Point& q, PY_Warnings& warnings) {
     const bool print = (ib_PrintPYCurves == 1);
     double xp = X_Node(i);
     q.X = print ? XPYOutputDepth(i) : Depth_Node(i);
@@ -184,66 +200,68 @@ bool Set_Up_Point(int layer, int i, double s, Reese_Point& q) {
         Stop_Zero_Friction_Angle();
         return false;
     }
-    if (q.phi_deg < 20.0 || q.phi_deg > 48.0) {
-        Soil_Text(Message_Stream, {"", "**** Warning ****", "",
-                                   "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                                   "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                                   "The input data should be checked for correctness.", "",
-                                   "The input value for friction angle was used in computations.", ""});
-        Record_Warning(302);
-    }
-    if (q.default_k && (q.phi_deg < 29.0 || q.phi_deg > 41.0)) Record_Warning(3020);
+    if (Unreasonable_Phi(q.phi_deg)) Warn_Unreasonable_Phi();
+    if (q.default_k && (q.phi_deg < 29.0 || q.phi_deg > 41.0)) warnings.Record(3020);
 
-    const double alpha = q.phi / 2.0;
-    const double beta = Quarter_Pi + q.phi / 2.0;
-    rd_Alpha = alpha;
-    rd_Beta = beta;
+    q.alpha = q.phi / 2.0;
+    q.beta = Quarter_Pi + q.phi / 2.0;
+    q.Ka = std::pow(std::tan(Quarter_Pi - q.alpha), 2);
+    q.Kp = std::pow(std::tan(q.beta), 2);
+    rd_Alpha = q.alpha;
+    rd_Beta = q.beta;
     rd_K0 = 0.4;
-    rd_Ka = std::pow(std::tan(Quarter_Pi - alpha), 2);
-    rd_Kp = std::pow(std::tan(beta), 2);
+    rd_Ka = q.Ka;
+    rd_Kp = q.Kp;
     const double theta = std::fabs(EffectiveSlope);
     const double D = std::pow(std::cos(theta), 2) - std::pow(std::cos(q.phi), 2);
     if (D < 1e-10) {
         Stop_Slope_Steeper_Than_Phi(layer, q.phi_deg);
         return false;
     }
-    double ka_wedge = rd_Ka;
+    q.ka_wedge = q.Ka;
     if (theta > 1e-10) {
         const double c = std::cos(theta), r = std::sqrt(D);
-        ka_wedge = c * (c - r) / (c + r);
+        q.ka_wedge = c * (c - r) / (c + r);
     }
 
     q.z0 = q.X - rd_Ground_Surface_Depth;
     rd_X_bgs = q.z0;
     q.z = PY_Equivalent_Depth(layer, q.X, -1e-8);
+    q.Psd = Sand_Flow_Resistance(q.gbar, q.z0, q.b, q.phi, q.beta, 0.4, q.Ka);
 
-    q.Pst = Sand_Wedge_Resistance(q.gbar, q.z, q.b, q.phi, alpha, beta, rd_K0, ka_wedge, 1.0, 1.0);
+    const auto& t = Sand_AB_Table;
+    q.A = fn_Coef_vs_xOverB(q.z, q.b, b_CyclicLoading ? t.A_Cyclic : t.A_Static, t.xOverB);
+    q.B = fn_Coef_vs_xOverB(q.z, q.b, b_CyclicLoading ? t.B_Cyclic : t.B_Static, t.xOverB);
+    if (i_Error_Code > 0) return false;
+    q.kx = q.k * q.z0;
+    return true;
+}
+
+// The values of a point that depend on the signed deflection s (only on
+// sloping ground): the wedge resistance and the curve built on the resistance.
+void Finish_Point(double s, Reese_Point& q) {
+    const double theta = std::fabs(EffectiveSlope);
+    q.Pst = Sand_Wedge_Resistance(q.gbar, q.z, q.b, q.phi, q.alpha, q.beta, 0.4, q.ka_wedge, 1.0, 1.0);
     double S = 1.0;
     if (theta > 1e-15) {
-        const double T = std::tan(theta) * std::tan(beta);
+        const double T = std::tan(theta) * std::tan(q.beta);
         const bool moving_positive = (s > 1e-14);
         const bool slope_positive = (EffectiveSlope > 1e-14);
         S = (moving_positive == slope_positive) ? 1.0 + T : 1.0 - T;
         if (S > 1e-20) {
             double F = 1.0, G = 1.0;
             Sand_Slope_Factors(S, T, F, G);
-            q.Pst = Sand_Wedge_Resistance(q.gbar, q.z, q.b, q.phi, alpha, beta, rd_K0, ka_wedge, F, G);
+            q.Pst = Sand_Wedge_Resistance(q.gbar, q.z, q.b, q.phi, q.alpha, q.beta, 0.4, q.ka_wedge, F, G);
         }
     }
-    q.Psd = Sand_Flow_Resistance(q.gbar, q.z0, q.b, q.phi, beta, rd_K0, rd_Ka);
     if (S <= 1e-10 && theta > 1e-10) q.Pst = q.Psd;
     q.Ps = std::fmin(q.Pst, q.Psd);
 
-    const auto& t = Sand_AB_Table;
-    q.A = fn_Coef_vs_xOverB(q.z, q.b, b_CyclicLoading ? t.A_Cyclic : t.A_Static, t.xOverB);
-    q.B = fn_Coef_vs_xOverB(q.z, q.b, b_CyclicLoading ? t.B_Cyclic : t.B_Static, t.xOverB);
-    if (i_Error_Code > 0) return false;
     q.Pu = q.A * q.Ps;
     q.Pm = q.B * q.Ps;
     q.yu = 3.0 * q.b / 80.0;
     q.ym = q.b / 60.0;
     q.m = (q.Pu - q.Pm) / (q.yu - q.ym);
-    q.kx = q.k * q.z0;
     if (q.z0 != 0.0) {
         q.n = q.Pm / (q.m * q.ym);
         q.C = q.Pm / std::pow(q.ym, 1.0 / q.n);
@@ -256,6 +274,38 @@ bool Set_Up_Point(int layer, int i, double s, Reese_Point& q) {
     else if (q.ym < q.yk && q.yk < q.yu) q.shape = 2;
     else if (q.ym < q.yu && q.yu < q.yk) q.shape = 3;
     else q.shape = 0;
+}
+
+// The values of point i for the signed deflection s (print mode: +1, -1 or 0).
+// False when a lookup or a check ended the call.
+bool Set_Up_Point(int layer, int i, double s, Reese_Point& q) {
+    PY_Warnings warnings;
+    if (!Read_Node_Values(layer, i, q, warnings)) return false;
+    Finish_Point(s, q);
+    return true;
+}
+
+// The values of each node of the "Sand" layers: on level ground the whole
+// curve, on sloping ground what does not depend on the direction.
+PY_Node_Cache<Reese_Point> Node_Cache;
+
+// Set_Up_Point for an iteration: read once per node placement; a later
+// evaluation leaves the layer's k, the run messages and the shared soil
+// variables as the read does.
+bool Set_Up_Iteration_Point(int layer, int i, double s, Reese_Point& q) {
+    const bool level = !(std::fabs(EffectiveSlope) > 1e-15);
+    auto read = [=](Reese_Point& v, PY_Warnings& w) {
+        if (!Read_Node_Values(layer, i, v, w)) return false;
+        if (level) Finish_Point(0.0, v);
+        return true;
+    };
+    auto replay = [layer](const Reese_Point& v) {
+        if (v.default_k) LayerKTop(layer) = LayerKBottom(layer) = 0.0;
+        if (Unreasonable_Phi(v.phi_deg)) Warn_Unreasonable_Phi();
+        Set_Sand_Soil_Variables(v, v.z0);
+    };
+    if (!Node_Cache.Get(layer, i, q, read, replay)) return false;
+    if (!level) Finish_Point(s, q);
     return true;
 }
 
@@ -467,7 +517,7 @@ void Compute_PY_Sand_Reese(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Reese_Point q;
-        if (!Set_Up_Point(L, i, PY_Movement_Sign(i), q)) return;
+        if (!Set_Up_Iteration_Point(L, i, PY_Movement_Sign(i), q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult;
         const bool small = !(y >= 1e-14);
         Es_Node(i) = small ? q.kx : Reese_p(q, y) * q.pmult / (y * q.ymult);

@@ -15,6 +15,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -52,6 +53,7 @@ struct Soft_Clay_Point {
     double F = 1;        // sloping-ground factor in force
     double F_pos = 1, F_neg = 1;  // factors printed for positive and negative deflection
     double pu = 0, pc = 0, pr = 0, y50 = 0, klim = 0;
+    bool at_node = false;  // the strength lookup fell on a layer interface
 };
 
 // p at deflection y (before the multipliers).
@@ -149,9 +151,9 @@ void Stop_Modulus_Not_A_Number(bool with_j, bool small, int i) {
 
 // The values of point i that do not depend on the direction of movement:
 // depth, pile width, soil properties and the flat-ground resistance factor;
-// warning is set to the strength warning the point records (0: none).
-// False when a lookup or a check ended the call.
-bool Read_Node_Values(int layer, int i, bool with_j, Soft_Clay_Point& q, int& warning) {
+// the strength warning goes to warnings. False when a lookup or a check ended
+// the call.
+bool Read_Node_Values(int layer, int i, bool with_j, Soft_Clay_Point& q, PY_Warnings& warnings) {
     const bool print = (ib_PrintPYCurves == 1);
     const bool si = (iunits == i_SI);
     double X = X_Node(i);
@@ -166,6 +168,7 @@ bool Read_Node_Values(int layer, int i, bool with_j, Soft_Clay_Point& q, int& wa
     q.c = fn_c(q.D);
     if (i_Error_Code > 0) return false;
     const bool on_boundary = b_AtNode;
+    q.at_node = on_boundary;
     rd_Cohesion = q.c;
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -182,12 +185,10 @@ bool Read_Node_Values(int layer, int i, bool with_j, Soft_Clay_Point& q, int& wa
     }
 
     // "SoftClay" warns away from layer boundaries, "SoftClyJ" on them.
-    warning = 0;
     if (with_j == on_boundary) {
-        if (!si && q.c > Warn_Cohesion_US) warning = 3041;
-        if (si && q.c > Warn_Cohesion_SI) warning = 3042;
+        if (!si && q.c > Warn_Cohesion_US) warnings.Record(3041);
+        if (si && q.c > Warn_Cohesion_SI) warnings.Record(3042);
     }
-    if (warning != 0) Record_Warning(warning);
     if (i > i_Layer_First_Node && q.c < No_Strength) {
         Stop_Zero_Cohesion(with_j);
         return false;
@@ -242,44 +243,27 @@ bool Finish_Point(double s, bool with_j, Soft_Clay_Point& q) {
 // The values of point i for direction sign s (0: none). False when a lookup
 // or a check ended the call.
 bool Set_Up_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
-    int warning = 0;
-    return Read_Node_Values(layer, i, with_j, q, warning) && Finish_Point(s, with_j, q);
+    PY_Warnings warnings;
+    return Read_Node_Values(layer, i, with_j, q, warnings) && Finish_Point(s, with_j, q);
 }
 
-// The direction-free values of each node, read once per node placement.
-struct Node_Values {
-    unsigned long long placement = 0;  // Node_Placement_Count when read; 0: never
-    int layer = 0;
-    bool with_j = false;
-    int warning = 0;
-    Soft_Clay_Point q;
-};
-Node_Values Node_Cache[Max_Nodes + 1];
+// The direction-free values of each node of the "SoftClay" and "SoftClyJ" layers.
+PY_Node_Cache<Soft_Clay_Point> Node_Cache[2];
 
-// Set_Up_Point for an iteration: the direction-free values come from the
-// node's cache when read for this placement (recording their warning again,
-// as each evaluation does, and leaving the same values in the shared soil
-// variables); only the direction-dependent ones are computed.
+// Set_Up_Point for an iteration: the direction-free values are read once per
+// node placement; a later evaluation leaves the shared soil variables as the
+// read does.
 bool Set_Up_Iteration_Point(int layer, int i, double s, bool with_j, Soft_Clay_Point& q) {
-    if (i < 1 || i > Max_Nodes) return Set_Up_Point(layer, i, s, with_j, q);
-    Node_Values& n = Node_Cache[i];
-    if (n.placement == Node_Placement_Count && n.placement != 0 && n.layer == layer && n.with_j == with_j) {
-        q = n.q;
-        if (n.warning != 0) Record_Warning(n.warning);
-        rd_X_bgs = q.z0;
-        rd_Pile_Width_at_X = rd_Pile_Diameter = q.b;
-        rd_Cohesion = q.c;
-        rd_Avg_Unit_Weight = q.gamma;
-        rd_J = q.J;
-    } else {
-        n.placement = 0;
-        if (!Read_Node_Values(layer, i, with_j, q, n.warning)) return false;
-        n.q = q;
-        n.layer = layer;
-        n.with_j = with_j;
-        n.placement = Node_Placement_Count;
-    }
-    return Finish_Point(s, with_j, q);
+    auto read = [=](Soft_Clay_Point& v, PY_Warnings& w) { return Read_Node_Values(layer, i, with_j, v, w); };
+    auto replay = [](const Soft_Clay_Point& v) {
+        rd_X_bgs = v.z0;
+        rd_Pile_Diameter = v.b;
+        b_AtNode = v.at_node;
+        rd_Cohesion = v.c;
+        rd_Avg_Unit_Weight = v.gamma;
+        rd_J = v.J;
+    };
+    return Node_Cache[with_j ? 1 : 0].Get(layer, i, q, read, replay) && Finish_Point(s, with_j, q);
 }
 
 // The report block, plot records and table of one printed curve.

@@ -22,6 +22,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -72,6 +73,7 @@ struct Stiff_Clay_Point {
     double y50 = 0;
     double ys = 0;        // small-deflection limit without free water
     double m = 1;         // cyclic stretch factor without free water
+    bool at_node = false;  // the last strength lookup fell on a layer interface
 };
 
 // Strength class 1..4 of cohesion c against the three class bounds; 0 when
@@ -266,10 +268,11 @@ double With_Water_p(const Stiff_Clay_Point& q, double y) {
     return std::min(p, q.kx * y);
 }
 
-// The values of point i for the signed deflection s. first is true for the
-// first point evaluated in this call; c_prev is the cohesion of the point
-// evaluated before it. False when a lookup or a check ended the call.
-bool With_Water_Point(int layer, int i, double s, bool& first, double& c_prev, Stiff_Clay_Point& q) {
+// The values of point i that do not depend on the direction of movement;
+// warnings receives the warnings of the point. first is true for the first
+// point evaluated in this call; c_prev is the cohesion of the point evaluated
+// before it. False when a lookup or a check ended the call.
+bool With_Water_Read(int layer, int i, bool& first, double& c_prev, Stiff_Clay_Point& q, PY_Warnings& warnings) {
     const bool si = (iunits == i_SI);
     if (!Point_Geometry(i, q)) return false;
     q.c = fn_c(q.D);
@@ -281,10 +284,10 @@ bool With_Water_Point(int layer, int i, double s, bool& first, double& c_prev, S
         return false;
     }
     if (!on_boundary) {
-        if (!si && q.c < 3.4722222222222223) Record_Warning(3051);
-        if (!si && q.c > 55.55555555555556) Record_Warning(3052);
-        if (si && q.c < 23.940129) Record_Warning(3053);
-        if (si && q.c > 383.04206667) Record_Warning(3054);
+        if (!si && q.c < 3.4722222222222223) warnings.Record(3051);
+        if (!si && q.c > 55.55555555555556) warnings.Record(3052);
+        if (si && q.c < 23.940129) warnings.Record(3053);
+        if (si && q.c > 383.04206667) warnings.Record(3054);
     }
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -316,7 +319,13 @@ bool With_Water_Point(int layer, int i, double s, bool& first, double& c_prev, S
     q.Ac = fn_Ac_Stiff_Clay(r);
     q.pct = (q.gamma * q.b + 2.83 * q.ca) * q.z + 2.0 * q.ca * q.b;
     q.kx = q.k * q.z0;  // the initial slope uses the true depth
+    q.at_node = b_AtNode;
+    return true;
+}
 
+// The values of a point that depend on the signed deflection s: the
+// sloping-ground factor and the resistances. False when the slope is too steep.
+bool With_Water_Finish(double s, Stiff_Clay_Point& q) {
     if (!Sloping_Ground_Factor(Stiff_Model::With_Water, s, 0.7071067811865476, q.F)) return false;
     if (std::fabs(EffectiveSlope) > 1e-20) q.pct *= q.F;
     q.pcd = 11.0 * q.c * q.b;
@@ -449,7 +458,10 @@ double Without_Water_p(const Stiff_Clay_Point& q, double y, bool with_k) {
     return std::min(q.pu, p);
 }
 
-bool Without_Water_Point(int layer, int i, double s, bool with_k, Stiff_Clay_Point& q) {
+// The values of point i that do not depend on the direction of movement;
+// warnings receives the warnings of the point. False when a lookup or a check
+// ended the call.
+bool Without_Water_Read(int layer, int i, bool with_k, Stiff_Clay_Point& q, PY_Warnings& warnings) {
     const bool si = (iunits == i_SI);
     const Stiff_Model model = with_k ? Stiff_Model::Without_Water_k : Stiff_Model::Without_Water;
     if (!Point_Geometry(i, q)) return false;
@@ -464,10 +476,10 @@ bool Without_Water_Point(int layer, int i, double s, bool with_k, Stiff_Clay_Poi
     }
     if (!on_boundary) {
         const int base = with_k ? 3261 : 3061;
-        if (!si && q.c < 3.4722222222222223) Record_Warning(base);
-        if (!si && q.c > 55.55555555555556) Record_Warning(base + 1);
-        if (si && q.c < 23.94) Record_Warning(base + 2);
-        if (si && q.c > 383.04) Record_Warning(base + 3);
+        if (!si && q.c < 3.4722222222222223) warnings.Record(base);
+        if (!si && q.c > 55.55555555555556) warnings.Record(base + 1);
+        if (si && q.c < 23.94) warnings.Record(base + 2);
+        if (si && q.c > 383.04) warnings.Record(base + 3);
     }
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -490,6 +502,14 @@ bool Without_Water_Point(int layer, int i, double s, bool with_k, Stiff_Clay_Poi
         q.kx = q.k * q.z0;
     }
     q.pct = 3.0 * q.c * q.b + q.gamma * q.b * q.z + 0.5 * q.c * q.z;
+    q.at_node = b_AtNode;
+    return true;
+}
+
+// The values of a point that depend on the signed deflection s: the
+// sloping-ground factor and the resistances. False when the slope is too steep.
+bool Without_Water_Finish(double s, bool with_k, Stiff_Clay_Point& q) {
+    const Stiff_Model model = with_k ? Stiff_Model::Without_Water_k : Stiff_Model::Without_Water;
     if (!Sloping_Ground_Factor(model, s, 0.70710678119, q.F)) return false;
     if (std::fabs(EffectiveSlope) > 1e-20) q.pct *= q.F;
     q.pcd = 9.0 * q.c * q.b;
@@ -617,6 +637,23 @@ void Print_Without_Water(int layer, int i, int d, bool with_k, const Stiff_Clay_
 
 // ---- The models ------------------------------------------------------------------------------
 
+// The direction-free values of each node of the "StfClyBW" layers and of the
+// "StfClyAW" and "StfClyAK" layers.
+PY_Node_Cache<Stiff_Clay_Point> With_Water_Cache;
+PY_Node_Cache<Stiff_Clay_Point> Without_Water_Cache[2];
+
+// The shared soil variables a point's read sets (and the layer's bottom k
+// when it reads the layer's k), set again when a later evaluation takes its
+// kept values.
+void Replay_Point(int layer, const Stiff_Clay_Point& v, bool layer_k) {
+    rd_X_bgs = v.z0;
+    rd_Pile_Diameter = v.b;
+    rd_Cohesion = v.c;
+    rd_Avg_Unit_Weight = v.gamma;
+    b_AtNode = v.at_node;
+    if (layer_k && LayerKBottom(layer) <= 0.0) LayerKBottom(layer) = LayerKTop(layer);
+}
+
 void With_Water_Model(int layer) {
     if (i_Layer_Last_Node < i_Layer_First_Node) return;
     const bool print = (ib_PrintPYCurves == 1);
@@ -625,7 +662,8 @@ void With_Water_Model(int layer) {
     if (print) {
         PY_Print_Layer_Curves([layer, &first, &c_prev](int i, int d, double s) {
             Stiff_Clay_Point q;
-            if (!With_Water_Point(layer, i, s, first, c_prev, q)) return false;
+            PY_Warnings warnings;
+            if (!With_Water_Read(layer, i, first, c_prev, q, warnings) || !With_Water_Finish(s, q)) return false;
             Print_With_Water(layer, i, d, q);
             return true;
         });
@@ -634,7 +672,14 @@ void With_Water_Model(int layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Stiff_Clay_Point q;
-        if (!With_Water_Point(layer, i, PY_Movement_Sign(i), first, c_prev, q)) return;
+        auto read = [&](Stiff_Clay_Point& v, PY_Warnings& w) { return With_Water_Read(layer, i, first, c_prev, v, w); };
+        auto replay = [&](const Stiff_Clay_Point& v) {
+            Replay_Point(layer, v, true);
+            first = false;
+            c_prev = v.c;
+            rd_Avg_Cohesion = v.ca;
+        };
+        if (!With_Water_Cache.Get(layer, i, q, read, replay) || !With_Water_Finish(PY_Movement_Sign(i), q)) return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym;
         if (y < Zero_Deflection) {
             Es_Node(i) = q.kx;
@@ -665,7 +710,8 @@ void Without_Water_Model(int layer, bool with_k) {
     if (print) {
         PY_Print_Layer_Curves([layer, with_k](int i, int d, double s) {
             Stiff_Clay_Point q;
-            if (!Without_Water_Point(layer, i, s, with_k, q)) return false;
+            PY_Warnings warnings;
+            if (!Without_Water_Read(layer, i, with_k, q, warnings) || !Without_Water_Finish(s, with_k, q)) return false;
             Print_Without_Water(layer, i, d, with_k, q);
             return true;
         });
@@ -674,7 +720,11 @@ void Without_Water_Model(int layer, bool with_k) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Stiff_Clay_Point q;
-        if (!Without_Water_Point(layer, i, PY_Movement_Sign(i), with_k, q)) return;
+        auto read = [=](Stiff_Clay_Point& v, PY_Warnings& w) { return Without_Water_Read(layer, i, with_k, v, w); };
+        auto replay = [=](const Stiff_Clay_Point& v) { Replay_Point(layer, v, with_k); };
+        if (!Without_Water_Cache[with_k ? 1 : 0].Get(layer, i, q, read, replay) ||
+            !Without_Water_Finish(PY_Movement_Sign(i), with_k, q))
+            return;
         const double y = std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ym;
         if (with_k) {
             Es_Node(i) = (y < Zero_Deflection) ? q.kx : (q.pm / q.ym) * Without_Water_p(q, y, true) / y;

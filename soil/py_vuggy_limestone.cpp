@@ -15,6 +15,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -30,6 +31,7 @@ struct Vuggy_Point {
     double su = 0;     // half the uniaxial compressive strength
     double gamma = 0;  // mean effective unit weight from the ground surface
     double y1 = 0, p1 = 0, y2 = 0;
+    bool at_node = false;  // the strength lookup fell on a layer interface
 };
 
 // p at deflection y >= 0 (before the multipliers).
@@ -45,8 +47,9 @@ void Stop_No_Strength(int layer, const Vuggy_Point& q) {
     PY_Stop_Rock_No_Strength("vuggy limestone", layer, q.D, 2.0 * q.su);
 }
 
-// The values of point i; false when a lookup or a check ended the call.
-bool Set_Up_Point(int layer, int i, Vuggy_Point& q) {
+// The values of point i; warnings receives the warnings of the point. False
+// when a lookup or a check ended the call.
+bool Set_Up_Point(int layer, int i, Vuggy_Point& q, PY_Warnings& warnings) {
     const bool print = (ib_PrintPYCurves == 1);
     const bool si = (iunits == i_SI);
     q.D = print ? XPYOutputDepth(i) : Depth_Node(i);
@@ -60,6 +63,7 @@ bool Set_Up_Point(int layer, int i, Vuggy_Point& q) {
     rd_Pile_Diameter = q.b;
     q.su = 0.5 * fn_c(q.D);
     if (i_Error_Code > 0) return false;
+    q.at_node = b_AtNode;
     rd_Cohesion = q.su;
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -68,8 +72,8 @@ bool Set_Up_Point(int layer, int i, Vuggy_Point& q) {
     if (q.D > XLayerTop(layer)) {
         const double lo = si ? 3447.38 : 500.0;
         const double hi = si ? 8618.445 : 1250.0;
-        if (q.su < lo) Record_Warning(308);
-        if (q.su > hi) Record_Warning(308);
+        if (q.su < lo) warnings.Record(308);
+        if (q.su > hi) warnings.Record(308);
     }
     if (!(q.su > 0.0)) {
         Stop_No_Strength(layer, q);
@@ -112,6 +116,22 @@ void Print_Curve(int layer, int i, const Vuggy_Point& q) {
     Out_End(r);
 }
 
+// The values of each node of the "Vuggy LS" layers.
+PY_Node_Cache<Vuggy_Point> Node_Cache;
+
+// The values of node i for an iteration: read once per node placement; a
+// later evaluation leaves the shared soil variables as the read does.
+bool Set_Up_Iteration_Point(int layer, int i, Vuggy_Point& q) {
+    auto read = [=](Vuggy_Point& v, PY_Warnings& w) { return Set_Up_Point(layer, i, v, w); };
+    auto replay = [](const Vuggy_Point& v) {
+        rd_Pile_Diameter = v.b;
+        b_AtNode = v.at_node;
+        rd_Cohesion = v.su;
+        rd_Avg_Unit_Weight = v.gamma;
+    };
+    return Node_Cache.Get(layer, i, q, read, replay);
+}
+
 }  // namespace
 
 void Compute_PY_Vuggy_Limestone(int& layer) {
@@ -120,7 +140,8 @@ void Compute_PY_Vuggy_Limestone(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Vuggy_Point q;
-        if (!Set_Up_Point(layer, i, q)) return;
+        PY_Warnings warnings;
+        if (!(print ? Set_Up_Point(layer, i, q, warnings) : Set_Up_Iteration_Point(layer, i, q))) return;
         if (print) {
             Print_Curve(layer, i, q);
             continue;

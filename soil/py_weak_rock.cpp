@@ -17,6 +17,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
+#include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
@@ -46,6 +47,8 @@ struct Weak_Rock_Point {
     double pur = 0;      // ultimate resistance per unit length
     double yrm = 0;      // k_rm b
     double yA = 0;       // end of the straight part
+    double gamma = 0;    // mean effective unit weight to the point
+    bool at_node = false;  // the strength lookup fell on a layer interface
 };
 
 // p at deflection y >= 0 (before the multipliers).
@@ -148,8 +151,9 @@ void Stop_Curve_Undefined(int layer, const Weak_Rock_Point& q) {
     Stop_Runtime_Error(57);
 }
 
-// The values of point i; false when a lookup or a check ended the call.
-bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q) {
+// The values of point i; warnings receives the warnings of the point. False
+// when a lookup or a check ended the call.
+bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q, PY_Warnings& warnings) {
     const bool print = (ib_PrintPYCurves == 1);
     const bool si = (iunits == i_SI);
     if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
@@ -164,17 +168,18 @@ bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q) {
     rd_Pile_Diameter = q.b;
     q.qur = fn_c(q.D);
     if (i_Error_Code > 0) return false;
+    q.at_node = b_AtNode;
 
     // Strength range: not checked on a layer interface.
     if (!b_AtNode) {
-        if (!si && q.qur < 100.0) Record_Warning(3071);
-        if (!si && q.qur > 500.0) Record_Warning(3072);
+        if (!si && q.qur < 100.0) warnings.Record(3071);
+        if (!si && q.qur > 500.0) warnings.Record(3072);
         if (q.qur <= 0.0) {
             Stop_No_Strength(layer);
             return false;
         }
-        if (si && q.qur < 689.5) Record_Warning(3073);
-        if (si && q.qur > 3447.5) Record_Warning(3074);
+        if (si && q.qur < 689.5) warnings.Record(3073);
+        if (si && q.qur > 3447.5) warnings.Record(3074);
     }
     q.RQD = fn_RQD_at_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -185,7 +190,8 @@ bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q) {
         Stop_No_Strength_Below_Top();
         return false;
     }
-    rd_Avg_Unit_Weight = fn_Avg_Unit_Weight_to_Depth_X(q.D);
+    q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
+    rd_Avg_Unit_Weight = q.gamma;
     if (i_Error_Code > 0) return false;
 
     q.krm = fn_k_rm_at_Depth_X(q.D, layer);
@@ -194,8 +200,8 @@ bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q) {
         Stop_Bad_Krm(layer, q.D);
         return false;
     }
-    if (q.krm < 0.00005) Record_Warning(316);
-    if (q.krm > 0.0005) Record_Warning(317);
+    if (q.krm < 0.00005) warnings.Record(316);
+    if (q.krm > 0.0005) warnings.Record(317);
 
     // Depth below the top of the rock: through the rock layers directly above.
     q.xr = q.D - XLayerTop(layer) + 1e-8;
@@ -287,6 +293,22 @@ void Print_Curve(int layer, int i, const Weak_Rock_Point& q) {
     Out_End(r);
 }
 
+// The values of each node of the "WeakRock" layers.
+PY_Node_Cache<Weak_Rock_Point> Node_Cache;
+
+// The values of node i for an iteration: read once per node placement; a
+// later evaluation leaves the shared soil variables as the read does.
+bool Set_Up_Iteration_Point(int layer, int i, Weak_Rock_Point& q) {
+    auto read = [=](Weak_Rock_Point& v, PY_Warnings& w) { return Set_Up_Point(layer, i, v, w); };
+    auto replay = [](const Weak_Rock_Point& v) {
+        if (rd_Number_of_Cycles <= 0.0) rd_Number_of_Cycles = 1.0;
+        rd_Pile_Diameter = v.b;
+        b_AtNode = v.at_node;
+        rd_Avg_Unit_Weight = v.gamma;
+    };
+    return Node_Cache.Get(layer, i, q, read, replay);
+}
+
 }  // namespace
 
 void Compute_PY_Weak_Rock(int& layer) {
@@ -295,7 +317,8 @@ void Compute_PY_Weak_Rock(int& layer) {
     for (int i = i_Layer_First_Node; i <= i_Layer_Last_Node; ++i) {
         i_PY_Direction = 1;
         Weak_Rock_Point q;
-        if (!Set_Up_Point(layer, i, q)) return;
+        PY_Warnings warnings;
+        if (!(print ? Set_Up_Point(layer, i, q, warnings) : Set_Up_Iteration_Point(layer, i, q))) return;
         if (print) {
             Print_Curve(layer, i, q);
             continue;

@@ -285,3 +285,69 @@ TEST(PYEndToEnd, SoftClayNodeValuesBelongToTheirRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The values the models keep per node between the iterations of a case
+// belong to that case: a run on the same nodes with a stronger
+// soil, after a run on the weaker one, gives the answer it gives after a run
+// of its own, with a smaller head deflection; and a warning of the stronger
+// soil's node values is still recorded at every evaluation of every node
+// (the counts of the runs before the values were kept).
+struct Kept_Values_Case {
+    const char* model;
+    const char* weak;    // layer lines in place of the soft clay of the example
+    const char* strong;
+    const char* warning;  // the warning count of the stronger soil's run, or null
+};
+
+const Kept_Values_Case Kept_Values_Cases[] = {
+    {"API sand, default k", "7 0 70\n60 30 0\n60 30 0", "7 0 70\n60 42 0\n60 42 0",
+     "The following warning was reported 1212 times"},
+    {"Reese sand", "6 0 70\n60 30 50\n60 30 50", "6 0 70\n60 38 150\n60 38 150", nullptr},
+    {"weak rock", "10 0 70\n140 300 50000 50 0.0002\n140 300 50000 50 0.0002",
+     "10 0 70\n140 600 100000 50 0.0002\n140 600 100000 50 0.0002",
+     "The following warning was reported 1212 times"},
+    {"vuggy limestone", "11 0 70\n140 1500\n140 1500", "11 0 70\n140 3000\n140 3000",
+     "The following warning was reported 1400 times"},
+    {"massive rock", "13 0 70\n150 1000 10 0.25 60 400000 0\n150 1000 10 0.25 60 400000 0",
+     "13 0 70\n150 2000 10 0.25 60 800000 0\n150 2000 10 0.25 60 800000 0",
+     "The following warning was reported 1414 times"},
+    {"stiff clay with free water", "3 0 70\n55 1500 0.007 0\n55 1500 0.007 0",
+     "3 0 70\n55 3000 0.005 0\n55 3000 0.005 0", nullptr},
+    {"stiff clay without free water", "4 0 70\n60 2000 0.006\n60 2000 0.006", "4 0 70\n60 9000 0.004\n60 9000 0.004",
+     "The following warning was reported 1818 times"},
+    {"stiff clay without free water, with k", "5 0 70\n63 3000 0.005 500\n63 3000 0.005 500",
+     "5 0 70\n63 6000 0.004 1000\n63 6000 0.004 1000", nullptr},
+    {"hybrid liquefied sand", "9 0 70\n58 8 0 0\n58 8 0 0", "9 0 70\n58 14 300 0.01\n58 14 300 0.01", nullptr},
+    {"cemented silt", "15 0 70\n110 800 30 0.005 0\n110 800 30 0.005 0",
+     "15 0 70\n115 1600 34 0.005 0\n115 1600 34 0.005 0", nullptr},
+};
+
+TEST(PYEndToEnd, KeptNodeValuesBelongToTheirRun) {
+    Temp_Dir dir;
+    const std::string example = Example("pipe_soft_clay_uscs.in");
+    const std::string soft_clay = "1 0 70\n50 400 0.02\n50 1000 0.02";
+    for (const Kept_Values_Case& c : Kept_Values_Cases) {
+        SCOPED_TRACE(c.model);
+        const std::string strong = Replace(example, soft_clay, c.strong);
+        const auto alone = Run_Input(strong);
+        const auto weak = Run_Input(Replace(example, soft_clay, c.weak));
+        const auto after_weak = Run_Input(strong);
+        EXPECT_EQ(alone.status, after_weak.status);
+        EXPECT_NE(weak.plot, after_weak.plot);
+        EXPECT_EQ(alone.plot, after_weak.plot);
+        EXPECT_EQ(alone.report.size(), after_weak.report.size());
+        const auto nodes_weak = Case_Nodes(weak.plot, 1), nodes_strong = Case_Nodes(after_weak.plot, 1);
+        EXPECT_FALSE(nodes_strong.empty());
+        EXPECT_FALSE(nodes_weak.empty());
+        if (!nodes_strong.empty() && !nodes_weak.empty()) {
+            EXPECT_LT(std::fabs(nodes_strong[0].v[1]), std::fabs(nodes_weak[0].v[1]));
+        }
+        if (c.warning) {
+            EXPECT_NE(after_weak.report.find(c.warning), std::string::npos);
+        }
+    }
+}
+
+}  // namespace

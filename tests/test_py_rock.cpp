@@ -426,6 +426,7 @@ TEST_F(PYRock, RockLayersGetTheirFirstModuliBeforeTheFirstSolve) {
     EXPECT_NE(Es_Node(11), 50000.0);  // the interface node belongs to the rock
     // An error of the model ends the pass.
     Set_Prop(ProfCohesion, vug, 0, 0);
+    Assign_Nodes_To_Layers();  // a new set-up: the nodes read their values again
     Compute_PY_Rock_Starting_Moduli();
     EXPECT_EQ(i_Error_Code, 257);
 }

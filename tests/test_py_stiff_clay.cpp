@@ -185,6 +185,7 @@ TEST_F(PYStiffClay, WithWaterKVariesOverTheLayerAndAZeroBottomTakesTheTop) {
     EXPECT_DOUBLE_EQ(LayerKBottom(1), 500.0);  // kept for the rest of the run
     LayerKTop(1) = 400.0;
     LayerKBottom(1) = 1000.0;
+    Assign_Nodes_To_Layers();  // a new set-up: the nodes read their values again
     EXPECT_NEAR(Es_At(31, 1e-6), (400.0 + 600.0 * 0.5) * 300.0, 1e-6);
 }
 
@@ -457,6 +458,7 @@ TEST_F(PYStiffClay, ZeroCohesionBelowTheFirstPointIsAnInputError) {
         Compute_PY_Curves_At_Nodes();  // zero only at the first node
         EXPECT_EQ(i_Error_Code, 0) << cs.code;
         Set_Prop(ProfCohesion, 1, 0.0, 0.0);
+        Assign_Nodes_To_Layers();  // a new set-up: the nodes read their values again
         Compute_PY_Curves_At_Nodes();
         EXPECT_EQ(i_Error_Code, cs.error) << cs.code;
         EXPECT_NE(s.report().find(cs.heading), std::string::npos);
