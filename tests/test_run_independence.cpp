@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -31,12 +31,24 @@ std::vector<fs::path> run_inputs() {
     return inputs;
 }
 
-// The lines that differ from run to run: date and time, run times.
+// The lines that differ from run to run, masked: from "Date:" on, date and
+// time; after "runtime" (any case), what follows its "=".
 std::string mask(const std::string& text) {
-    static const std::regex date_time("(Date:).*(Time:).*");
-    static const std::regex run_time("(runtime[^=\\n]*=).*", std::regex::icase);
-    std::string s = std::regex_replace(text, date_time, "$1 <date> $2 <time>");
-    return std::regex_replace(s, run_time, "$1 <run time>");
+    std::string out;
+    out.reserve(text.size());
+    for (std::string line : Lines_Of(text)) {
+        const std::size_t date = line.find("Date:");
+        if (date != std::string::npos && line.find("Time:", date) != std::string::npos)
+            line = line.substr(0, date) + "Date: <date> Time: <time>";
+        std::string lower = line;
+        for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+        const std::size_t run = lower.find("runtime");
+        const std::size_t eq = run == std::string::npos ? run : line.find('=', run);
+        if (eq != std::string::npos) line = line.substr(0, eq + 1) + " <run time>";
+        out += line;
+        out += '\n';
+    }
+    return out;
 }
 
 struct Outputs {
@@ -78,40 +90,40 @@ std::vector<int> every_ordered_pair(int n) {
     return walk;
 }
 
-TEST(RunIndependence, EveryPairOfInputsInBothOrdersGivesTheFreshProcessOutputs) {
-    Temp_Dir dir;
-    const std::vector<fs::path> inputs = run_inputs();
-    ASSERT_GE(inputs.size(), 8u);
-    const int n = int(inputs.size());
+// Each input run first in a fresh process, in the current folder under a
+// name of its own (the same names serve the runs in this process).
+struct Fresh_Runs {
+    std::vector<std::string> stems, names;
+    std::vector<Outputs> outputs;
+};
 
-    // Each input in a fresh process first; the same file names are used below.
-    std::vector<std::string> stems;
-    std::vector<Outputs> fresh;
+Fresh_Runs run_each_in_a_fresh_process(const Temp_Dir& dir, const std::vector<fs::path>& inputs) {
+    Fresh_Runs f;
     for (const fs::path& in : inputs) {
-        const std::string stem = dir / in.stem().string();
+        const std::string name = in.parent_path().filename().string() + "_" + in.stem().string();
+        const std::string stem = dir / name;
         fs::copy_file(in, stem + ".in");
         const int status = run_fresh_process(stem + ".in");
-        ASSERT_NE(status, 9999) << in;
-        stems.push_back(stem);
-        fresh.push_back(read_outputs(stem, status));
+        EXPECT_NE(status, 9999) << in;
+        f.stems.push_back(stem);
+        f.names.push_back(in.filename().string());
+        f.outputs.push_back(read_outputs(stem, status));
     }
-    std::map<std::string, int> statuses;
-    for (int k = 0; k < n; ++k) statuses[inputs[std::size_t(k)].filename().string()] = fresh[std::size_t(k)].status;
-    // The fixtures end as they are meant to: an input error, no load case.
-    EXPECT_EQ(statuses["input_error.in"], 135);
-    EXPECT_EQ(statuses["no_loading.in"], -502);
+    return f;
+}
 
-    const std::vector<int> walk = every_ordered_pair(n);
-    ASSERT_EQ(walk.size(), std::size_t(n * (n - 1) + 1));
+// Runs the inputs in this process in the order of `walk` and expects each
+// run's outputs to equal its fresh-process ones.
+void expect_fresh_outputs_along(const Fresh_Runs& fresh, const std::vector<int>& walk) {
     int previous = -1;
     for (int k : walk) {
-        const std::string& stem = stems[std::size_t(k)];
+        const std::string& stem = fresh.stems[std::size_t(k)];
         Write_File("NAMES.DAT", stem + ".in\n" + stem + ".report\n" + stem + ".plot\n" + stem + ".log\n");
         const int status = RUR(11007, 1, 0);
         const Outputs now = read_outputs(stem, status);
-        const Outputs& want = fresh[std::size_t(k)];
-        const std::string what = inputs[std::size_t(k)].filename().string() + " after " +
-                                 (previous < 0 ? std::string("nothing") : inputs[std::size_t(previous)].filename().string());
+        const Outputs& want = fresh.outputs[std::size_t(k)];
+        const std::string what = fresh.names[std::size_t(k)] + " after " +
+                                 (previous < 0 ? std::string("nothing") : fresh.names[std::size_t(previous)]);
         EXPECT_EQ(now.status, want.status) << what;
         EXPECT_TRUE(now.report == want.report) << what << ": report differs";
         EXPECT_TRUE(now.plot == want.plot) << what << ": plot file differs";
@@ -131,6 +143,43 @@ TEST(RunIndependence, EveryPairOfInputsInBothOrdersGivesTheFreshProcessOutputs) 
         }
         previous = k;
     }
+}
+
+TEST(RunIndependence, EveryPairOfInputsInBothOrdersGivesTheFreshProcessOutputs) {
+    Temp_Dir dir;
+    const std::vector<fs::path> inputs = run_inputs();
+    ASSERT_GE(inputs.size(), 8u);
+    const int n = int(inputs.size());
+    const Fresh_Runs fresh = run_each_in_a_fresh_process(dir, inputs);
+
+    std::map<std::string, int> statuses;
+    for (int k = 0; k < n; ++k) statuses[fresh.names[std::size_t(k)]] = fresh.outputs[std::size_t(k)].status;
+    // The fixtures end as they are meant to: an input error, no load case.
+    EXPECT_EQ(statuses["input_error.in"], 135);
+    EXPECT_EQ(statuses["no_loading.in"], -502);
+
+    const std::vector<int> walk = every_ordered_pair(n);
+    ASSERT_EQ(walk.size(), std::size_t(n * (n - 1) + 1));
+    expect_fresh_outputs_along(fresh, walk);
+}
+
+// Every kept snapshot input (the test suite's runs, every p-y model, section
+// type, special analysis and LRFD run among them), one after the other in
+// this process, forward and then backward: each run gives its fresh-process
+// outputs, so no table, option or kept p-y node value outlives its run.
+TEST(RunIndependence, EverySnapshotInputInOneProcessGivesTheFreshProcessOutputs) {
+    Temp_Dir dir;
+    std::vector<fs::path> inputs;
+    for (const auto& e : fs::recursive_directory_iterator(std::string(ZOLVA_SOURCE_DIR) + "/tests/snapshot-inputs"))
+        if (e.path().extension() == ".in") inputs.push_back(e.path());
+    std::sort(inputs.begin(), inputs.end());
+    ASSERT_GE(inputs.size(), 90u);
+    const Fresh_Runs fresh = run_each_in_a_fresh_process(dir, inputs);
+
+    std::vector<int> walk;
+    for (int k = 0; k < int(inputs.size()); ++k) walk.push_back(k);
+    for (int k = int(inputs.size()) - 1; k >= 0; --k) walk.push_back(k);
+    expect_fresh_outputs_along(fresh, walk);
 }
 
 }  // namespace
