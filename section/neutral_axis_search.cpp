@@ -58,6 +58,91 @@ void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
     MC_NA_Depth(i_MC_Point, t) = depth;
 }
 
+// The largest miss of the thrust that still counts as a balance once a
+// bracket is halved to the last representable depth: a billionth of the
+// section's range of axial capacity (or of the thrust, if larger), far above
+// the rounding of the slice sums and far below any jump of the slice forces.
+double Balance_Force_Tolerance(double thrust) {
+    const double range = std::fabs(rd_Axial_Compression_Capacity) + std::fabs(rd_Axial_Tension_Capacity);
+    return 1.0e-9 * std::fmax(range, std::fabs(thrust));
+}
+
+// Force of the section less the thrust at depth c, with the extreme fibres
+// of the concrete at the same depth.
+double Residual_At(double c, double thrust) {
+    rd_Neutral_Axis_Depth = c;
+    double depth = c;
+    Compute_Axial_Thrust_Force(depth);
+    return F_Total - thrust;
+}
+
+// Halves the bracket [a, b], whose residuals ra and rb have opposite signs,
+// until the force meets the thrust within force_tol (true, the depth in a)
+// or the bracket can shrink no further (false: the force jumps across the
+// thrust there, as where concrete cracks or crushes between two neighbouring
+// depths, and no depth of the bracket balances it).
+bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol) {
+    for (int n = 1; n <= Search_Iteration_Limit; ++n) {
+        const double mid = 0.5 * (a + b);
+        if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return false;
+        const double rm = Residual_At(mid, thrust);
+        if (!std::isfinite(rm)) return false;
+        if (std::fabs(rm) <= force_tol) {
+            a = mid;
+            return true;
+        }
+        if ((rm < 0.0) == (ra < 0.0)) {
+            a = mid;
+            ra = rm;
+        } else {
+            b = mid;
+        }
+    }
+    return false;
+}
+
+// Neutral-axis depth of curve t by bisection from the best depth y of Newton
+// steps that ran out of iterations, whose force misses the thrust by r. The
+// same bracketing as above, from a step of the length tolerance: the steps
+// away from y double in the direction where the force approaches the thrust,
+// and every crossing of the thrust between two trial depths is halved. The
+// first crossing that balances the thrust gives the depth, so the curve stays
+// on the branch of balances it has followed; crossings where the force only
+// jumps across the thrust are passed by. When none balances it the search
+// has failed.
+void Bisect_From_Best_Depth(int t, double y, double r, double thrust, double tol) {
+    constexpr int Bracket_Limit = 200;
+    const double force_tol = Balance_Force_Tolerance(thrust);
+    const double direction = r < 0.0 ? 1.0 : -1.0;
+    const bool above_limit_before = b_Steel_Stress_Above_Limit;  // trial depths far off must not set it
+    double from = y, r_from = r, step = tol;
+    bool balanced = std::fabs(r) <= force_tol;
+    double depth = y;
+    for (int n = 1; n <= Bracket_Limit && !balanced; ++n, step *= 2.0) {
+        const double trial = y + direction * step;
+        const double r_trial = Residual_At(trial, thrust);
+        if (!std::isfinite(r_trial)) break;
+        if (std::fabs(r_trial) <= force_tol) {
+            depth = trial;
+            balanced = true;
+        } else if ((r_trial < 0.0) != (r_from < 0.0)) {
+            double a = from;
+            balanced = Halve_To_Balance(a, r_from, trial, thrust, force_tol);
+            depth = a;
+        }
+        from = trial;
+        r_from = r_trial;
+    }
+    b_Steel_Stress_Above_Limit = above_limit_before;
+    if (!balanced) {
+        i_Error_Code = Search_Failure_Code;
+        return;
+    }
+    // The slice state and flags left behind belong to the depth accepted.
+    Residual_At(depth, thrust);
+    MC_NA_Depth(i_MC_Point, t) = depth;
+}
+
 }  // namespace
 
 void Find_Neutral_Axis(int& t) {
@@ -85,8 +170,17 @@ void Find_Neutral_Axis(int& t) {
         const double d = (f_plus - f_minus) / (2.0 * dy);
         const double s = d == 0.0 ? 1.0e-8 : -r / d;
         const double y_next = y + s;
+        // Newton steps that run out of iterations (a force with a kink or a
+        // jump near the balance makes them cycle) hand over to bisection
+        // from the best depth found; the curve ends there only when no depth
+        // balances the thrust.
+        if (n >= Search_Iteration_Limit && std::isfinite(y_next)) {
+            Bisect_From_Best_Depth(t, best_y, best_r, thrust, tol);
+            if (i_Error_Code == Search_Failure_Code) rd_Neutral_Axis_Depth = y_next;
+            return;
+        }
         // A depth that is not a number can never balance the thrust: the search has failed.
-        if (n >= Search_Iteration_Limit || !std::isfinite(y_next)) {
+        if (!std::isfinite(y_next)) {
             rd_Neutral_Axis_Depth = y_next;
             i_Error_Code = Search_Failure_Code;
             return;
