@@ -76,7 +76,7 @@ double Residual_At(double c, double thrust) {
     return F_Total - thrust;
 }
 
-// Halves the bracket [a, b], whose residuals ra and rb have opposite signs,
+// Halves the bracket [a, b], across which the residual changes sign (ra at a),
 // until the force meets the thrust within force_tol (true, the depth in a)
 // or the bracket can shrink no further (false: the force jumps across the
 // thrust there, as where concrete cracks or crushes between two neighbouring
