@@ -219,6 +219,14 @@ bool Build_Curve(int t, double phi0_section) {
     const bool strands = i_Steel_Law >= i_Steel_Law_3;
     double h = phi0;
     bool yielded_before = b_Steel_Yielded, cracked_before = b_Concrete_Cracked;
+    // A strand section ends its curve when its compression zone has become
+    // shallower than a tenth of the depth. Under a tensile thrust (uplift)
+    // the neutral axis lies outside the section at small curvature, and when
+    // the concrete cracks it leaves the section again, however deep the zone
+    // of the uncracked section was; the flexural compression zone only forms
+    // as the curvature grows on the cracked section. There the rule holds
+    // once that zone has reached a tenth of the depth.
+    bool compression_zone_formed = thrust >= 0.0;
     int n = 0;
     for (int i = 1; i <= N_MEI_Points_Max; ++i) {
         i_MC_Point = i;
@@ -259,9 +267,13 @@ bool Build_Curve(int t, double phi0_section) {
             ended = ec >= rd_Eps_cu_Conf;
         } else {
             ended = ec >= 0.0038;
-            if (strands && MC_NA_Depth(i, t) < 0.1 * Slice_Section_Depth) {
-                ended = true;
-                msg[2] = 'Z';
+            if (strands) {
+                const bool shallow = MC_NA_Depth(i, t) < 0.1 * Slice_Section_Depth;
+                if (shallow && compression_zone_formed) {
+                    ended = true;
+                    msg[2] = 'Z';
+                }
+                if (!shallow && b_Concrete_Cracked) compression_zone_formed = true;
             }
         }
         if (MC_Moment(i, t) <= 0.0) ended = true;

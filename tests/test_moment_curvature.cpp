@@ -347,6 +347,108 @@ TEST_F(Moment_Curvature, PrestressedSquarePileDecompression) {
 
 // ---------------------------------------------------------------- remaining types run end to end
 
+// A 24-in square prestressed pile, 6000 psi, twelve autopositioned 0.5-in
+// PCI 270 strands with 3 in cover, 10 percent loss of the initial prestress.
+void Prestressed_Square_24(Pile_Section_Record& sec, double prestress_lbs) {
+    Prestressed_Square(sec);
+    sec.Sect_Length = 480.0;
+    sec.Sect_Diameter = 24.0;
+    sec.NumStrands = 12;
+    sec.Sect_Strand_Cover = 3.0;
+    sec.Sect_Initial_Prestress_Force = prestress_lbs;
+    sec.Sect_Prestress_Loss_Fraction = 0.1;
+    for (int i = 1; i <= 12; ++i) {
+        sec.i_Strand_Size_Each(i) = 3;
+        sec.Sect_Bar_Diameter(i) = 0.5;
+        sec.Sect_Bar_Area(i) = 0.153;
+    }
+    double w = 24.0, cover = 3.0, ds = 0.5;
+    int n = 12;
+    bool ok = false;
+    Autoposition_Strands_Square(sec.Sect_Bar_X, sec.Sect_Bar_Y, w, cover, ds, n, ok);
+}
+
+// Under a tensile thrust (uplift) the neutral axis of a strand section lies
+// outside the section at small curvature, and again once the concrete has
+// cracked; the curve must not end there for a "compression zone below a
+// tenth of the depth" that has not yet formed. These curves used to stop
+// after 1 to 4 points (practically no prestress at 20 and 5 percent of the
+// tension capacity) or at 1 point (full prestress at 96 and 90 percent). Past
+// cracking every point balances the thrust and its moment matches an
+// independent sliced model: the concrete parabola to f'c at 1.7 f'c / Ec, then
+// linear to 0.85 f'c at 0.0038, no tension; the PCI 270 strand curve at the
+// strand's strain plus its prestrain.
+struct Uplift_Case {
+    double prestress_lbs, thrust;
+    int points;
+    double nominal_moment;  // in-kips
+};
+
+TEST_F(Moment_Curvature, PrestressedPileUnderUpliftGetsItsWholeCurve) {
+    const Uplift_Case cases[] = {{347.0, -99.144, 137, 3958.75},
+                                 {347.0, -24.786, 133, 4563.39},
+                                 {347000.0, -475.8912, 150, 207.08},
+                                 {347000.0, -446.148, 150, 547.65}};
+    const double fc = 6.0, e0 = 1.7 * fc / (57.0 * std::sqrt(6000.0));
+    const double ft = 0.004 * std::sqrt(6000.0), crack = -(1.0 - std::sqrt(1.0 - ft / fc)) * e0;
+    for (const Uplift_Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "prestress " << k.prestress_lbs << " lbs, thrust " << k.thrust);
+        i_Error_Code = 0;
+        Set_Run_Thrusts({k.thrust});
+        Pile_Section(1) = Pile_Section_Record{};
+        Prestressed_Square_24(Pile_Section(1), k.prestress_lbs);
+        Compute_Section_Bending_Stiffness();
+        ASSERT_EQ(i_Error_Code, 0);
+        ASSERT_EQ(i_MC_Num_Thrusts, 1);
+        EXPECT_NEAR(rd_Axial_Tension_Capacity, -12 * 0.153 * 270.0, 1e-6);
+        // The strand strain before bending: the effective prestress, or the
+        // thrust spread over the strands once it has cracked the concrete.
+        const double as = 12 * 0.153, pe = 0.9 * k.prestress_lbs / 1000.0;
+        const bool tension_cracked = k.thrust < rd_Tension_Cracking_Load;
+        EXPECT_NEAR(rd_Strand_Prestrain, tension_cracked ? k.thrust / (as * 28000.0) : -pe / (as * 28000.0), 1e-12);
+
+        const int n = MC_Num_Points(1);
+        EXPECT_EQ(n, k.points);
+        EXPECT_NEAR(MC_Nominal_Moment(1), k.nominal_moment, 0.01);
+        EXPECT_EQ(MEI_Num_Points(1, 1), n);
+        // The curve ends at the crushing strain of the concrete or at 150 points.
+        if (n < 150) {
+            EXPECT_GE(MC_Compression_Strain(n, 1), 0.0038);
+        }
+        for (int i = 1; i < n; ++i) EXPECT_LT(MC_Compression_Strain(i, 1), 0.0038) << "point " << i;
+
+        zolva_test::Rectangle_Slices model;
+        model.width = 24.0;
+        model.depth = 24.0;
+        for (int i = 1; i <= 12; ++i) {
+            model.bar_depth.push_back(12.0 - Pile_Section(1).Sect_Bar_Y(i));
+            model.bar_area.push_back(0.153);
+        }
+        model.concrete = [&](double e) {
+            if (e <= 0.0) return 0.0;
+            if (e > 0.0038) return 0.001;
+            const double u = e / e0;
+            return u < 1.0 ? fc * (2.0 * u - u * u) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
+        };
+        const double prestrain = rd_Strand_Prestrain;
+        model.steel = [&](double e) {
+            const double a = std::fabs(e + prestrain), sign = e + prestrain < 0.0 ? -1.0 : 1.0;
+            return sign * (a <= 0.0086 ? 28500.0 * a : std::fmin(270.0, 270.0 - 0.04 / (a - 0.007)));
+        };
+        int checked = 0;
+        for (int i = 1; i <= n; ++i) {
+            const double phi = MC_Curvature(i, 1), c = MC_NA_Depth(i, 1);
+            if (!(phi * (c - 24.0) + rd_Conc_Prestrain < crack)) continue;  // concrete tension not yet cracked
+            ++checked;
+            double force = 0.0, moment = 0.0;
+            model.Force_And_Moment(phi, c, force, moment);
+            EXPECT_NEAR(force, k.thrust, 1e-3) << "point " << i;
+            EXPECT_NEAR(MC_Moment(i, 1), moment, 2e-4 * std::fabs(moment) + 1e-3) << "point " << i;
+        }
+        EXPECT_GE(checked, n - 4);
+    }
+}
+
 struct Type_Case {
     const char* name;
     void (*fill)(Pile_Section_Record&);

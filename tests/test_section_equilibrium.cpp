@@ -1,6 +1,8 @@
 // Every point of a moment-curvature curve balances its thrust: a neutral-axis
 // search that stops where the slice force no longer changes with depth (every
-// bar yielded in tension) is a failed search, never a point of the curve.
+// bar yielded in tension) is a failed search, never a point of the curve; and
+// a curve ends where the section fails, not where the Newton steps of the
+// search run out of iterations.
 #include <cmath>
 
 #include "section/slice_model.h"
@@ -102,6 +104,99 @@ TEST_F(Section_Equilibrium, ConfinedTensionPileKeepsEveryPointBalanced) {
         EXPECT_GT(MEI_Nominal_Moment_Capacity(1, t), 0.0);
     }
     for (int t = 2; t <= 4; ++t) EXPECT_GT(MC_Nominal_Moment(t), MC_Nominal_Moment(t - 1));
+}
+
+// The confined pile as the input gives it with bars in a manual layout
+// ("Confined Section" / 2 / 4 / 2 / 60000 / 0.5 / 0.2 / 4 / "No strain
+// hardening": no hoop counts are read for such a layout). Near the balance the
+// force of the confined and cover concrete has kinks and jumps (crushing,
+// cracking) on which Newton steps can cycle; the curves used to stop there at
+// 138, 53, 97 and 91 points. Every point past those balances the thrust, its
+// moment matches an independent sliced model with the printed confinement
+// values, and each curve runs on until the compression face reaches the
+// ultimate strain of the confined concrete (or to 150 points).
+struct Confined_Curve_Case {
+    double thrust;
+    int points_before;  // where the curve used to stop
+    int points;
+    double nominal_moment;  // in-kips
+};
+
+TEST_F(Section_Equilibrium, ConfinedTensionPileCurvesEndOnlyWhereTheSectionFails) {
+    Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
+    Pile_Section_Record& sec = Pile_Section(1);
+    Tension_Pile(sec);
+    sec.b_Confined = true;
+    sec.i_Transverse_Type = 2;
+    sec.i_Transverse_Bar_Size = 4;
+    sec.NumTransverseBars = 2;
+    sec.Sect_Transverse_Bar_Yield = 60000.0;
+    sec.Sect_Transverse_Bar_Diameter = 0.5;
+    sec.Sect_Transverse_Bar_Area = 0.2;
+    sec.Sect_Transverse_Bar_Spacing = 4.0;
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+
+    // Independent model: cover concrete by the parabola to f'c at eps0 = 1.7
+    // f'c / Ec, falling linearly to 0.85 f'c at 0.0038, crushed beyond; the
+    // core by the confined law with the printed f'cc, eps_cc, r and eps_cu;
+    // no concrete tension (cracked); bars elastic-perfectly plastic.
+    const double fc = 5.0, e0 = 1.7 * fc / (57.0 * std::sqrt(5000.0));
+    const double fcc = rd_fcc_Conf, ecc = rd_Eps_cc_Conf, r = rd_r_Conf, ecu = rd_Eps_cu_Conf;
+    ASSERT_GE(fcc, fc);
+    ASSERT_GT(ecu, 0.0038);
+    zolva_test::Rectangle_Slices model;
+    model.width = 24.0;
+    model.depth = 30.0;
+    model.cover = rd_Cover_Cur;
+    model.bars_displace_concrete = false;
+    for (int i = 1; i <= 10; ++i) {
+        model.bar_depth.push_back(15.0 - sec.Sect_Bar_Y(i));
+        model.bar_area.push_back(0.79);
+    }
+    model.concrete = [&](double e) {
+        if (e <= 0.0) return 0.0;
+        if (e > 0.0038) return 0.001;
+        const double u = e / e0;
+        return u < 1.0 ? fc * (2.0 * u - u * u) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
+    };
+    model.core = [&](double e) {
+        if (e <= 0.0) return 0.0;
+        if (e > ecu) return 0.001;
+        const double x = e / ecc;
+        return fcc * r * x / (r - 1.0 + std::pow(x, r));
+    };
+    model.steel = [](double e) { return std::fmax(-60.0, std::fmin(60.0, 29000.0 * e)); };
+    // Strain at which the concrete cracks: the parabola at the tensile strength 7.5 sqrt(f'c).
+    const double ft = 0.0075 * std::sqrt(5000.0), crack = -(1.0 - std::sqrt(1.0 - ft / fc)) * e0;
+
+    const Confined_Curve_Case cases[] = {
+        {-450.0, 138, 150, 356.4}, {-400.0, 53, 129, 1085.0}, {-300.0, 97, 121, 2445.1}, {0.0, 91, 106, 6271.4}};
+    int t = 0;
+    for (const Confined_Curve_Case& k : cases) {
+        ++t;
+        SCOPED_TRACE(testing::Message() << "thrust " << k.thrust);
+        ASSERT_EQ(MC_Thrust_List(t), k.thrust);
+        const int n = MC_Num_Points(t);
+        EXPECT_EQ(n, k.points);
+        EXPECT_NEAR(MC_Nominal_Moment(t), k.nominal_moment, 0.05);
+        EXPECT_NEAR(MEI_Nominal_Moment_Capacity(1, t), 1000.0 * MC_Nominal_Moment(t), 1e-6);
+        // Below 150 points the curve ends at the confined ultimate strain.
+        if (n < 150) {
+            EXPECT_GE(MC_Compression_Strain(n, t), ecu);
+            EXPECT_LT(MC_Compression_Strain(n - 1, t), ecu);
+        }
+        for (int i = k.points_before + 1; i <= n; ++i) {
+            const double phi = MC_Curvature(i, t), c = MC_NA_Depth(i, t);
+            ASSERT_LT(phi * (c - 30.0), crack) << "point " << i;  // cracked: no concrete tension
+            double force = 0.0, moment = 0.0;
+            model.Force_And_Moment(phi, c, force, moment);
+            EXPECT_NEAR(force, k.thrust, 1e-3) << "point " << i;
+            EXPECT_NEAR(Force_At_Point(t, i), k.thrust, 1e-3) << "point " << i;
+            EXPECT_NEAR(MC_Moment(i, t), moment, 2e-4 * std::fabs(moment)) << "point " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/model/load_tables.h"
 #include "engine/model/node_arrays.h"
@@ -42,6 +45,55 @@ inline std::string Line_With(const std::string& text, const std::string& piece) 
     std::size_t end = text.find('\n', at);
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
+
+// An independent sliced model of a rectangular section, B wide and D deep,
+// bent about its width: 100 slices of equal depth, the strain of each taken at
+// its mid-depth, c below the compression face; every bar or strand spread over
+// the slices as a circle of its own area centred on its depth. Bars displace
+// concrete when `bars_displace_concrete`; a confined core inset by `cover` on
+// every side takes the `core` law, the rest of the concrete the `concrete`
+// law. Compression positive; force and moment (about mid-depth) in the units
+// of the laws times square inches.
+struct Rectangle_Slices {
+    double width = 0, depth = 0, cover = 0;
+    bool bars_displace_concrete = true;
+    std::vector<double> bar_depth, bar_area;  // below the compression face
+    std::function<double(double)> concrete, core, steel;
+
+    // Area of a circle of diameter d above a line h below its top.
+    static double Segment(double d, double h) {
+        const double r = d / 2.0;
+        if (h <= 0.0) return 0.0;
+        if (h >= d) return 3.141592653589793 * r * r;
+        return r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2.0 * r * h - h * h);
+    }
+
+    void Force_And_Moment(double phi, double c, double& force, double& moment) const {
+        const int n = 100;
+        const double h = depth / n;
+        force = moment = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const double top = (i - 1) * h, bottom = i * h, mid = (i - 0.5) * h;
+            const double e = phi * (c - mid), arm = depth / 2.0 - mid;
+            double bars = 0.0;
+            for (std::size_t k = 0; k < bar_depth.size(); ++k) {
+                const double d = std::sqrt(4.0 * bar_area[k] / 3.141592653589793);
+                const double above = bar_depth[k] - d / 2.0;
+                bars += Segment(d, bottom - above) - Segment(d, top - above);
+            }
+            double core_area = 0.0;
+            if (core) {
+                const double lo = std::fmax(top, cover), hi = std::fmin(bottom, depth - cover);
+                core_area = hi > lo ? (width - 2.0 * cover) * (hi - lo) : 0.0;
+            }
+            const double rest = width * h - core_area - (bars_displace_concrete ? bars : 0.0);
+            double f = rest * concrete(e) + bars * steel(e);
+            if (core) f += core_area * core(e);
+            force += f;
+            moment += f * arm;
+        }
+    }
+};
 
 class Section_Test : public ::testing::Test {
 protected:

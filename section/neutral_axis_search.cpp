@@ -1,0 +1,208 @@
+// The neutral-axis search of a curve point: the depth of the neutral axis at
+// which the axial force of the slices balances the axial thrust of the curve,
+// at the current curvature.
+#include <cmath>
+
+#include "engine/model/run_state.h"
+#include "section/slice_model.h"
+
+namespace zolva {
+
+namespace {
+
+constexpr int Search_Iteration_Limit = 1000;
+constexpr int Search_Failure_Code = 216;
+
+// Neutral-axis depth of curve t by bisection, from a depth y whose force
+// misses the thrust by r. The section force grows with the depth of the
+// neutral axis, so the balance lies deeper when r < 0 and shallower when
+// r > 0: the step away from y doubles until the force passes the thrust, and
+// the bracket is then halved to the length tolerance. A thrust the section
+// cannot balance at this curvature is a failed search.
+void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
+    constexpr int Bracket_Limit = 200;
+    const double direction = r < 0.0 ? 1.0 : -1.0;
+    const bool above_limit_before = b_Steel_Stress_Above_Limit;  // trial depths far off must not set it
+    double step = Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0;
+    double below = y, above = y;  // force below and above the thrust
+    bool bracketed = false;
+    for (int n = 1; n <= Bracket_Limit && !bracketed; ++n, step *= 2.0) {
+        const double trial = y + direction * step;
+        rd_Neutral_Axis_Depth = trial;
+        double depth = trial;
+        Compute_Axial_Thrust_Force(depth);
+        if (!std::isfinite(F_Total)) break;
+        if ((F_Total - thrust) * direction >= 0.0) {
+            (direction > 0.0 ? above : below) = trial;
+            bracketed = true;
+        } else {
+            (direction > 0.0 ? below : above) = trial;
+        }
+    }
+    if (!bracketed) {
+        b_Steel_Stress_Above_Limit = above_limit_before;
+        i_Error_Code = Search_Failure_Code;
+        return;
+    }
+    for (int n = 1; n <= Search_Iteration_Limit && std::fabs(above - below) > tol; ++n) {
+        double mid = 0.5 * (below + above);
+        rd_Neutral_Axis_Depth = mid;
+        Compute_Axial_Thrust_Force(mid);
+        (F_Total < thrust ? below : above) = mid;
+    }
+    // The slice state and flags left behind belong to the depth accepted.
+    b_Steel_Stress_Above_Limit = above_limit_before;
+    double depth = 0.5 * (below + above);
+    rd_Neutral_Axis_Depth = depth;
+    Compute_Axial_Thrust_Force(depth);
+    MC_NA_Depth(i_MC_Point, t) = depth;
+}
+
+// The largest miss of the thrust that still counts as a balance once a
+// bracket is halved to the last representable depth: a billionth of the
+// section's range of axial capacity (or of the thrust, if larger), far above
+// the rounding of the slice sums and far below any jump of the slice forces.
+double Balance_Force_Tolerance(double thrust) {
+    const double range = std::fabs(rd_Axial_Compression_Capacity) + std::fabs(rd_Axial_Tension_Capacity);
+    return 1.0e-9 * std::fmax(range, std::fabs(thrust));
+}
+
+// Force of the section less the thrust at depth c, with the extreme fibres
+// of the concrete at the same depth.
+double Residual_At(double c, double thrust) {
+    rd_Neutral_Axis_Depth = c;
+    double depth = c;
+    Compute_Axial_Thrust_Force(depth);
+    return F_Total - thrust;
+}
+
+// Halves the bracket [a, b], across which the residual changes sign (ra at a),
+// until the force meets the thrust within force_tol (true, the depth in a)
+// or the bracket can shrink no further (false: the force jumps across the
+// thrust there, as where concrete cracks or crushes between two neighbouring
+// depths, and no depth of the bracket balances it).
+bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol) {
+    for (int n = 1; n <= Search_Iteration_Limit; ++n) {
+        const double mid = 0.5 * (a + b);
+        if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return false;
+        const double rm = Residual_At(mid, thrust);
+        if (!std::isfinite(rm)) return false;
+        if (std::fabs(rm) <= force_tol) {
+            a = mid;
+            return true;
+        }
+        if ((rm < 0.0) == (ra < 0.0)) {
+            a = mid;
+            ra = rm;
+        } else {
+            b = mid;
+        }
+    }
+    return false;
+}
+
+// Neutral-axis depth of curve t by bisection from the best depth y of Newton
+// steps that ran out of iterations, whose force misses the thrust by r. The
+// same bracketing as above, from a step of the length tolerance: the steps
+// away from y double in the direction where the force approaches the thrust,
+// and every crossing of the thrust between two trial depths is halved. The
+// first crossing that balances the thrust gives the depth, so the curve stays
+// on the branch of balances it has followed; crossings where the force only
+// jumps across the thrust are passed by. When none balances it the search
+// has failed.
+void Bisect_From_Best_Depth(int t, double y, double r, double thrust, double tol) {
+    constexpr int Bracket_Limit = 200;
+    const double force_tol = Balance_Force_Tolerance(thrust);
+    const double direction = r < 0.0 ? 1.0 : -1.0;
+    const bool above_limit_before = b_Steel_Stress_Above_Limit;  // trial depths far off must not set it
+    double from = y, r_from = r, step = tol;
+    bool balanced = std::fabs(r) <= force_tol;
+    double depth = y;
+    for (int n = 1; n <= Bracket_Limit && !balanced; ++n, step *= 2.0) {
+        const double trial = y + direction * step;
+        const double r_trial = Residual_At(trial, thrust);
+        if (!std::isfinite(r_trial)) break;
+        if (std::fabs(r_trial) <= force_tol) {
+            depth = trial;
+            balanced = true;
+        } else if ((r_trial < 0.0) != (r_from < 0.0)) {
+            double a = from;
+            balanced = Halve_To_Balance(a, r_from, trial, thrust, force_tol);
+            depth = a;
+        }
+        from = trial;
+        r_from = r_trial;
+    }
+    b_Steel_Stress_Above_Limit = above_limit_before;
+    if (!balanced) {
+        i_Error_Code = Search_Failure_Code;
+        return;
+    }
+    // The slice state and flags left behind belong to the depth accepted.
+    Residual_At(depth, thrust);
+    MC_NA_Depth(i_MC_Point, t) = depth;
+}
+
+}  // namespace
+
+void Find_Neutral_Axis(int& t) {
+    const bool si = i_Units_Section == i_SI;
+    const double dy = si ? 2.54e-9 : 1.0e-7;
+    const double tol = si ? 2.54e-8 : 1.0e-6;
+    const double thrust = MC_Thrust_List(t);
+    double y = Slice_Section_Depth / 2.0;
+    double best_y = y, best_r = 0.0;
+    bool have_best = false;
+    for (int n = 1;; ++n) {
+        rd_Neutral_Axis_Depth = y;
+        Compute_Axial_Thrust_Force(y);
+        const double r = F_Total - thrust;
+        double y_minus = y - dy, y_plus = y + dy;
+        Compute_Axial_Thrust_Force(y_minus);
+        const double f_minus = F_Total;
+        Compute_Axial_Thrust_Force(y_plus);
+        const double f_plus = F_Total;
+        if (!have_best || std::fabs(best_r) > std::fabs(r)) {
+            best_y = y;
+            best_r = r;
+            have_best = true;
+        }
+        const double d = (f_plus - f_minus) / (2.0 * dy);
+        const double s = d == 0.0 ? 1.0e-8 : -r / d;
+        const double y_next = y + s;
+        // Newton steps that run out of iterations (a force with a kink or a
+        // jump near the balance makes them cycle) hand over to bisection
+        // from the best depth found; the curve ends there only when no depth
+        // balances the thrust.
+        if (n >= Search_Iteration_Limit && std::isfinite(y_next)) {
+            Bisect_From_Best_Depth(t, best_y, best_r, thrust, tol);
+            if (i_Error_Code == Search_Failure_Code) rd_Neutral_Axis_Depth = y_next;
+            return;
+        }
+        // A depth that is not a number can never balance the thrust: the search has failed.
+        if (!std::isfinite(y_next)) {
+            rd_Neutral_Axis_Depth = y_next;
+            i_Error_Code = Search_Failure_Code;
+            return;
+        }
+        if (std::fabs(s) > tol) {
+            y = y_next;
+            continue;
+        }
+        if (std::fabs(r) <= std::fabs(best_r)) {
+            // A force that no longer changes with depth (every bar yielded,
+            // no concrete in compression) stops the Newton steps without a
+            // balance: the depth is then found by bisection.
+            if (d == 0.0 && r != 0.0) {
+                Bisect_Neutral_Axis(t, y, r, thrust, tol);
+                return;
+            }
+            rd_Neutral_Axis_Depth = y_next;
+            MC_NA_Depth(i_MC_Point, t) = y_next;
+            return;
+        }
+        y = best_y;
+    }
+}
+
+}  // namespace zolva
