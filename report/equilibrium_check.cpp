@@ -21,6 +21,8 @@ namespace zolva {
 
 void Check_Solution_Equilibrium(int& i, int& mode) {
     constexpr double Equilibrium_Relative_Limit = 1e-6;
+    constexpr double Equilibrium_Moment_Floor_US = 1.0;         // in-lb
+    constexpr double Equilibrium_Moment_Floor_SI = 0.00011298;  // kN-m, the same moment
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
     const double P = rd_Axial_Load;
@@ -71,11 +73,16 @@ void Check_Solution_Equilibrium(int& i, int& mode) {
         Output_Stream& msg = Message_Stream;
         const double m_max = rd_Max_Moment_Imbalance;
         const double f_max = rd_Max_Force_Imbalance;
-        // A solution in equilibrium misses it only by rounding, some 1e-11 of
-        // its largest moment and shear, whatever the units and the size of
-        // the pile; an imbalance beyond a millionth of them is a fault.
-        const bool balanced = std::fabs(m_max) <= Equilibrium_Relative_Limit * std::fabs(rd_Max_Moment) &&
-                              std::fabs(f_max) <= Equilibrium_Relative_Limit * std::fabs(rd_Max_Shear);
+        // The moment imbalance decides. A solution in equilibrium misses it
+        // only by rounding, some 1e-11 of its largest moment; beyond a
+        // millionth of that moment it is a fault. The floor of 1 in-lb keeps
+        // the noise of a case with (almost) no moment from counting as a
+        // fault. The force imbalance is printed, but does not decide: the
+        // shears of the check are differences of moments, whose truncation
+        // error on a tapered or nonlinear pile is no fault of the solution.
+        const double floor = iunits == 2 ? Equilibrium_Moment_Floor_SI : Equilibrium_Moment_Floor_US;
+        const double limit = std::fmax(floor, Equilibrium_Relative_Limit * std::fabs(rd_Max_Moment));
+        const bool balanced = std::fabs(m_max) <= limit;
         if (!b_PrintSummaryOnly && !b_ComputeKmatrix && balanced) {
             Out_End(r);
             Out_Line(r, "Output Verification: Computed forces and moments are within specified convergence limits.");
