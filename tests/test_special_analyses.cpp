@@ -386,6 +386,48 @@ TEST(Pushover, ElasticPlasticPileMomentRisesToThePlasticMomentAndTheHingeStepIsF
     EXPECT_GT(plastic, 0);
 }
 
+// ---- Runs whose only analysis comes after the load cases ---------------------------------
+
+// A run with no load case to analyse (no LOADING block, or every case
+// switched off) whose pushover, buckling or stiffness analysis runs to its
+// end ends with that analysis's outcome, 0; only a run that analyses nothing
+// at all ends as "No analysis was performed." (-502).
+TEST(SpecialAnalyses, ARunWhoseOnlyAnalysisComesAfterTheLoadCasesEndsWithItsOutcome) {
+    struct Case {
+        const char* name;
+        const char* options;
+        const char* loading;  // LOADING block body; empty: no LOADING block
+        const char* blocks;
+        const char* result_tag;  // plot record of the analysis's results
+        std::size_t results;
+        int status;
+    };
+    const char* const pushover = "PILE PUSHOVER ANALYSIS  DATA\n2\n1\n4\n0.4\n0.1\n0\n0\n";
+    const Case cases[] = {
+        {"pushover, no LOADING block", "ComputePushover YES\n", "", pushover, "Line 17:", 8, 0},
+        {"pushover, every load case switched off", "ComputePushover YES\n", "1\n1 1 20000 0 0 1 0\n", pushover,
+         "Line 17:", 8, 0},
+        {"buckling, no LOADING block", "ComputePileBuckling YES\n", "",
+         "DATA PILE BUCKLING ANALYSIS\n0\n3\n20000\n0\n0\n0\n0\n1000000\n", "Line 18:", 3, 0},
+        {"stiffness with input displacements, no LOADING block", "ComputeKmatrix YES\n", "",
+         "FOUNDATION STIFFNESS\n2\n3\n1\n0.1\n0.001\n", "Line 15:", 3, 0},
+        {"nothing to analyse", "", "", "", "Line 17:", 0, -502},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        std::string in = Pile_Input({c.options, Elastic_Section, c.loading, c.blocks});
+        if (*c.loading == 0) in.erase(in.find("LOADING\n"), 8);
+        Run_Result r = Run_Input(in);
+        EXPECT_EQ(r.status, c.status) << r.report;
+        EXPECT_EQ(Records(r.plot, c.result_tag).size(), c.results);
+        for (const std::string* text : {&r.report, &r.log}) {
+            EXPECT_EQ(text->find("No analysis was performed.") != std::string::npos, c.status == -502);
+            EXPECT_EQ(text->find("The analysis ended normally.") != std::string::npos, c.status == 0);
+        }
+    }
+}
+
 // ---- Control data that cannot be analysed ------------------------------------------------
 
 // The control values these cases set, back to a quiet state.
