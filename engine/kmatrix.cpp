@@ -69,11 +69,13 @@ bool define_cases(int n) {
     const bool us = iunits == i_USCS;
     if (i_KMatrix_Method == 0) {
         // The loads of load case 1: its head shear and moment when it gives
-        // its head by them (condition 1); otherwise a head value is a
-        // deflection, a slope or a restraint, not a load, and the loads are
-        // the head shear and moment that case 1's solution carries.
+        // its head by them (condition 1, or no case 1 read: the stand-in
+        // loads below); under conditions 2 to 5 a head value is a deflection,
+        // a slope or a restraint, not a load, and the loads are the head
+        // shear and moment that case 1's solution carries.
         double V = KMatrix_Saved_Case1[0], M = KMatrix_Saved_Case1[1];
-        if (int(KMatrix_Saved_Case1[3]) != 1) {
+        const int bc1 = int(KMatrix_Saved_Case1[3]);
+        if (bc1 >= 2 && bc1 <= 5) {
             if (!b_Case_Converged(1)) {
                 stop_runtime(89, "**** Runtime Error No. 89 ****",
                              "Problem:  Load case 1 has no solution, so it gives no pile-head shear and moment to base the stiffness matrix on.",

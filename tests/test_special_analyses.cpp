@@ -210,6 +210,7 @@ TEST(StiffnessMatrix, LoadsOfLoadCase1AreItsHeadShearAndMomentNeverADisplacement
         {"condition 1: the given shear and moment", "1\n1 1 20000 100000 0 1 1\n", true, 20000, 100000},
         {"condition 3: shear and a rotational restraint", "1\n1 3 20000 1e9 0 1 1\n", false, 0, 0},
         {"condition 5: deflection and slope", "1\n1 5 0.1 0 0 1 1\n", false, 0, 0},
+        {"no load case: the stand-in loads of 10 lb and 1 in-lb", "", true, 10, 1},
     };
     const double b = Beta(EI_US, Es_US);
     const double K22 = 4 * EI_US * b * b * b, K23 = 2 * EI_US * b * b, K33 = 2 * EI_US * b;
@@ -220,9 +221,9 @@ TEST(StiffnessMatrix, LoadsOfLoadCase1AreItsHeadShearAndMomentNeverADisplacement
         ASSERT_EQ(r.status, 0) << r.report;
         // Case 1's own head shear and moment: the Line 10 record of its head node.
         const auto nodes = Records(r.plot, "Line 10(");
-        ASSERT_EQ(nodes.size(), 41u);
-        const double V1 = c.given ? c.V : std::fabs(nodes[0].at(4));
-        const double M1 = c.given ? c.M : std::fabs(nodes[0].at(3));
+        ASSERT_EQ(nodes.size(), *c.case1 ? 41u : 0u);
+        const double V1 = c.given ? c.V : std::fabs(nodes.at(0).at(4));
+        const double M1 = c.given ? c.M : std::fabs(nodes.at(0).at(3));
         if (!c.given) {
             // A head moment below the plastic moment: the pile stays elastic.
             EXPECT_GT(M1, 1e5);
@@ -258,7 +259,6 @@ TEST(StiffnessMatrix, LoadsOfALoadCase1WithoutSolutionAreRuntimeError89) {
         {"condition 3 beyond the soft clay's capacity", "1\n1 3 500000 1e9 0 1 1\n",
          "1 0 110\n50 400 0.02\n50 400 0.02\n"},
         {"condition 3 switched off", "1\n1 3 20000 1e9 0 1 0\n", subgrade},
-        {"no load case", "", subgrade},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
