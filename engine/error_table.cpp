@@ -164,6 +164,7 @@ const Error_Table_Entry Error_Table[] = {
     {286, "RUN00086", "pushover, buckling, stiffness: more than 101 steps, trials or points"},
     {287, "RUN00087", "Compute_PileHead_Stiffness_Cases: zero or unknown largest displacement"},
     {288, "RUN00088", "Compute_PileHead_Stiffness_Matrix: zero divisor in a solved stiffness case"},
+    {289, "RUN00089", "Compute_PileHead_Stiffness_Cases: method 0 with a load case 1 that is not given by shear and moment and has no solution"},
     // Moment-curvature of sliced sections.
     {214, "RUN00014", "Calc_Bending_Strains_Due_To_Prestressing: concrete area of zero or less"},
     {215, "RUN00015", "Calc_Bending_Strains_Due_To_Prestressing: strand area of zero or less"},

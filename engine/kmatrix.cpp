@@ -68,7 +68,23 @@ bool define_cases(int n) {
     const double P = KMatrix_Saved_Case1[2];
     const bool us = iunits == i_USCS;
     if (i_KMatrix_Method == 0) {
+        // The loads of load case 1: its head shear and moment when it gives
+        // its head by them (condition 1, or no case 1 read: the stand-in
+        // loads below); under conditions 2 to 5 a head value is a deflection,
+        // a slope or a restraint, not a load, and the loads are the head
+        // shear and moment that case 1's solution carries.
         double V = KMatrix_Saved_Case1[0], M = KMatrix_Saved_Case1[1];
+        const int bc1 = int(KMatrix_Saved_Case1[3]);
+        if (bc1 >= 2 && bc1 <= 5) {
+            if (!b_Case_Converged(1)) {
+                stop_runtime(89, "**** Runtime Error No. 89 ****",
+                             "Problem:  Load case 1 has no solution, so it gives no pile-head shear and moment to base the stiffness matrix on.",
+                             "Solution: Make load case 1 an analysed case that converges, give its pile-head loads as shear and moment (condition 1), or use method 2 with input values.");
+                return false;
+            }
+            V = Case_Head_Shear(1);
+            M = Case_Head_Moment(1);
+        }
         if (!std::isfinite(V) || !std::isfinite(M) || !std::isfinite(P)) {
             stop_bad_control("Problem:  A pile-head load of load case 1 used for the stiffness matrix is not a number.",
                              "Solution: Enter numbers for the pile-head loads of load case 1.");

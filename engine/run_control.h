@@ -8,6 +8,7 @@ struct Run_Control_Record {
     int n_converged = 0;           // load cases converged
     double section_end_time = 0;   // wall-clock seconds when the section computations ended
     int saved_print_py = 0;        // ib_PrintPYCurves as read, kept while the solves run in compute mode
+    bool later_analysis_run = false;  // a stiffness, pushover or buckling analysis ran after the load cases
 };
 inline Run_Control_Record Run_Control;
 

@@ -261,6 +261,7 @@ void run_after_load_cases() {
     } else {
         ib_PrintPYCurves = Run_Control.saved_print_py;
     }
+    if (b_ComputeKmatrix || b_ComputePushover || b_ComputePileBuckling) Run_Control.later_analysis_run = true;
     if (b_ComputeKmatrix) {
         double v1 = Load_Head_Value1(1), v2 = Load_Head_Value2(1), p = Load_Axial_Force(1);
         int bc = i_Load_BC_Type(1);
@@ -374,10 +375,16 @@ int close_run(double start_time) {
     if (i_Error_Code == 0) {
         const char* text;
         // A conventional run that analysed no load case (none read, none
-        // asked for) has no result: it must not look like a normal end.
+        // asked for) has no result of its own, unless a stiffness, pushover
+        // or buckling analysis ran after the load-case loop: the run then
+        // ends with that analysis's outcome (an error of it stands in the
+        // error code). A run that asked for no analysis must not look like
+        // a normal end.
         const bool nothing_analysed =
             Run_Control.n_analysed == 0 && i_Analysis_Type == i_Analysis_Type_Conventional;
-        if (Run_Control.n_converged == i_Num_Cases_To_Run && !nothing_analysed) {
+        if (Run_Control.n_analysed == 0 && Run_Control.later_analysis_run) {
+            text = "The analysis ended normally. ";
+        } else if (Run_Control.n_converged == i_Num_Cases_To_Run && !nothing_analysed) {
             text = "The analysis ended normally. ";
         } else if (Run_Control.n_analysed == 0) {
             text = "No analysis was performed. ";

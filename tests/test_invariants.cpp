@@ -135,3 +135,67 @@ TEST(Invariants, EverySolvedCaseIsInEquilibrium) {
         EXPECT_EQ(r.report.find("POSSIBLE Solution ERROR"), std::string::npos) << name;
     }
 }
+
+// Sound solutions whose check once flagged them: the shears of the check are
+// differences of moments, so on a tapered pile its force balance carries the
+// truncation error of that difference; and a pile that follows a linear soil
+// movement carries no moment at all, only rounding noise. Neither warns:
+// the moment imbalance decides, against max(1 in-lb, a millionth of the
+// case's largest moment).
+TEST(Invariants, TaperedAndSoilMovementPilesPassTheEquilibriumCheck) {
+    struct Case {
+        const char* name;
+        const char* increments;
+        const char* options;
+        const char* section;
+        const char* loading;
+        bool follows_soil;  // the pile follows the soil movement 2 in (1 - x / 60 ft) exactly
+    };
+    const char* const pipe = "24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n";
+    const std::string elastic = std::string("11\n60\n3\n29000000\n") + pipe;
+    const std::string rigid = std::string("11\n60\n3\n29000000000\n") + pipe;
+    const Case cases[] = {
+        {"elastic-plastic pipe tapered from 24 to 20 in, 50 kips", "40", "",
+         "12\n60\n0\n0\n3\n29000000\n9000000\n6000000\n24\n20\n0.5\n0.5\n36.9137\n30.6305\n2549.35\n1457.0\n",
+         "1\n1 1 50000 0 0 1 1\n", false},
+        {"steel pipe following a linear soil movement", "100", "UseSoilMovement ONE\n", elastic.c_str(),
+         "1\n1 1 0 0 0 1 1\nSOIL MOVEMENTS\n2\n1 0 2\n2 60 0\n", true},
+        {"rigid pile following a linear soil movement", "100", "UseSoilMovement ONE\n", rigid.c_str(),
+         "1\n1 1 0 0 0 1 1\nSOIL MOVEMENTS\n2\n1 0 2\n2 60 0\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream in;
+        in << "ZOLVAP11\nTITLE\nequilibrium check\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nLoading STATIC\n"
+              "NumberPileIncrements\n"
+           << c.increments
+           << "\nIterationsLimit\n300\nMaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\n"
+              "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n"
+           << c.options << "END OPTIONS\nSECTIONS\n1\n1\n"
+           << c.section << "SOIL LAYERS\n1\n16 0 70\n62.4 50\n62.4 50\nLOADING\n"
+           << c.loading << "END\n";
+        Temp_Dir dir;
+        Run_Result r = Run_Input(in.str());
+        EXPECT_EQ(r.status, 0) << r.log;
+        EXPECT_NE(r.report.find("Output Verification: Computed forces and moments are within specified convergence limits."),
+                  std::string::npos);
+        EXPECT_EQ(r.report.find("Solution ERROR 5501"), std::string::npos);
+        const auto nodes = node_records(r.plot);  // depth, y, slope, moment, shear, p, EI
+        ASSERT_GE(nodes.size(), 41u);
+        if (c.follows_soil) {
+            // A straight pile in straight soil: no soil reaction, no bending.
+            for (const auto& n : nodes) {
+                EXPECT_NEAR(n[1], 2.0 * (1.0 - n[0] / 720.0), 1e-6) << "depth " << n[0];
+                EXPECT_LT(std::fabs(n[3]), 1.0) << "depth " << n[0];
+            }
+        } else {
+            // The soil carries the head shear: the soil reactions sum to
+            // -50 kips (trapezoidal rule over the nodes).
+            double sum = 0.0;
+            for (std::size_t i = 1; i < nodes.size(); ++i)
+                sum += 0.5 * (nodes[i][5] + nodes[i - 1][5]) * (nodes[i][0] - nodes[i - 1][0]);
+            EXPECT_NEAR(nodes.front()[4], 50000.0, 1.0);
+            EXPECT_NEAR(sum / -50000.0, 1.0, 0.01);
+        }
+    }
+}

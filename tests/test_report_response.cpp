@@ -250,46 +250,75 @@ TEST_F(Report_Test, ReportEquilibriumWarningIsCountedInEveryForm) {
     const std::string text = Report_Text();
     EXPECT_EQ(Count_Of(text, "**** Warning - POSSIBLE Solution ERROR 5501 ****"), 2);
     EXPECT_EQ(Count_Of(text, "Maximum internal moment imbalance for pile        = "), 2);
+    EXPECT_EQ(Count_Of(text, "Maximum internal lateral force imbalance for pile = "), 2);
     EXPECT_EQ(text.find("Output Verification"), std::string::npos);
     const std::string msg = Message_Text();
     EXPECT_EQ(Count_Of(msg, "**** Warning - POSSIBLE Solution ERROR 550 ****"), 2);
     EXPECT_NE(msg.find(" in-lbs at node "), std::string::npos);
 }
 
-TEST_F(Report_Test, ReportEquilibriumWarningIsRelativeToTheMomentsOfTheCase) {
+TEST_F(Report_Test, ReportEquilibriumWarningIsDecidedOnTheMomentImbalanceAgainstItsLimit) {
     // A solution misses equilibrium only by rounding, some 1e-11 of its
-    // moments: the check must not depend on the size of the loads.
+    // moments. The moment imbalance warns above max(1 in-lb [0.00011298
+    // kN-m], a millionth of the case's largest moment).
     struct Case {
+        const char* name;
         double V;      // head shear, lbs
         double delta;  // deflection added at node 40, in
+        int units;     // 1 US customary, 2 SI (the same numbers read as SI)
         bool warns;
     };
     const Case cases[] = {
-        {1.0e8, 1.0e-7, false},  // imbalance of some 30 in-lb against moments of 2.5e9 in-lb
-        {1.0, 3.6e-11, true},    // imbalance of some 0.01 in-lb against moments of 25 in-lb
-        {1.0, 0.0, false},       // the exact solution of a light load
+        {"30 in-lb against moments of 2.5e9 in-lb", 1.0e8, 1.0e-7, 1, false},
+        {"0.01 in-lb against moments of 25 in-lb: below the floor of 1 in-lb", 1.0, 3.6e-11, 1, false},
+        {"0.01 kN-m against moments of 25 kN-m: above the SI floor", 1.0, 3.6e-11, 2, true},
+        {"some 6 in-lb against moments of 25 in-lb", 1.0, 2.0e-8, 1, true},
+        {"the exact solution of a light load", 1.0, 0.0, 1, false},
+        {"the exact solution of a light load, SI", 1.0, 0.0, 2, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Clear_Warnings();
+        iunits = c.units;
+        Set_Unit_Labels(c.units);
         Elastic_Pile pile;
         pile.V = c.V;
         Load_Solved_Pile(pile);
         Y_Node(40) += c.delta;
         Write_Case(1, 7, true, true);
-        const double ratio = std::fabs(rd_Max_Moment_Imbalance / Max_Moment_Summary_by_Case(1));
-        if (c.delta > 0.0) {
-            EXPECT_TRUE(c.warns ? ratio > 1e-5 : ratio < 1e-7) << ratio;
-        }
-        if (c.V > 1.0) {
-            EXPECT_GT(std::fabs(rd_Max_Moment_Imbalance), 1.0);  // above the old absolute limit
-        }
+        const double imbalance = std::fabs(rd_Max_Moment_Imbalance);
+        const double floor = c.units == 2 ? 0.00011298 : 1.0;
+        const double limit = std::fmax(floor, 1e-6 * std::fabs(Max_Moment_Summary_by_Case(1)));
+        // The fixture lies clearly on its side of the limit.
         if (c.warns) {
-            EXPECT_LT(std::fabs(rd_Max_Moment_Imbalance), 1.0);  // below it
+            EXPECT_GT(imbalance, 2.0 * limit);
+        } else {
+            EXPECT_LT(imbalance, 0.5 * limit);
         }
-        EXPECT_EQ(Warning_Count(5501), c.warns ? 1 : 0) << c.V;
-        EXPECT_EQ(Report_Text().find("Output Verification") == std::string::npos, c.warns) << c.V;
+        EXPECT_EQ(Warning_Count(5501), c.warns ? 1 : 0);
+        const std::string text = Report_Text();
+        EXPECT_EQ(text.find("Output Verification") == std::string::npos, c.warns);
+        EXPECT_EQ(text.find(" 5501 ****") != std::string::npos, c.warns);
         Reopen('.');
     }
+}
+
+TEST_F(Report_Test, ReportEquilibriumForceImbalanceAloneDoesNotWarn) {
+    // A load at the tip node that the solution does not carry enters only
+    // the lateral-force balance of the last segment (h/2 of it), not the
+    // moment balance: a force imbalance of 1000 lb against a head shear of
+    // 1000 lb, with the moments in balance. The shears of the check are
+    // differences of moments, whose truncation error on a tapered pile is
+    // no fault of the solution, so the force imbalance never decides.
+    const Elastic_Pile pile;
+    Load_Solved_Pile(pile);
+    Q_Node(Num_Nodes) = 2.0 * 1000.0 / rd_Increment_Length;
+    Write_Case(1, 7, true, true);
+    EXPECT_NEAR(std::fabs(rd_Max_Force_Imbalance), 1000.0, 1.0);
+    EXPECT_LT(std::fabs(rd_Max_Moment_Imbalance), 1.0);
+    EXPECT_EQ(Warning_Count(5501), 0);
+    EXPECT_NE(Report_Text().find("Output Verification: Computed forces and moments are within specified convergence limits."),
+              std::string::npos);
 }
 
 TEST_F(Report_Test, ReportEquilibriumWarningHasASummaryText) {

@@ -182,6 +182,99 @@ TEST(StiffnessMatrix, ZeroInputDisplacementIsRefusedWithoutADivisionByZero) {
     EXPECT_EQ(r.report.find("Infinity"), std::string::npos);
 }
 
+// Method 0 bases the matrix on the loads of load case 1. A head deflection,
+// slope or rotational restraint is not a load: for such a case 1 the loads
+// are the head shear and moment its solution carries. The fixture: an
+// elastic-plastic pipe (Mp 5e6 in-lb), 100 ft in 50 pci (beta L = 9.6: a
+// long pile), 40 increments, case 1 with 20 kips and a rotational restraint
+// of 1e9 in-lb/rad, which holds the head moment near the fixed-head V / (2
+// beta) = 1.25e6 in-lb, well inside the elastic range.
+std::string Stiffness_From_Case1_Input(const std::string& case1, const std::string& soil) {
+    const std::string section = "12\n100\n0\n0\n3\n29000000\n5000000\n5000000\n";
+    std::string in = Pile_Input({"ComputeKmatrix YES\n", section, case1, "FOUNDATION STIFFNESS\n0\n3\n1\n"});
+    const std::string increments = "NumberPileIncrements\n100\n", layer = "16 0 70\n62.4 50\n62.4 50\n";
+    in.replace(in.find(increments), increments.size(), "NumberPileIncrements\n40\n");
+    in.replace(in.find(layer), layer.size(), soil);
+    if (case1.empty()) in.erase(in.find("LOADING\n"), 8);
+    return in;
+}
+
+TEST(StiffnessMatrix, LoadsOfLoadCase1AreItsHeadShearAndMomentNeverADisplacementOrRestraint) {
+    struct Case {
+        const char* name;
+        const char* case1;
+        bool given;          // condition 1: the loads are the given head values
+        double V, M;         // the given head shear and moment
+    };
+    const Case cases[] = {
+        {"condition 1: the given shear and moment", "1\n1 1 20000 100000 0 1 1\n", true, 20000, 100000},
+        {"condition 3: shear and a rotational restraint", "1\n1 3 20000 1e9 0 1 1\n", false, 0, 0},
+        {"condition 5: deflection and slope", "1\n1 5 0.1 0 0 1 1\n", false, 0, 0},
+        {"no load case: the stand-in loads of 10 lb and 1 in-lb", "", true, 10, 1},
+    };
+    const double b = Beta(EI_US, Es_US);
+    const double K22 = 4 * EI_US * b * b * b, K23 = 2 * EI_US * b * b, K33 = 2 * EI_US * b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        Run_Result r = Run_Input(Stiffness_From_Case1_Input(c.case1, "16 0 110\n62.4 50\n62.4 50\n"));
+        ASSERT_EQ(r.status, 0) << r.report;
+        // Case 1's own head shear and moment: the Line 10 record of its head node.
+        const auto nodes = Records(r.plot, "Line 10(");
+        ASSERT_EQ(nodes.size(), *c.case1 ? 41u : 0u);
+        const double V1 = c.given ? c.V : std::fabs(nodes.at(0).at(4));
+        const double M1 = c.given ? c.M : std::fabs(nodes.at(0).at(3));
+        if (!c.given) {
+            // A head moment below the plastic moment: the pile stays elastic.
+            EXPECT_GT(M1, 1e5);
+            EXPECT_LT(M1, 5e6);
+        }
+        const auto rows = Records(r.plot, "Line 15:");  // V, M, K22, K23, K32, K33, ytop, theta
+        ASSERT_EQ(rows.size(), 3u);
+        for (int j = 1; j <= 3; ++j) {
+            const auto& row = rows[std::size_t(j - 1)];
+            SCOPED_TRACE(j);
+            // Arithmetic points: j/3 of case 1's head shear and moment.
+            EXPECT_NEAR(row[0], V1 * j / 3, 1e-4 * V1);
+            EXPECT_NEAR(row[1], M1 * j / 3, 1e-4 * M1);
+            // The elastic long pile's head stiffness (h = 30 in: within 5 %).
+            EXPECT_NEAR(row[2] / K22, 1.0, 0.05);
+            EXPECT_NEAR(row[3] / K23, 1.0, 0.05);
+            EXPECT_NEAR(row[5] / K33, 1.0, 0.05);
+            // Rotations of a stiff pile under moments of the elastic range.
+            EXPECT_NEAR(row[7], M1 * j / 3 / K33, 0.05 * M1 * j / 3 / K33);
+            EXPECT_LT(row[7], 0.01);
+        }
+    }
+}
+
+TEST(StiffnessMatrix, LoadsOfALoadCase1WithoutSolutionAreRuntimeError89) {
+    struct Case {
+        const char* name;
+        const char* case1;
+        const char* soil;
+    };
+    const char* const subgrade = "16 0 110\n62.4 50\n62.4 50\n";
+    const Case cases[] = {
+        {"condition 3 beyond the soft clay's capacity", "1\n1 3 500000 1e9 0 1 1\n",
+         "1 0 110\n50 400 0.02\n50 400 0.02\n"},
+        {"condition 3 switched off", "1\n1 3 20000 1e9 0 1 0\n", subgrade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        Run_Result r = Run_Input(Stiffness_From_Case1_Input(c.case1, c.soil));
+        EXPECT_EQ(r.status, 289) << r.report;
+        for (const std::string* text : {&r.report, &r.log}) {
+            EXPECT_NE(text->find("**** Runtime Error No. 89 ****"), std::string::npos);
+            EXPECT_NE(text->find("Problem:  Load case 1 has no solution"), std::string::npos);
+            EXPECT_NE(text->find("Solution: "), std::string::npos);
+        }
+        EXPECT_EQ(r.plot.find("Line 15:"), std::string::npos);
+        EXPECT_EQ(r.report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
+    }
+}
+
 // ---- Deflection against pile length ------------------------------------------------
 
 // Free-head beam of length L on an elastic foundation, head shear H:
@@ -384,6 +477,48 @@ TEST(Pushover, ElasticPlasticPileMomentRisesToThePlasticMomentAndTheHingeStepIsF
     int plastic = 0;
     for (int i = 0; i < 101; ++i) plastic += nodes[(h - 1) * 101 + i].at(7) == 1.0;
     EXPECT_GT(plastic, 0);
+}
+
+// ---- Runs whose only analysis comes after the load cases ---------------------------------
+
+// A run with no load case to analyse (no LOADING block, or every case
+// switched off) whose pushover, buckling or stiffness analysis runs to its
+// end ends with that analysis's outcome, 0; only a run that analyses nothing
+// at all ends as "No analysis was performed." (-502).
+TEST(SpecialAnalyses, ARunWhoseOnlyAnalysisComesAfterTheLoadCasesEndsWithItsOutcome) {
+    struct Case {
+        const char* name;
+        const char* options;
+        const char* loading;  // LOADING block body; empty: no LOADING block
+        const char* blocks;
+        const char* result_tag;  // plot record of the analysis's results
+        std::size_t results;
+        int status;
+    };
+    const char* const pushover = "PILE PUSHOVER ANALYSIS  DATA\n2\n1\n4\n0.4\n0.1\n0\n0\n";
+    const Case cases[] = {
+        {"pushover, no LOADING block", "ComputePushover YES\n", "", pushover, "Line 17:", 8, 0},
+        {"pushover, every load case switched off", "ComputePushover YES\n", "1\n1 1 20000 0 0 1 0\n", pushover,
+         "Line 17:", 8, 0},
+        {"buckling, no LOADING block", "ComputePileBuckling YES\n", "",
+         "DATA PILE BUCKLING ANALYSIS\n0\n3\n20000\n0\n0\n0\n0\n1000000\n", "Line 18:", 3, 0},
+        {"stiffness with input displacements, no LOADING block", "ComputeKmatrix YES\n", "",
+         "FOUNDATION STIFFNESS\n2\n3\n1\n0.1\n0.001\n", "Line 15:", 3, 0},
+        {"nothing to analyse", "", "", "", "Line 17:", 0, -502},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        std::string in = Pile_Input({c.options, Elastic_Section, c.loading, c.blocks});
+        if (*c.loading == 0) in.erase(in.find("LOADING\n"), 8);
+        Run_Result r = Run_Input(in);
+        EXPECT_EQ(r.status, c.status) << r.report;
+        EXPECT_EQ(Records(r.plot, c.result_tag).size(), c.results);
+        for (const std::string* text : {&r.report, &r.log}) {
+            EXPECT_EQ(text->find("No analysis was performed.") != std::string::npos, c.status == -502);
+            EXPECT_EQ(text->find("The analysis ended normally.") != std::string::npos, c.status == 0);
+        }
+    }
 }
 
 // ---- Control data that cannot be analysed ------------------------------------------------
