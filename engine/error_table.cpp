@@ -14,10 +14,10 @@ const Error_Table_Entry Error_Table[] = {
     {205, "RUN00005", "RUR: line 3 of NAMES.DAT cannot be read"},
     {206, "RUN00006", "RUR: line 4 of NAMES.DAT cannot be read"},
     {217, "RUN00017", "RUR: a file name of NAMES.DAT is blank or missing"},
-    {260, "RUN00060", "RUR: the input data file cannot be opened"},
+    {260, "RUN00060", "RUR: the input data file cannot be opened, or is a folder"},
     {261, "RUN00061", "RUR: an output file cannot be created"},
     {262, "RUN00062", "RUR: the pile has no length or no valid number of increments"},
-    {293, "RUN00093", "RUR: two names of NAMES.DAT are one file (checked before any file is opened)"},
+    {293, "RUN00093", "RUR: two names of NAMES.DAT are one file (the opened files compared before any output is emptied)"},
     {294, "RUN00094", "RUR: an output file cannot be written, flushed or closed"},
     // Input file reader: block loop, options, loading, soil layers.
     {134, "INP00034", "input line reader: the file ends before END"},

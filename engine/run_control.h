@@ -16,9 +16,29 @@ inline Run_Control_Record Run_Control;
 // library is loaded, so that each call is independent of the calls before it.
 void Reset_Run_State();
 
-// Whether two of the four files named in NAMES.DAT (input, report, plot
-// file, run-message file: 1..4) are one file; `first` and `second` tell which.
-bool Find_File_Name_Clash(int& first, int& second);
+// The four files named in NAMES.DAT as Open_Named_Files leaves them: the
+// input open for reading, each output (report, plot file, run-message file)
+// open for writing but not yet emptied; -1 where a file could not be opened.
+struct Named_Files {
+    int input = -1;
+    int output[3] = {-1, -1, -1};
+    bool created[3] = {};  // the output did not exist before this run opened it
+};
+void Open_Named_Files(Named_Files& f);
+
+// Whether two of the open files (input, report, plot file, run-message file:
+// 1..4) are one file, however their names are written; `first` and `second`
+// tell which. An input that could not be opened is compared by its name as
+// the system resolves it now.
+bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second);
+
+// Gives up the files of a refused run: closes them and removes every output
+// this run created, so that the run leaves no file behind and changes none.
+void Withdraw_Named_Files(Named_Files& f);
+
+// Empties an open output (a regular file; a device is left as it is). False
+// when the file cannot be emptied.
+bool Empty_Output(int fd);
 
 // One complete run (the body of RUR).
 int Run_Analysis(int interface_version, int decimal_selector);

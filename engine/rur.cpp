@@ -3,6 +3,9 @@
 // common closing sequence (but for a wrong interface version).
 #include "zolva.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -62,15 +65,6 @@ int read_name_line(std::FILE* f, FString<256>& name) {
     }
     name.set(std::string_view(buf, n));
     return 0;
-}
-
-// Opens a named file; the name is the trimmed 256-character field.
-std::FILE* open_named(const FString<256>& name, const char* mode) {
-    char path[257];
-    std::string_view t = name.trimmed();
-    std::memcpy(path, t.data(), t.size());
-    path[t.size()] = 0;
-    return std::fopen(path, mode);
 }
 
 void write_runtime_error_block(int n, std::string_view text) {
@@ -455,12 +449,11 @@ bool read_file_names() {
     return true;
 }
 
-// Refuses a NAMES.DAT in which two names are one file: opening the second
-// for writing would empty the first (the user's input or another output).
-// Nothing has been opened yet, so the text goes to the standard error stream.
-bool check_file_names_differ() {
-    int a = 0, b = 0;
-    if (!Find_File_Name_Clash(a, b)) return true;
+// Refuses a NAMES.DAT in which two names are one file: emptying the second
+// would destroy the first (the user's input or another output). No output
+// has been emptied and the outputs the run created are removed again, so the
+// text goes to the standard error stream.
+void refuse_file_name_clash(int a, int b) {
     static const char* const roles[4] = {"input data file", "output report file", "plot output file",
                                          "runtime message file"};
     char problem[160];
@@ -472,28 +465,52 @@ bool check_file_names_differ() {
                       ""},
                      false, true);
     Stop_Runtime_Error(93);
-    return false;
 }
 
-// Opens the four files. Returns false (with the error code set) when the run ends.
+// Opens the four files: all of them first, the outputs without emptying
+// them, so that a NAMES.DAT naming one file twice is refused before any file
+// is changed. Returns false (with the error code set) when the run ends.
 bool open_run_files(char mark) {
-    message_file = open_named(Message_File_Name, "w");
-    report_file = open_named(Report_File_Name, "w+");
-    plot_file = open_named(Plot_File_Name, "w");
-    if (message_file) std::setvbuf(message_file, message_buffer, _IOFBF, sizeof message_buffer);
-    if (report_file) std::setvbuf(report_file, report_buffer, _IOFBF, sizeof report_buffer);
-    if (plot_file) std::setvbuf(plot_file, plot_buffer, _IOFBF, sizeof plot_buffer);
-    if (message_file) Out_Attach(Message_Stream, message_file, mark);
-    if (report_file) Out_Attach(Report_Stream, report_file, mark);
-    if (plot_file) Out_Attach(Plot_Stream, plot_file, '.');
+    Named_Files named;
+    Open_Named_Files(named);
+    int a = 0, b = 0;
+    if (Find_File_Name_Clash(named, a, b)) {
+        Withdraw_Named_Files(named);
+        refuse_file_name_clash(a, b);
+        return false;
+    }
+    static const char* const modes[3] = {"w+", "w", "w"};  // fdopen does not empty the file
+    char* const buffers[3] = {report_buffer, plot_buffer, message_buffer};
+    for (int k = 0; k < 3; ++k) {
+        const int fd = named.output[k];
+        if (fd < 0) continue;
+        std::FILE* f = Empty_Output(fd) ? fdopen(fd, modes[k]) : nullptr;
+        if (!f) {
+            close(fd);
+            continue;
+        }
+        std::setvbuf(f, buffers[k], _IOFBF, Output_File_Buffer_Size);
+        *output_files[k].file = f;
+        Out_Attach(*output_files[k].stream, f, k == 1 ? '.' : mark);
+    }
     if (!message_file || !report_file || !plot_file) {
+        if (named.input >= 0) close(named.input);
+        // While the run-message file is not open its text goes to the
+        // standard error stream already; otherwise say it there too.
         write_runtime_error_block(61, "An output file (report, plot file or run-message file) cannot be created.");
-        std::fprintf(stderr, "**** Runtime Error No. 61 ****\n\nAn output file cannot be created.\n");
+        if (message_file) std::fprintf(stderr, "**** Runtime Error No. 61 ****\n\nAn output file cannot be created.\n");
         Stop_Runtime_Error(61);
         return false;
     }
-    Input_File = open_named(Input_File_Name, "r");
+    // A folder opens for reading but holds no text to read.
+    struct stat st;
+    if (named.input >= 0 && (fstat(named.input, &st) != 0 || S_ISDIR(st.st_mode))) {
+        close(named.input);
+        named.input = -1;
+    }
+    Input_File = named.input >= 0 ? fdopen(named.input, "r") : nullptr;
     if (!Input_File) {
+        if (named.input >= 0) close(named.input);
         write_runtime_error_block(60, "The input data file cannot be opened. No analysis was performed.");
         Write_Error_Text({"**** Runtime Error No. 60 ****", "",
                           "The input data file cannot be opened. No analysis was performed."}, true, false);
@@ -554,7 +571,7 @@ int Run_Analysis(int interface_version, int decimal_selector) {
     Out_Detach(Report_Stream);
     Out_Detach(Plot_Stream);
 
-    if (!read_file_names() || !check_file_names_differ() || !open_run_files(mark) || !read_input())
+    if (!read_file_names() || !open_run_files(mark) || !read_input())
         return close_run(start_time);
 
     // After reading.

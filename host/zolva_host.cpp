@@ -58,6 +58,17 @@ bool same_file(const fs::path& a, const fs::path& b) {
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
+// Whether the run wrote the output `p`. A run that ends on its file-name list
+// (runtime errors 2 to 6 and 17) or refuses two names of one file (runtime
+// error 93) opens no output and leaves every file as it was, so a file found
+// there is an earlier run's. Any other run wrote each output it could open:
+// never a folder, nor a file it may not write.
+bool run_wrote(const fs::path& p, int status) {
+    if ((status >= 202 && status <= 206) || status == 217 || status == 293) return false;
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) && access(p.c_str(), W_OK) == 0;
+}
+
 int exit_code(int status) {
     if (status == 0 || (status < 0 && status != -500 && status != -502)) return 0;
     if (status == -500 || status == -502) return 1;
@@ -157,11 +168,11 @@ int main(int argc, char** argv) {
     if (chdir(here.c_str()) != 0) std::perror("zolva: cannot return to the starting folder");
     fs::remove_all(work, ec);
 
-    // Only the files the run wrote are named; a meaning that points to the
-    // report or the run-message file is given only when they exist.
-    const bool have_report = fs::exists(report, ec), have_log = fs::exists(log, ec);
+    // Only the files this run wrote are named; a meaning that points to the
+    // report or the run-message file is given only when the run wrote them.
+    const bool have_report = run_wrote(report, status), have_log = run_wrote(log, status);
     std::printf("report:       %s\n", have_report ? report.c_str() : "(not written)");
-    std::printf("plot file:    %s\n", fs::exists(plot, ec) ? plot.c_str() : "(not written)");
+    std::printf("plot file:    %s\n", run_wrote(plot, status) ? plot.c_str() : "(not written)");
     std::printf("run messages: %s\n", have_log ? log.c_str() : "(not written)");
     std::printf("status %d: %s\n", status, status_meaning(status, have_report, have_log).c_str());
     return exit_code(status);

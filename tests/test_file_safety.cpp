@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "test_support.h"
@@ -54,6 +55,88 @@ INSTANTIATE_TEST_SUITE_P(
                       Clash_Case{"report and plot file alike", "pile.in\nout.report\nout.report\nout.log\n"},
                       Clash_Case{"plot and run-message file alike", "pile.in\nout.report\nsub/out.plot\n./sub//out.plot\n"}),
     [](const ::testing::TestParamInfo<Clash_Case>& info) { return "Case" + std::to_string(info.index); });
+
+// Every file and link under the current folder: its contents, or where it points.
+std::map<std::string, std::string> folder_contents() {
+    std::map<std::string, std::string> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
+        const std::string path = e.path().lexically_normal().string();
+        if (e.is_symlink()) all[path] = "link to " + std::filesystem::read_symlink(e.path()).string();
+        else if (e.is_regular_file()) all[path] = "file " + Read_File(path);
+        else all[path] = "folder";
+    }
+    return all;
+}
+
+// A folder with links: lk links to the folder other/deep, so "lk/../in.dat"
+// is other/in.dat as the system resolves it (not in.dat); rl links to target,
+// which does not exist; il links to the input. other/in.dat is a second
+// input (one blank line longer), and "l" is the log of an earlier run.
+struct Linked_Folder {
+    Temp_Dir dir;
+    Linked_Folder() {
+        Write_File("in.dat", Elastic_Pile);
+        std::filesystem::create_directories("other/deep");
+        Write_File("other/in.dat", Elastic_Pile + "\n");
+        std::filesystem::create_directory_symlink("other/deep", "lk");
+        std::filesystem::create_symlink("target", "rl");
+        std::filesystem::create_symlink("in.dat", "il");
+        Write_File("l", "log of an earlier run\n");
+    }
+};
+
+// Names that are one file only as the system resolves them: refused, and the
+// folder is left exactly as it was (no input or earlier output changed, no
+// output the refused run created left behind).
+TEST(RunEntry, NamesThatAreOneFileThroughLinksAreRefusedAndChangeNothing) {
+    const Clash_Case cases[] = {
+        {"input through a folder link and a parent step, and as the report", "lk/../in.dat\nother/in.dat\np\nl\n"},
+        {"input, and as the report through a folder link and a parent step", "other/in.dat\nlk/../in.dat\np\nl\n"},
+        {"report through a link to a missing file, plot file as that file", "in.dat\nrl\ntarget\nl\n"},
+        {"report as a missing file, plot file through a link to it", "in.dat\ntarget\nrl\nl\n"},
+        {"plot file through a link to the input", "in.dat\np\nil\nl\n"},
+        {"plot and run-message file, one through a folder link and a parent step", "in.dat\nr\nlk/../p\nother/p\n"},
+        {"input missing, made by the report", "other/new.dat\nlk/../new.dat\np\nl\n"},
+    };
+    for (const Clash_Case& c : cases) {
+        Linked_Folder folder;
+        const auto before = folder_contents();
+        Write_File("NAMES.DAT", c.names);
+        testing::internal::CaptureStderr();
+        const int status = RUR(11007, 1, 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 293) << c.what;
+        EXPECT_NE(err.find("**** Runtime Error No. 93 ****"), std::string::npos) << c.what << err;
+        std::filesystem::remove("NAMES.DAT");
+        auto after = folder_contents();
+        EXPECT_EQ(after, before) << c.what;
+    }
+}
+
+// Names that look alike but are different files as the system resolves them
+// run; every output is emptied before it is written.
+TEST(RunEntry, NamesThatLookAlikeButAreDifferentFilesRun) {
+    struct Case {
+        const char* names;
+        const char* input;
+        const char* report;
+    } cases[] = {
+        {"in.dat\nlk/../in.dat\np\nl\n", "in.dat", "other/in.dat"},
+        {"lk/../in.dat\nin.dat\np\nl\n", "other/in.dat", "in.dat"},
+    };
+    for (const Case& c : cases) {
+        Linked_Folder folder;
+        const std::string input = Read_File(c.input);
+        Write_File("NAMES.DAT", c.names);
+        EXPECT_EQ(RUR(11007, 1, 0), 0) << c.names;
+        EXPECT_EQ(Read_File(c.input), input) << c.names;
+        const std::string report = Read_File(c.report), log = Read_File("l");
+        EXPECT_NE(report.substr(0, 8), "ZOLVAP11") << c.names;  // the old input is not left at its head
+        EXPECT_NE(report.find("The analysis ended normally."), std::string::npos) << c.names;
+        EXPECT_NE(log.find("The analysis ended normally."), std::string::npos) << c.names;
+        EXPECT_EQ(log.find("log of an earlier run"), std::string::npos) << c.names;
+    }
+}
 
 TEST(RunEntry, FourDifferentNamesStillRun) {
     Temp_Dir dir;

@@ -86,6 +86,51 @@ TEST(RunEntry, MissingInputFileEndsWithAnError) {
     EXPECT_NE(Read_File("out.log").find("The input data file cannot be opened."), std::string::npos);
 }
 
+// A folder opens for reading on this system but holds no text: the input
+// cannot be read, which is runtime error 60, not an input without its marker.
+TEST(RunEntry, FolderAsInputIsRuntimeError60) {
+    Temp_Dir dir;
+    std::filesystem::create_directory("in.dat");
+    Write_File("NAMES.DAT", "in.dat\nout.report\nout.plot\nout.log\n");
+    EXPECT_EQ(RUR(11007, 1, 0), 260);
+    const std::string log = Read_File("out.log"), report = Read_File("out.report");
+    EXPECT_NE(log.find("**** Runtime Error No. 60 ****"), std::string::npos) << log;
+    EXPECT_NE(report.find("The input data file cannot be opened. No analysis was performed."), std::string::npos);
+    EXPECT_NE(report.find("The analysis ended due to runtime error No. 60."), std::string::npos) << report;
+    EXPECT_EQ(report.find("Input Data Error"), std::string::npos) << report;
+    EXPECT_TRUE(std::filesystem::is_directory("in.dat"));
+}
+
+// An output that cannot be created (its folder is a file) is runtime error
+// 61; its text is given once on the standard error stream, also when the
+// run-message file itself is the one missing and the text has nowhere else to go.
+TEST(RunEntry, OutputThatCannotBeCreatedIsRuntimeError61ToldOnce) {
+    const char* const lists[] = {"in.dat\nin.dat/r\np\nl\n", "in.dat\nr\nin.dat/p\nl\n", "in.dat\nr\np\nin.dat/l\n"};
+    for (const char* names : lists) {
+        Temp_Dir dir;
+        Write_File("in.dat", "ZOLVAP11\nEND\n");
+        Write_File("NAMES.DAT", names);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RUR(11007, 1, 0), 261) << names;
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string heading = "**** Runtime Error No. 61 ****";
+        const std::size_t first = err.find(heading);
+        EXPECT_NE(first, std::string::npos) << names << err;
+        EXPECT_EQ(err.find(heading, first + 1), std::string::npos) << names << err;
+        if (File_Exists("l")) {
+            const std::string log = Read_File("l");
+            EXPECT_NE(log.find("An output file (report, plot file or run-message file) cannot be created."),
+                      std::string::npos)
+                << names << log;
+            EXPECT_EQ(log.find(heading, log.find(heading) + 1), std::string::npos) << names << log;
+        } else {
+            EXPECT_NE(err.find("An output file (report, plot file or run-message file) cannot be created."),
+                      std::string::npos)
+                << err;
+        }
+    }
+}
+
 TEST(RunEntry, UnknownMarkerIsRefused) {
     // Markers are compared exactly: case counts.
     for (const char* input : {"zolvap11\nEND\n", "LPILE11\nEND\n", "   \n"}) {
