@@ -7,6 +7,7 @@
 // reads its file names from NAMES.DAT in the current directory, so the host
 // writes that list in a private temporary folder and calls RUR from there;
 // a NAMES.DAT of the user's own is never touched.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -58,15 +59,32 @@ bool same_file(const fs::path& a, const fs::path& b) {
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
+// What an output path held before the run: whether it existed, and the
+// identity and modification time of the file there.
+struct File_Mark {
+    bool exists = false;
+    struct stat st {};
+};
+
+File_Mark mark_of(const fs::path& p) {
+    File_Mark m;
+    m.exists = stat(p.c_str(), &m.st) == 0;
+    return m;
+}
+
 // Whether the run wrote the output `p`. A run that ends on its file-name list
 // (runtime errors 2 to 6 and 17) or refuses two names of one file (runtime
 // error 93) opens no output and leaves every file as it was, so a file found
 // there is an earlier run's. Any other run wrote each output it could open:
-// never a folder, nor a file it may not write.
-bool run_wrote(const fs::path& p, int status) {
+// a regular file that is new, another file, or modified since the run began;
+// never a folder, nor a file the run left as it was.
+bool run_wrote(const fs::path& p, int status, const File_Mark& before) {
     if ((status >= 202 && status <= 206) || status == 217 || status == 293) return false;
-    std::error_code ec;
-    return fs::is_regular_file(p, ec) && access(p.c_str(), W_OK) == 0;
+    struct stat now {};
+    if (stat(p.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return false;
+    if (!before.exists) return true;
+    return now.st_dev != before.st.st_dev || now.st_ino != before.st.st_ino || now.st_size != before.st.st_size ||
+           now.st_mtim.tv_sec != before.st.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st.st_mtim.tv_nsec;
 }
 
 int exit_code(int status) {
@@ -164,15 +182,16 @@ int main(int argc, char** argv) {
         fs::remove_all(work, ec);
         return 2;
     }
+    const File_Mark report_before = mark_of(report), plot_before = mark_of(plot), log_before = mark_of(log);
     int status = RUR(Interface_Version, decimal, 0);
     if (chdir(here.c_str()) != 0) std::perror("zolva: cannot return to the starting folder");
     fs::remove_all(work, ec);
 
     // Only the files this run wrote are named; a meaning that points to the
     // report or the run-message file is given only when the run wrote them.
-    const bool have_report = run_wrote(report, status), have_log = run_wrote(log, status);
+    const bool have_report = run_wrote(report, status, report_before), have_log = run_wrote(log, status, log_before);
     std::printf("report:       %s\n", have_report ? report.c_str() : "(not written)");
-    std::printf("plot file:    %s\n", run_wrote(plot, status) ? plot.c_str() : "(not written)");
+    std::printf("plot file:    %s\n", run_wrote(plot, status, plot_before) ? plot.c_str() : "(not written)");
     std::printf("run messages: %s\n", have_log ? log.c_str() : "(not written)");
     std::printf("status %d: %s\n", status, status_meaning(status, have_report, have_log).c_str());
     return exit_code(status);
