@@ -180,7 +180,7 @@ const Curve_Labels Elastic_Plastic_Labels = {
 
 // Closing part of both routines: counts, capacities (stored in in-lbs in US
 // customary runs), no yield point, the section's thrusts, and the plot records.
-// False (with runtime error 89, before any record) when the curves hold a
+// False (with runtime error 98, before any record) when the curves hold a
 // value that is not finite.
 bool Finish_Curves(int s, int n, bool bottom, const Curve_Labels& labels) {
     const double u = US_Section_Units() ? 1000.0 : 1.0;

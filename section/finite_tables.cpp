@@ -31,12 +31,12 @@ bool Refuse_Curves_Not_Finite(int s, int t, int k) {
         .Add(" hold a value that is not a finite number.");
     where.Add("          The first such value lies at axial thrust no. ").Add_Int(t).Add(", curve point no. ").Add_Int(k)
         .Add(".");
-    Write_Error_Text({"", "", "**** Runtime Error No. 89 ****", "", problem.View(), where.View(), "",
+    Write_Error_Text({"", "", "**** Runtime Error No. 98 ****", "", problem.View(), where.View(), "",
                       "Solution: Check the elastic modulus, moments of inertia, dimensions and strengths of the",
                       "          section and the units they are entered in.", ""},
                      true, true);
     MEI_Section_Num_Thrusts(s) = 0;
-    Stop_Runtime_Error(89);
+    Stop_Runtime_Error(98);
     return false;
 }
 

@@ -115,7 +115,7 @@ bool Check_Input_MEI_Curves(int s);
 // Checks that every point of the curves of section s (and of its bottom
 // curves when `bottom`) holds a finite moment, stiffness and curvature in
 // the units the solver reads them in (the kip tables times 1000 in US
-// customary runs). On the first point that does not, writes runtime error 89
+// customary runs). On the first point that does not, writes runtime error 98
 // naming the section, leaves the section without curves and returns false.
 bool Check_Section_Tables_Finite(int s, bool bottom);
 
