@@ -76,6 +76,7 @@ const Error_Table_Entry Error_Table[] = {
     {180, "INP00080", "Check_Input_MEI_Curves: zero stiffness or a value that is not a number"},
     {281, "RUN00081", "Compute_Section_Bending_Stiffness: section type or number outside the tables"},
     {282, "RUN00082", "Compute_Elastic_Section_MEI, Compute_Elastic_Plastic_Section_MEI: more than 100 thrusts"},
+    {298, "RUN00098", "Check_Section_Tables_Finite: a moment, stiffness or curvature of a section's curves that is not finite"},
     // Soil resistance: depth functions, layers and p-y models.
     {103, "INP00003", "fn_Avg_Cu_to_Depth_X: depth below the shear-strength data"},
     {104, "INP00004", "fn_Phi_at_Depth_X: depth below the friction-angle data"},
@@ -111,6 +112,7 @@ const Error_Table_Entry Error_Table[] = {
     {101, "INP00001", "Compute_PY_API_Sand: friction angle of zero"},
     {102, "INP00002", "Compute_PY_API_Sand: ground slope too steep"},
     {108, "INP00008", "Compute_PY_Sand: friction angle of zero"},
+    {133, "INP00033", "Compute_PY_Sand, Compute_PY_API_Sand, Compute_PY_Cemented_Silt, Compute_Layering_Correction: friction angle of 90 degrees or more (API sand: also below 0 at the layer's first point)"},
     {109, "INP00009", "Compute_PY_Sand: ground slope too steep"},
     {110, "INP00010", "Compute_PY_Cemented_Silt, Compute_Layering_Correction: cemented silt input"},
     {111, "INP00011", "Compute_PY_Cemented_Silt: cemented silt input"},

@@ -55,6 +55,11 @@ bool define_cases(int n) {
                      "Solution: Reduce the number of points of the FOUNDATION STIFFNESS block to 101 or less.");
         return false;
     }
+    if (n < 1) {
+        stop_bad_control("Problem:  The number of points for the pile-head stiffness matrix is zero or less.",
+                         "Solution: Enter 1 to 101 points in the FOUNDATION STIFFNESS block.");
+        return false;
+    }
     if (i_KMatrix_Method < 0 || i_KMatrix_Method > 2) {
         stop_bad_control("Problem:  The method of the pile-head stiffness analysis is not 0, 1 or 2.",
                          "Solution: Enter 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (input displacements).");

@@ -114,6 +114,10 @@ constexpr int Scaled_Digits_Limit = 9;
 constexpr double Scaled_Limit = 1e9;
 // Distance from one half within which a scaled value is left to the exact conversion.
 constexpr double Tie_Margin = 1e-6;
+// Most digits after the point of a scaled fixed form: its unit 10^d must be
+// an exact power of ten (d <= 22) that a 64-bit unsigned integer holds
+// (d <= 19). More digits take the exact conversion.
+constexpr int Scaled_Fixed_Decimals_Limit = 19;
 
 // a * 10^k for |k| <= 22, one rounded operation.
 double Scale(double a, int k) { return k >= 0 ? a * Exact_Power_Of_Ten[k] : a / Exact_Power_Of_Ten[-k]; }
@@ -162,7 +166,7 @@ bool Scaled_Significant_Digits(double a, int sig, char* digits, int& exponent) {
 // 0), as std::to_chars writes it; returns its length, or 0 when the exact
 // conversion must decide.
 int Scaled_Fixed_Text(double a, int d, char* out) {
-    if (d > 22) return 0;
+    if (d > Scaled_Fixed_Decimals_Limit) return 0;
     const double t = a * Exact_Power_Of_Ten[d];
     unsigned long long r = 0;
     if (!(t < Scaled_Limit) || !Round_Scaled(t, r)) return 0;

@@ -39,6 +39,11 @@ bool control_data_usable() {
         Stop_Runtime_Error(86);
         return false;
     }
+    if (n < 1) {
+        stop_bad_control("Problem:  The number of pushover steps is zero or less: there is no pile-head deflection to impose.",
+                         "Solution: Enter 1 to 101 pushover steps.");
+        return false;
+    }
     if (i_Pushover_Fixity < 0 || i_Pushover_Fixity > 2) {
         stop_bad_control("Problem:  The pile-head fixity code of the pushover analysis is not 0, 1 or 2.",
                          "Solution: Enter 0 (pinned head), 1 (fixed head) or 2 (both).");

@@ -180,7 +180,9 @@ const Curve_Labels Elastic_Plastic_Labels = {
 
 // Closing part of both routines: counts, capacities (stored in in-lbs in US
 // customary runs), no yield point, the section's thrusts, and the plot records.
-void Finish_Curves(int s, int n, bool bottom, const Curve_Labels& labels) {
+// False (with runtime error 98, before any record) when the curves hold a
+// value that is not finite.
+bool Finish_Curves(int s, int n, bool bottom, const Curve_Labels& labels) {
     const double u = US_Section_Units() ? 1000.0 : 1.0;
     const int unit = US_Section_Units() ? 0 : 1;
     for (int t = 1; t <= n; ++t) {
@@ -197,6 +199,7 @@ void Finish_Curves(int s, int n, bool bottom, const Curve_Labels& labels) {
         }
     }
     Store_Section_Thrusts(s, Elastic_Curve_Thrusts(), n);
+    if (!Check_Section_Tables_Finite(s, bottom)) return false;
 
     Out_I(Plot_Stream, i_Num_MEI_Thrusts, 5);
     Write_Plot_Label(labels.count);
@@ -215,6 +218,7 @@ void Finish_Curves(int s, int n, bool bottom, const Curve_Labels& labels) {
             Write_Point_Record(MEI_Moment_Bottom(s, t, k), MEI_EI_Bottom(s, t, k), MEI_Curvature_Bottom(s, t, k),
                                labels.bottom_point[unit], s, t, labels.point_tag, k);
     }
+    return true;
 }
 
 // Elastic curve of stiffness ei (section units times u): curvature 10 k.
@@ -309,7 +313,7 @@ void Compute_Elastic_Section_MEI(int& section) {
         Build_Elastic_Curve(MEI_Curvature, MEI_EI, MEI_Moment, s, t, ei_top, u);
         if (bottom) Build_Elastic_Curve(MEI_Curvature_Bottom, MEI_EI_Bottom, MEI_Moment_Bottom, s, t, ei_bot, u);
     }
-    Finish_Curves(s, n, bottom, Elastic_Labels);
+    if (!Finish_Curves(s, n, bottom, Elastic_Labels)) return;
 
     Out_Line(Report_Stream, "Moment-curvature properties were derived from elastic section properties");
     Out_End(Report_Stream);
@@ -348,7 +352,7 @@ void Compute_Elastic_Plastic_Section_MEI(int& section) {
             Build_Elastic_Plastic_Curve(MEI_Curvature_Bottom, MEI_EI_Bottom, MEI_Moment_Bottom, s, t, ei_bot,
                                         sec.Sect_Bottom_Plastic_Moment, u);
     }
-    Finish_Curves(s, n, bottom, Elastic_Plastic_Labels);
+    if (!Finish_Curves(s, n, bottom, Elastic_Plastic_Labels)) return;
 
     Out_Line(Report_Stream, "Moment-curvature properties were derived from elastic-plastic section properties");
     Out_End(Report_Stream);

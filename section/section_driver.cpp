@@ -243,9 +243,11 @@ void Compute_Section_Bending_Stiffness() {
             break;
         case Type_Input_MEI:
             Compute_Input_MEI(i_Cur_Section);
+            if (i_Error_Code <= 0) Check_Section_Tables_Finite(s, false);
             break;
         default:  // the sliced sections
             Compute_Moment_Curvature(i_MC_Call_Mode);
+            if (i_Error_Code <= 0) Check_Section_Tables_Finite(s, false);
             break;
     }
 }

@@ -112,6 +112,13 @@ void Compute_Moment_Curvature(int& call_mode);
 // first fault found.
 bool Check_Input_MEI_Curves(int s);
 
+// Checks that every point of the curves of section s (and of its bottom
+// curves when `bottom`) holds a finite moment, stiffness and curvature in
+// the units the solver reads them in (the kip tables times 1000 in US
+// customary runs). On the first point that does not, writes runtime error 98
+// naming the section, leaves the section without curves and returns false.
+bool Check_Section_Tables_Finite(int s, bool bottom);
+
 // Stores the thrusts the curves of section s were built for (kips or kN).
 inline void Store_Section_Thrusts(int s, const FArray<double, 1, Max_Thrusts>& thrusts, int n) {
     if (n < 0) n = 0;

@@ -311,6 +311,14 @@ bool Layer_Friction_Angle(int L, int family, double& phi) {
         Stop_Zero_Friction(L, family);
         return false;
     }
+    if (PY_Friction_Angle_Too_Large(phi)) {
+        XLayerTopEq(L) = XLayerTop(L) - rd_Ground_Surface_Depth;
+        PY_Stop_Unusable_Friction_Angle(family == 0   ? "Reese sand criteria"
+                                        : family == 1 ? "API sand criteria"
+                                                      : "cemented c-phi soil criteria",
+                                        L, phi);
+        return false;
+    }
     return true;
 }
 

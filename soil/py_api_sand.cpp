@@ -126,6 +126,13 @@ bool Read_Node_Values(int layer, int i, API_Sand_Point& q, PY_Warnings& warnings
         Stop_Zero_Friction_Angle(layer);
         return false;
     }
+    // The first point of the layer may carry a friction angle of 0, which
+    // gives a curve of no resistance; below 0 or from 90 degrees on no curve
+    // exists.
+    if (q.phi_deg < 0.0 || PY_Friction_Angle_Too_Large(q.phi_deg)) {
+        PY_Stop_Unusable_Friction_Angle("API sand criteria", layer, q.phi_deg);
+        return false;
+    }
 
     q.alpha = q.phi / 2.0;
     q.beta = Quarter_Pi + q.phi / 2.0;

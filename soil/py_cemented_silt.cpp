@@ -303,6 +303,10 @@ bool Set_Up_Point(int layer, int i, int d, double s, Cem_Silt_Point& q) {
         Stop_No_Friction();
         return false;
     }
+    if (PY_Friction_Angle_Too_Large(q.phi)) {
+        PY_Stop_Unusable_Friction_Angle("cemented c-phi soil criteria", layer, q.phi);
+        return false;
+    }
 
     // Subgrade modulus.
     if (LayerKTop(layer) <= 0.0) {

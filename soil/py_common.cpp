@@ -102,6 +102,30 @@ void Write_Slope_Above_Phi(Output_Stream& s, int layer, double phi_deg) {
     Out_Line(s, "The friction angle of this soil must be higher than the ground slope angle in order to run.");
 }
 
+void PY_Stop_Unusable_Friction_Angle(std::string_view criteria, int layer, double phi_deg) {
+    for (Output_Stream* s : {&Message_Stream, &Report_Stream}) {
+        Out_Line(*s, "**** Input Data Error No. 33 ****");
+        Out_End(*s);
+        Out_Line(*s, "An error was detected in the input data when computing a p-y curve using the ");
+        Out_A(*s, criteria);
+        Out_A(*s, " for layer ");
+        Out_I(*s, layer, 0);
+        Out_A(*s, ".");
+        Out_End(*s);
+        Out_End(*s);
+        Out_A(*s, "Problem:  The friction angle at this depth is ");
+        Out_F(*s, phi_deg, 0, 2);
+        Out_A(*s, " degrees. The wedge and");
+        Out_End(*s);
+        Out_Line(*s, "          earth-pressure factors of the curve need an angle above 0 and below");
+        Out_Line(*s, "          90 degrees.");
+        Out_End(*s);
+        Out_Line(*s, "Solution: Enter friction angles above 0 and below 90 degrees for this layer.");
+        Out_End(*s);
+    }
+    Set_Error_Stop("INP00033", 133);
+}
+
 void Soil_Layer_Error_Text(Output_Stream& s, std::initializer_list<std::string_view> head, std::string_view lead,
                            int layer, std::initializer_list<std::string_view> tail) {
     Soil_Text(s, head);

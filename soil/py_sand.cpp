@@ -200,6 +200,10 @@ bool Read_Node_Values(int layer, int i, Reese_Point& q, PY_Warnings& warnings) {
         Stop_Zero_Friction_Angle();
         return false;
     }
+    if (PY_Friction_Angle_Too_Large(q.phi_deg)) {
+        PY_Stop_Unusable_Friction_Angle("Reese sand criteria", layer, q.phi_deg);
+        return false;
+    }
     if (Unreasonable_Phi(q.phi_deg)) Warn_Unreasonable_Phi();
     if (q.default_k && (q.phi_deg < 29.0 || q.phi_deg > 41.0)) warnings.Record(3020);
 

@@ -142,6 +142,16 @@ double Sand_Flow_Resistance(double gamma, double z0, double b, double phi, doubl
 // left at 1 when S is 1e-20 or less.
 void Sand_Slope_Factors(double S, double T, double& F, double& G);
 
+// Input error 33: a friction angle (degrees) that the wedge and
+// earth-pressure factors of a sand-type curve cannot use (at or above 90
+// degrees, below 0 where no error of the model for zero has caught it, or
+// not a number), in layer L of a model named by `criteria` ("Reese sand
+// criteria", ...); written to the run-message file and the report.
+void PY_Stop_Unusable_Friction_Angle(std::string_view criteria, int layer, double phi_deg);
+// A friction angle the factors cannot use once 0 and below are refused:
+// 90 degrees or more (the passive wedge turns over), or not a number.
+inline bool PY_Friction_Angle_Too_Large(double phi_deg) { return !(phi_deg < 90.0); }
+
 // Runtime error 54: a pile width of zero or less at depth x below the pile
 // head, where a sand-type p-y curve divides by the width.
 void PY_Stop_Zero_Width(double x);

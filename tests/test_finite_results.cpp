@@ -82,4 +82,60 @@ TEST(FiniteResults, SolvedPileCheckLooksAtEveryResponse) {
     zolva::Reset_Run_State();
 }
 
+
+// Section curves whose stiffness or moment lies beyond the largest double (a
+// moment of inertia of 1e304 in^4 times 29e6 psi) stop the run with runtime
+// error 98 naming the section, before any record of them is written, in a
+// bending-only run and in a conventional one alike. The stiffest real piles
+// are far from that range and run as before.
+TEST(FiniteResults, SectionCurvesBeyondTheRangeOfADoubleAreRuntimeError89) {
+    Temp_Dir dir;
+    const std::string pipe_lines = "24\n24\n0.5\n0.5\n36.9137\n36.9137\n";
+    auto elastic = [&](double length, const char* top_inertia, const char* bottom_inertia) {
+        return "11\n" + std::to_string(length) + "\n3\n29000000\n" + pipe_lines + top_inertia + "\n" + bottom_inertia + "\n";
+    };
+    auto with_sections = [](const std::string& sections, bool bending_only) {
+        std::string in = Elastic_Pile;
+        const std::size_t a = in.find("SECTIONS"), e = in.find("SOIL LAYERS");
+        in.replace(a, e - a, "SECTIONS\n" + sections);
+        if (bending_only) in.replace(in.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+        return in;
+    };
+    struct Case {
+        const char* name;
+        std::string sections;
+        bool bending_only;
+        int status;
+        const char* section_named;  // the problem line of error 98, if any
+    };
+    const Case cases[] = {
+        {"bending only, elastic", "1\n1\n" + elastic(60, "1e304", "1e304"), true, 298,
+         "Problem:  The bending-stiffness curves of section no. 1 hold a value that is not a finite number."},
+        {"conventional, elastic", "1\n1\n" + elastic(60, "1e304", "1e304"), false, 298,
+         "Problem:  The bending-stiffness curves of section no. 1 hold a value that is not a finite number."},
+        {"conventional, the bottom of a tapered elastic section", "1\n1\n" + elastic(60, "2549.35", "1e304"), false, 298,
+         "Problem:  The bending-stiffness curves of section no. 1 hold a value that is not a finite number."},
+        {"conventional, elastic-plastic", "1\n1\n12\n60\n0\n0\n3\n29000000\n750000\n750000\n" + pipe_lines + "1e304\n1e304\n",
+         false, 298, "Problem:  The bending-stiffness curves of section no. 1 hold a value that is not a finite number."},
+        {"the second of two sections", "2\n1\n" + elastic(30, "2549.35", "2549.35") + "2\n" + elastic(30, "1e304", "1e304"),
+         false, 298, "Problem:  The bending-stiffness curves of section no. 2 hold a value that is not a finite number."},
+        // Moments in the last curve point reach 1.5e3 x 2.9e7 x 1e290 in-lb: large, finite, accepted.
+        {"an enormous but finite stiffness", "1\n1\n" + elastic(60, "1e290", "1e290"), true, 0, nullptr},
+        {"a shaft of 3 m diameter", "1\n1\n" + elastic(60, "9.5e6", "9.5e6"), false, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run_Result r = Run_Input(with_sections(c.sections, c.bending_only));
+        EXPECT_EQ(r.status, c.status) << r.report;
+        for (const char* bad : {"Infinity", "NaN"}) EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
+        if (c.section_named) {
+            EXPECT_NE(r.report.find("**** Runtime Error No. 98 ****"), std::string::npos);
+            EXPECT_NE(r.report.find(c.section_named), std::string::npos);
+            EXPECT_NE(r.log.find(c.section_named), std::string::npos);
+        } else {
+            EXPECT_EQ(r.report.find("Runtime Error No. 98"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace

@@ -254,6 +254,34 @@ TEST_F(Layering_Test, UserCurvesIntegrateTheirLastPointsResistance) {
     EXPECT_NEAR(LayerF1(1), 120.0 * 100.0 / 2.0, 1e-9);
 }
 
+// A sand-type layer of 90 degrees or more has no wedge to integrate: the
+// correction stops with input error 33 naming the layer (and its model),
+// where it would otherwise search with resistances that are not numbers.
+TEST_F(Layering_Test, AFrictionAngleOf90DegreesOrMoreIsInputError33) {
+    struct Case {
+        int code;
+        double phi;
+        const char* criteria;
+    };
+    const Case cases[] = {
+        {Sand, 99.0, "Reese sand criteria for layer 2."},
+        {APISand, 90.0, "API sand criteria for layer 2."},
+        {CemSilt, 120.0, "cemented c-phi soil criteria for layer 2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.criteria);
+        Captured_Streams s;
+        SetUp();
+        Layer(SoftClay, 0.0, 120.0, 5.0);
+        Layer(c.code, 120.0, 600.0, 5.0, c.phi);
+        Compute_Layering_Correction();
+        EXPECT_EQ(i_Error_Code, 133);
+        EXPECT_NE(s.report().find("**** Input Data Error No. 33 ****"), std::string::npos);
+        EXPECT_NE(s.report().find(c.criteria), std::string::npos);
+        EXPECT_NE(s.messages().find(c.criteria), std::string::npos);
+    }
+}
+
 // Loess: 0.409 q b, the cone resistance scaled by 0.5 + x / (4 b) within 2 b
 // of the head; fewer than one cycle counts as one (no division by zero).
 TEST_F(Layering_Test, LoessIntegratesItsConeResistance) {

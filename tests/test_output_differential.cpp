@@ -262,6 +262,11 @@ long Value_Count() {
 
 enum class Kind { F, E, ES };
 
+// Digits after the point that the formatters accept (more give asterisks),
+// and the widest field drawn: past the 64 columns of a minimal-width text.
+constexpr int Digits_Limit = reference_format::Digits_Limit;
+constexpr int Widest_Field = 80;
+
 struct Real_Descriptor {
     Kind kind;
     int w, d, e;
@@ -432,10 +437,15 @@ TEST(OutputDifferential, RealDescriptorsMatchTheReferenceFormatter) {
             if (a != b) bad.Add(Name(r) + " of " + Hex(v) + ": \"" + a + "\", reference \"" + b + "\"");
         };
         for (const Real_Descriptor& r : Engine_Descriptors) check(r);
-        // Any width and digit count, with and without an exponent width.
-        check({Kind::F, int(rng() % 32), int(rng() % 18), 0});
-        check({Kind::E, int(rng() % 32), 1 + int(rng() % 17), int(rng() % 5)});
-        check({Kind::ES, int(rng() % 32), int(rng() % 18), int(rng() % 5)});
+        // Any width and digit count the formatters accept (digits after the
+        // point up to the limit and one past it, fields wider than a
+        // minimal-width text may be), with and without an exponent width;
+        // half the draws keep to the narrower fields the engine writes.
+        const bool wide = rng() & 1;
+        const int w_range = wide ? Widest_Field + 1 : 32, d_range = wide ? Digits_Limit + 2 : 18;
+        check({Kind::F, int(rng() % w_range), int(rng() % d_range), 0});
+        check({Kind::E, int(rng() % w_range), 1 + int(rng() % (d_range - 1)), int(rng() % 5)});
+        check({Kind::ES, int(rng() % w_range), int(rng() % d_range), int(rng() % 5)});
     }
     std::printf("[ diff     ] %ld values, %ld real fields compared\n", values, compared);
     EXPECT_EQ(bad.count, 0);

@@ -313,5 +313,27 @@ TEST(PYCementedSiltEndToEnd, ReactionsLieOnTheCurves) {
     EXPECT_EQ(count, 100);
 }
 
+// A friction angle of 90 degrees or more leaves no wedge: input error 33
+// naming the layer, in compute and print mode, where the curve would
+// otherwise be formed from factors that are not numbers.
+TEST_F(PYCementedSilt, AFrictionAngleOf90DegreesOrMoreIsInputError33) {
+    for (double phi : {90.0, 99.0}) {
+        for (bool print : {false, true}) {
+            SCOPED_TRACE(std::to_string(phi) + (print ? " printed" : " computed"));
+            Build(1, 10, phi);
+            Captured_Streams s;
+            if (print) Print({120.0});
+            else Compute_PY_Curves_At_Nodes();
+            EXPECT_EQ(i_Error_Code, 133);
+            EXPECT_NE(s.report().find("cemented c-phi soil criteria for layer 1."), std::string::npos);
+            EXPECT_NE(s.messages().find("**** Input Data Error No. 33 ****"), std::string::npos);
+            EXPECT_EQ(Line8_Points(s.plot()).size(), 0u);
+        }
+    }
+    Build(1, 10, 89.0);
+    Compute_PY_Curves_At_Nodes();
+    EXPECT_EQ(i_Error_Code, 0);
+}
+
 }  // namespace
 }  // namespace zolva

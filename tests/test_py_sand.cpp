@@ -495,6 +495,65 @@ TEST_F(PYSand, APISandErrors) {
     EXPECT_EQ(Warning_Count(3030), 61);
 }
 
+// A friction angle of 90 degrees or more turns the passive wedge over (tan of
+// 45 + phi/2 changes sign): no curve exists, and the point is input error 33
+// naming the layer, in compute and print mode alike, before any value that is
+// not a number is formed. Just below 90 degrees the curve is finite.
+TEST_F(PYSand, FrictionAnglesThatNoCurveCanUseAreInputError33) {
+    struct Case {
+        int code;
+        double phi;
+        const char* criteria;
+        const char* angle;
+    };
+    const Case cases[] = {
+        {Sand, 90.0, "Reese sand criteria for layer 1.", "is 90.00 degrees."},
+        {Sand, 99.0, "Reese sand criteria for layer 1.", "is 99.00 degrees."},
+        {Sand, 250.0, "Reese sand criteria for layer 1.", "is 250.00 degrees."},
+        {APISand, 90.0, "API sand criteria for layer 1.", "is 90.00 degrees."},
+        {APISand, 99.0, "API sand criteria for layer 1.", "is 99.00 degrees."},
+        {APISand, 250.0, "API sand criteria for layer 1.", "is 250.00 degrees."},
+    };
+    for (const Case& c : cases) {
+        for (bool print : {false, true}) {
+            SCOPED_TRACE(std::string(c.criteria) + " " + c.angle + (print ? " printed" : " computed"));
+            phi = c.phi;
+            Build(1, c.code);
+            Captured_Streams s;
+            if (print) Print({120.0});
+            else Compute_PY_Curves_At_Nodes();
+            EXPECT_EQ(i_Error_Code, 133);
+            for (const std::string& text : {s.report(), s.messages()}) {
+                EXPECT_NE(text.find("**** Input Data Error No. 33 ****"), std::string::npos);
+                EXPECT_NE(text.find(c.criteria), std::string::npos);
+                EXPECT_NE(text.find(std::string("Problem:  The friction angle at this depth ") + c.angle), std::string::npos);
+            }
+            EXPECT_EQ(s.report().find("NaN"), std::string::npos);
+            EXPECT_EQ(Line8_Points(s.plot()).size(), 0u);
+        }
+    }
+    // Just below 90 degrees both curves are finite everywhere.
+    for (int code : {Sand, APISand}) {
+        phi = 89.9;
+        Build(1, code);
+        Y_Node.fill(0.5);
+        Compute_PY_Curves_At_Nodes();
+        EXPECT_EQ(i_Error_Code, 0) << code;
+        for (int node = 1; node <= 61; ++node) EXPECT_TRUE(std::isfinite(Es_Node(node))) << code << " node " << node;
+    }
+    // API sand lets a friction angle of 0 through at the layer's first point,
+    // but not a negative one.
+    for (double first : {0.0, -5.0}) {
+        phi = 35;
+        Build(1, APISand);
+        Set_Prop(ProfPhi, 1, first, first);
+        i_Layer_First_Node = i_Layer_Last_Node = 1;
+        int L = 1;
+        Compute_PY_API_Sand(L);
+        EXPECT_EQ(i_Error_Code, first < 0 ? 133 : 0) << first;
+    }
+}
+
 // ---- Whole runs through RUR ---------------------------------------------------------------
 
 std::string Example(const std::string& name) {
@@ -556,6 +615,42 @@ TEST(PYSandRuns, ReeseSandConvergesWithReactionsOnTheCurve) {
         Reese s{35, 60.0 / 1728.0, 24, 80, v[0]};
         const double expected = v[0] < 1e-10 ? 0.0 : s.p(std::fabs(v[1]));
         EXPECT_NEAR(std::fabs(v[5]), expected, 1e-3 * pmax) << "depth " << v[0];
+    }
+}
+
+
+// The run of a sand layer of 99 degrees ends with input error 33 naming the
+// layer, not with a curve of NaN and every case blamed on its thrust
+// (runtime error 96); with the layering correction the correction refuses
+// the layer before any curve is formed.
+TEST(PYSandRuns, AFrictionAngleOf99DegreesEndsTheRunWithInputError33) {
+    zolva_test::Temp_Dir dir;
+    const std::string base = Example("pipe_api_sand_uscs.in");
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* criteria;
+    };
+    std::string corrected = With_Soil(base, "7 0 20\n60 35 0\n60 35 0\n");
+    corrected.replace(corrected.find("SOIL LAYERS\n1\n"), 14, "SOIL LAYERS\n2\n");
+    corrected.replace(corrected.find("LOADING"), 0, "6 20 70\n60 99 80\n60 99 80\n");
+    corrected.replace(corrected.find("ComputeEIOnly NO\n"), 17, "ComputeEIOnly NO\nUseLayeringCorrection YES\n");
+    const Case cases[] = {
+        {"API sand", With_Soil(base, "7 0 70\n60 99 0\n60 99 0\n"), "API sand criteria for layer 1."},
+        {"Reese sand", With_Soil(base, "6 0 70\n60 99 80\n60 99 80\n"), "Reese sand criteria for layer 1."},
+        {"Reese sand below API sand, layering correction", corrected, "Reese sand criteria for layer 2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = zolva_test::Run_Input(c.input);
+        EXPECT_EQ(r.status, 133) << r.log;
+        EXPECT_NE(r.report.find(c.criteria), std::string::npos);
+        EXPECT_NE(r.log.find(c.criteria), std::string::npos);
+        EXPECT_NE(r.report.find("Zolva ended prematurely due to input error number INP00033"), std::string::npos);
+        for (const char* bad : {"NaN", "Not-a-N", "Runtime Error No. 96"}) {
+            EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;
+            EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
+        }
     }
 }
 

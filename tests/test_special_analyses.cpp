@@ -623,6 +623,14 @@ TEST(SpecialAnalyses, ControlDataThatCannotBeAnalysedIsANumberedError) {
          "**** Input Data Error No. 91 ****"},
         {"stiffness: distribution 2", [] { b_ComputeKmatrix = true; i_KMatrix_Distribution = 2; },
          Compute_PileHead_Stiffness_Cases, 191, "**** Input Data Error No. 91 ****"},
+        {"pushover: no steps", [] { b_ComputePushover = true; i_Num_Pushover_Steps = 0; }, Compute_Pushover_Analysis, 191,
+         "**** Input Data Error No. 91 ****"},
+        {"pushover: a negative step count", [] { b_ComputePushover = true; i_Num_Pushover_Steps = -3; },
+         Compute_Pushover_Analysis, 191, "**** Input Data Error No. 91 ****"},
+        {"stiffness: no points", [] { b_ComputeKmatrix = true; i_Num_KMatrix_Points = 0; }, Compute_PileHead_Stiffness_Cases,
+         191, "**** Input Data Error No. 91 ****"},
+        {"stiffness: a negative point count", [] { b_ComputeKmatrix = true; i_Num_KMatrix_Points = -1; },
+         Compute_PileHead_Stiffness_Cases, 191, "**** Input Data Error No. 91 ****"},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);
@@ -639,6 +647,40 @@ TEST(SpecialAnalyses, ControlDataThatCannotBeAnalysedIsANumberedError) {
         EXPECT_EQ(zolva_test::Read_Temp_File(plot), "");
         zolva_test::Close_Stream_Files(report, plot, message);
         Reset_Special_Controls();
+    }
+}
+
+// A pushover of no steps or a stiffness matrix of no points has nothing to
+// show: the whole run ends with input error 91, not with a normal end and an
+// empty table.
+TEST(SpecialAnalyses, NoStepsOrNoPointsEndTheRunWithInputError91) {
+    Temp_Dir dir;
+    struct Case {
+        const char* name;
+        const char* option;
+        const char* block;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"pushover of 0 steps", "ComputePushover YES\n", "PILE PUSHOVER ANALYSIS  DATA\n2\n1\n0\n0.4\n0.1\n0\n0\n",
+         "Problem:  The number of pushover steps is zero or less"},
+        {"pushover of 0 user deflections", "ComputePushover YES\n", "PILE PUSHOVER ANALYSIS  DATA\n0\n2\n0\n0\n",
+         "Problem:  The number of pushover steps is zero or less"},
+        {"stiffness matrix of 0 points", "ComputeKmatrix YES\n", "FOUNDATION STIFFNESS\n2\n0\n1\n0.5\n0.01\n",
+         "Problem:  The number of points for the pile-head stiffness matrix is zero or less."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run_Result r = Run_Input(Pile_Input({c.option, Elastic_Section, "1\n1 1 20000 0 0 1 1\n", c.block}));
+        EXPECT_EQ(r.status, 191) << r.report;
+        EXPECT_NE(r.report.find("**** Input Data Error No. 91 ****"), std::string::npos);
+        EXPECT_NE(r.report.find(c.problem), std::string::npos);
+        EXPECT_NE(r.log.find(c.problem), std::string::npos);
+        // The load case before the analysis keeps its results; the analysis writes no table.
+        EXPECT_EQ(Records(r.plot, "Line 16po:").size(), 0u);
+        EXPECT_EQ(Records(r.plot, "Line 14:").size(), 0u);
+        EXPECT_EQ(r.report.find("Results of Push-over Analysis"), std::string::npos);
+        EXPECT_EQ(r.report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
     }
 }
 
