@@ -73,9 +73,9 @@ void write_cause_without_thrust(Output_Stream& s) {
     if (const int n = count_nodes(Es_Node, false, first); n > 0) {
         Out_A(s, "          the soil modulus is negative at ");
         write_node_count(s, n, first);
-        Out_A(s, " (a soil resistance that acts");
+        Out_A(s, ", where the soil");
         Out_End(s);
-        Out_Line(s, "          with the deflection of the pile, not against it).");
+        Out_Line(s, "          resistance acts with the deflection of the pile, not against it.");
     } else if (const int m = count_nodes(EI_Node, true, first); m > 0) {
         Out_A(s, "          the bending stiffness is zero or less at ");
         write_node_count(s, m, first);
