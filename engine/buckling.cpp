@@ -231,7 +231,9 @@ void fit_hyperbola(int& m, double& a, double& b, double& r2) {
     if (std::isnan(r2)) r2 = 0.0;
 }
 
-void write_results(int m_recorded, double Pmax) {
+// unstable_thrust: the thrust of the trial that was not stable, 0 when every
+// trial was.
+void write_results(int m_recorded, double Pmax, double unstable_thrust) {
     Output_Stream& s = Report_Stream;
     const std::string_view uF = Unit_Label_Force.trimmed(), uL = Unit_Label_Length.trimmed();
     write_trial_table(m_recorded);
@@ -255,6 +257,10 @@ void write_results(int m_recorded, double Pmax) {
     double a = 0.0, b = 1.0, r2 = 0.0;
     fit_hyperbola(m, a, b, r2);
     const double Tm = Buckling_Trial_Thrust(m);
+    // The pile is not stable under a thrust that a trial found so: no
+    // estimate of the capacity lies above it.
+    const bool bounded = unstable_thrust > 0.0 && !(rd_Buckling_Capacity <= unstable_thrust);
+    if (bounded) rd_Buckling_Capacity = unstable_thrust;
 
     Out_End(s);
     Out_End(s);
@@ -266,6 +272,10 @@ void write_results(int m_recorded, double Pmax) {
     Out_A(s, uF);
     Out_End(s);
     tab_value_line("Maximum axial thrust from analysis", Tm, uF);
+    if (bounded) {
+        Out_End(s);
+        Out_Line(s, "Estimated capacity is limited by the axial thrust of the first unstable trial.");
+    }
 
     if (Pmax > Tm) rd_Buckling_Capacity = Tm;
     else rd_Buckling_Capacity = std::fmin(Pmax, rd_Buckling_Capacity);
@@ -430,7 +440,7 @@ void Compute_Pile_Buckling_Analysis() {
         write_no_trial_error();
         return;
     }
-    write_results(i_Num_Buckling_Records, Pmax);
+    write_results(i_Num_Buckling_Records, Pmax, unstable_trial > 0 ? unstable_thrust : 0.0);
 }
 
 }  // namespace zolva

@@ -161,7 +161,7 @@ const Error_Table_Entry Error_Table[] = {
     {245, "RUN00045", "Compute_PileHead_Stiffness_Cases: stiffness analysis"},
     {247, "RUN00047", "Compute_Pile_Buckling_Analysis: no buckling trial recorded (stored directly)"},
     {248, "RUN00048", "Compute_Pushover_Analysis: deflection limit reached (stored directly)"},
-    {296, "RUN00096", "load cases, pushover, pile-head stiffness: solution not stable under the axial thrust"},
+    {296, "RUN00096", "load cases, pushover, pile-head stiffness: solution not stable, the pile held as its head conditions hold it"},
     {297, "RUN00097", "Compute_PileHead_Stiffness_Cases: deflection limit reached"},
     {286, "RUN00086", "pushover, buckling, stiffness: more than 101 steps, trials or points"},
     {287, "RUN00087", "Compute_PileHead_Stiffness_Cases: zero or unknown largest displacement"},

@@ -127,6 +127,47 @@ void stop_bad_node_set() {
     Stop_Runtime_Error(71);
 }
 
+// The last pivots of the elimination: the equations of nodes 1 and 2 with
+// the fictitious nodes above the head replaced by the head conditions, and
+// the nodes below node 2 eliminated by the sweep. A head value that is
+// prescribed (a deflection or a slope) takes its freedom out of the system:
+// its reaction is no load, and the pile is judged as it is held. In this
+// form the equations are symmetric (node 1's row twice the symmetric one),
+// so the signs of the pivots are those of the stiffness of the held pile.
+// Returns 0 when every pivot is positive, else the node of the first pivot
+// of zero or less (2, then 1).
+int head_unstable_node(double h, double ph2, double C2) {
+    const double R0 = EI_Node(1), R1 = EI_Node(1), R2 = EI_Node(2);
+    const double A2 = Rec_A(2), A3 = Rec_A(3), B3 = Rec_B(3);
+    // y(0) = alpha y(1) + beta y(2) + a prescribed part, by the moment, slope
+    // or rotational-restraint condition.
+    double alpha = 2.0, beta = -1.0;
+    if (i_BC_Type == 2 || i_BC_Type == 5) {
+        alpha = 0.0;
+        beta = 1.0;
+    } else if (i_BC_Type == 3) {
+        const double r = h * rd_Kr_Spec / (2.0 * R1);
+        alpha = 2.0 / (1.0 + r);
+        beta = -(1.0 - r) / (1.0 + r);
+    }
+    // Node 2 (y(1) held by a prescribed deflection or eliminated after it).
+    const double row2_y1 = -C2 * A2 + R1 * alpha;
+    const double row2_y2 = C2 + R1 * beta;
+    if (!(row2_y2 > 0.0)) return 2;
+    if (i_BC_Type == 4 || i_BC_Type == 5) return 0;  // the head deflection is prescribed
+    // Node 1 with y(3) = A3 y(2) - B3 y(1) and, by the shear condition,
+    // y(-1) = y(3) - (2 - p) y(2) + (2 - p) y(0) + a prescribed part.
+    const double p = ph2 / R1;
+    const double e_m1 = R0, e_0 = -2.0 * R0 - 2.0 * R1 + ph2;
+    const double e_1 = R0 + 4.0 * R1 + R2 - 2.0 * ph2 + Es_Node(1) * h * h * h * h - R2 * B3;
+    const double e_2 = -2.0 * R1 - 2.0 * R2 + ph2 + R2 * A3;
+    const double g0 = e_0 + e_m1 * (2.0 - p);
+    const double row1_y1 = e_1 - e_m1 * B3 + g0 * alpha;
+    const double row1_y2 = e_2 + e_m1 * (A3 - 2.0 + p) + g0 * beta;
+    const double pivot1 = row1_y1 - row1_y2 * row2_y1 / row2_y2;
+    return pivot1 > 0.0 ? 0 : 1;
+}
+
 }  // namespace
 
 void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
@@ -214,13 +255,15 @@ void Solve_Pile_Difference_Equations(int& k) {
     const double ph2 = P * h2;
 
     // Tip node: the tip moment and shear are its boundary values. Every
-    // pivot C of the sweep is positive while the pile can hold the axial
-    // load; one of zero or less marks a pile past buckling.
-    bool pivots_positive = true;
+    // pivot C of the sweep from the tip up to node 3 is positive while the
+    // pile below that node, held above it, can hold the axial load; the head
+    // equations close the elimination (below).
+    int unstable_node = 0;
+    double C2 = 0.0;
     {
         double RN = EI_Node(N), RN1 = EI_Node(N - 1);
         double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
-        pivots_positive = C > 0.0;
+        if (!(C > 0.0)) unstable_node = N;
         Rec_A(N) = 2.0 * (RN + RN1 - ph2) / C;
         Rec_B(N) = (RN + RN1) / C;
         Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
@@ -236,13 +279,16 @@ void Solve_Pile_Difference_Equations(int& k) {
         double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2), B2 = Rec_B(m + 2);
         double F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
         double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
-        pivots_positive = pivots_positive && C > 0.0;
+        if (m >= 3 && unstable_node == 0 && !(C > 0.0)) unstable_node = m;
+        if (m == 2) C2 = C;
         Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
         Rec_B(m) = Rm1 / C;
         Rec_G(m) = (Q_Node(m) * h4 + Rec_G(m + 1) * F - Rec_G(m + 2) * Rp1) / C;
     }
 
-    b_Solve_Pivot_Not_Positive = !pivots_positive;
+    if (unstable_node == 0) unstable_node = head_unstable_node(h, ph2, C2);
+    i_Solve_Pivot_Node = unstable_node;
+    b_Solve_Pivot_Not_Positive = unstable_node > 0;
 
     // Head.
     double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;

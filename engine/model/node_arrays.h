@@ -100,9 +100,14 @@ inline int& i_Num_Pushover_Steps_Fixed = Pile_Solver.i_Num_Pushover_Steps_Fixed;
 inline double& rd_Y_Above_Head_1 = Pile_Solver.rd_Y_Node_0;
 inline double& rd_Y_Above_Head_2 = Pile_Solver.rd_Y_Node_Minus1;
 
-// The elimination of the last solve met a pivot of zero or less: the pile
-// below that node is past buckling under the axial load.
+// The complete elimination of the last solve (the sweep from the tip up and
+// the head equations under the solve's head conditions) met a pivot of zero
+// or less: the pile, held as its head conditions hold it, is not stable.
 inline bool b_Solve_Pivot_Not_Positive = false;
+// Node of that pivot: the deepest node whose pivot is zero or less (the pile
+// below it, held above it, is not stable), 1 or 2 for the head equations;
+// 0 when every pivot is positive.
+inline int i_Solve_Pivot_Node = 0;
 
 // Node response of the node last passed to Compute_Node_Response.
 inline double rd_Moment_at_Node = 0;            // bending moment (force*length)
