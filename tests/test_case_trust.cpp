@@ -68,12 +68,6 @@ std::vector<std::vector<double>> Node_Records(const std::string& plot) {
     return rows;
 }
 
-int Count_Of(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
 double Value_After(const std::string& text, const std::string& label) {
     const std::size_t at = text.find(label);
     EXPECT_NE(at, std::string::npos) << label;

@@ -195,28 +195,6 @@ std::string Make_Input(const Pile_Run& p) {
     return s.str();
 }
 
-// The values of every plot record carrying `tag`, read before the label.
-std::vector<std::vector<double>> Records(const std::string& plot, const std::string& tag) {
-    std::vector<std::vector<double>> rows;
-    std::istringstream in(plot);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t at = line.find(tag);
-        if (at == std::string::npos) continue;
-        std::istringstream fields(line.substr(0, std::min<std::size_t>(at, 119)));
-        std::vector<double> v;
-        for (double x; fields >> x;) v.push_back(x);
-        rows.push_back(v);
-    }
-    return rows;
-}
-
-int Count_Of(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
 // Node records 1..n of one solved case (depth, y, slope, M, V, p, EI): the
 // head shear balances the soil reactions along the pile (the tip is free).
 void Expect_Horizontal_Equilibrium(const std::vector<std::vector<double>>& nodes, std::size_t n, const std::string& what) {
@@ -290,7 +268,7 @@ TEST_F(HeldHeadStability, HeldHeadsSolveUpToTheirOwnBucklingLoad) {
             ASSERT_EQ(r.status, 0) << row.load << "\n" << r.report;
             EXPECT_EQ(r.report.find("Runtime Error No. 96"), std::string::npos) << row.load;
             EXPECT_NE(r.report.find(Verified), std::string::npos) << row.load;
-            const auto nodes = Records(r.plot, "Line 10(");
+            const auto nodes = Plot_Records(r.plot, "Line 10(");
             ASSERT_EQ(nodes.size(), std::size_t(p.increments + 1)) << row.load;
             Expect_Horizontal_Equilibrium(nodes, nodes.size(), row.load);
             value[fine] = nodes[0][row.field];
@@ -346,14 +324,14 @@ TEST_F(HeldHeadStability, PushoverAndStiffnessCasesOfAHeldHeadSolve) {
     EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
     // Pushover steps 0.1, 0.3, 0.5 in: a linear pile, head shear in proportion.
     const double V = Solve(Short_Pile(1.822e7), Head::Deflection_Moment, 1.0, 0.0).shear;
-    const auto steps = Records(r.plot, "Line 17: point#");
+    const auto steps = Plot_Records(r.plot, "Line 17: point#");
     ASSERT_EQ(steps.size(), 3u);
     for (const auto& s : steps) EXPECT_NEAR(s[3], V * s[2], 0.03 * std::fabs(V * s[2]));
     // Stiffness per unit head deflection (slope held) and per unit rotation
     // (deflection held).
     const Head_Response unit_y = Solve(Short_Pile(1.9e7), Head::Deflection_Slope, 1.0, 0.0);
     const Head_Response unit_theta = Solve(Short_Pile(1.9e7), Head::Deflection_Slope, 0.0, 1.0);
-    const auto k = Records(r.plot, "Line 15:");
+    const auto k = Plot_Records(r.plot, "Line 15:");
     ASSERT_EQ(k.size(), 3u);
     for (const auto& row : k) {
         EXPECT_NEAR(row[2], std::fabs(unit_y.shear), 0.02 * std::fabs(unit_y.shear));           // K22
@@ -387,13 +365,13 @@ TEST_F(HeldHeadStability, PileWithAFreeLengthSolvesBetweenItsBucklingLoads) {
             const Run_Result r = Run_Input(Make_Input(p));
             ASSERT_EQ(r.status, 0) << load.str() << "\n" << r.report;
             EXPECT_NE(r.report.find(Verified), std::string::npos) << load.str();
-            const auto nodes = Records(r.plot, "Line 10(");
+            const auto nodes = Plot_Records(r.plot, "Line 10(");
             Expect_Horizontal_Equilibrium(nodes, std::size_t(p.increments + 1), load.str());
             shear[fine] = nodes[0][4];
             EXPECT_NEAR(shear[fine], V, 0.1 * std::fabs(V)) << load.str();
             if (fine) continue;
             // Every pushover step solves, its head shear in proportion to its deflection.
-            const auto steps = Records(r.plot, "Line 17: point#");
+            const auto steps = Plot_Records(r.plot, "Line 17: point#");
             ASSERT_EQ(steps.size(), 4u) << load.str();
             for (const auto& s : steps) EXPECT_NEAR(s[3], shear[0] * s[2], 1e-4 * std::fabs(shear[0] * s[2])) << load.str();
         }
@@ -447,16 +425,16 @@ TEST_F(HeldHeadStability, BucklingCapacityIsNeverAboveAnUnstableThrust) {
                             "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"),
               std::string::npos)
         << r.report;
-    const auto fit = Records(r.plot, "Line 17a:");
+    const auto fit = Plot_Records(r.plot, "Line 17a:");
     ASSERT_EQ(fit.size(), 1u);
     EXPECT_EQ(fit[0][0], 19.0);
     EXPECT_EQ(fit[0][1], 9.0e6);
-    EXPECT_EQ(Records(r.plot, "Line 18: axial thrust").size(), 19u);
+    EXPECT_EQ(Plot_Records(r.plot, "Line 18: axial thrust").size(), 19u);
     // Every trial stable: no bound and no such line.
     p.blocks = "DATA PILE BUCKLING ANALYSIS\n1\n10\n20000\n0\n0\n0\n0\n9000000\n";
     const Run_Result all = Run_Input(Make_Input(p));
     ASSERT_EQ(all.status, 0) << all.report;
     EXPECT_EQ(all.report.find("Estimated capacity is limited"), std::string::npos);
     EXPECT_EQ(all.report.find("not stable"), std::string::npos);
-    EXPECT_GT(Records(all.plot, "Line 17a:").at(0).size(), 1u);
+    EXPECT_GT(Plot_Records(all.plot, "Line 17a:").at(0).size(), 1u);
 }

@@ -28,6 +28,7 @@ namespace {
 using zolva_test::Run_Input;
 using zolva_test::Run_Result;
 using zolva_test::Temp_Dir;
+using zolva_test::Plot_Records;
 
 constexpr double EI_US = 29000000.0 * 2549.35;  // lb-in^2
 constexpr double Es_US = 50.0 * 24.0;            // lb/in^2 (k b)
@@ -78,21 +79,6 @@ std::string Pile_Input_SI(const std::string& options, const std::string& blocks)
            blocks + "END\n";
 }
 
-// The numbers in front of the label of every plot record holding `tag`.
-std::vector<std::vector<double>> Records(const std::string& plot, const std::string& tag) {
-    std::vector<std::vector<double>> out;
-    for (const std::string& line : zolva_test::Lines_Of(plot)) {
-        std::size_t at = line.find(tag);
-        if (at == std::string::npos) continue;
-        std::istringstream f(line.substr(0, at));
-        std::vector<double> v;
-        double x;
-        while (f >> x) v.push_back(x);
-        out.push_back(v);
-    }
-    return out;
-}
-
 // The number after "label" in the report (first occurrence), NaN when absent.
 double Report_Value(const std::string& report, const std::string& label) {
     std::size_t at = report.find(label);
@@ -131,9 +117,9 @@ TEST(StiffnessMatrix, ElasticPileMatchesTheLongBeamOnElasticFoundation) {
         const double b = Beta(EI, Es);
         const double K22 = 4 * EI * b * b * b, K23 = 2 * EI * b * b, K33 = 2 * EI * b;
 
-        auto count = Records(r.plot, "Line 14:");
+        auto count = Plot_Records(r.plot, "Line 14:");
         ASSERT_EQ(count.size(), 1u);
-        auto rows = Records(r.plot, "Line 15:");
+        auto rows = Plot_Records(r.plot, "Line 15:");
         ASSERT_EQ(double(rows.size()), count[0].at(0));
         for (const auto& row : rows) {
             ASSERT_EQ(row.size(), 8u);
@@ -154,7 +140,7 @@ TEST(StiffnessMatrix, PointsFollowTheAskedDistribution) {
     Run_Result r = Run_Input(
         Pile_Input({"ComputeKmatrix YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", "FOUNDATION STIFFNESS\n2\n4\n1\n0.2\n0.002\n"}));
     ASSERT_EQ(r.status, 0) << r.report;
-    auto rows = Records(r.plot, "Line 15:");
+    auto rows = Plot_Records(r.plot, "Line 15:");
     ASSERT_EQ(rows.size(), 4u);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_NEAR(rows[k - 1][6], 0.2 * k / 4, 1e-9);
@@ -165,7 +151,7 @@ TEST(StiffnessMatrix, PointsFollowTheAskedDistribution) {
     r = Run_Input(
         Pile_Input({"ComputeKmatrix YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", "FOUNDATION STIFFNESS\n2\n4\n0\n0.2\n0.002\n"}));
     ASSERT_EQ(r.status, 0) << r.report;
-    rows = Records(r.plot, "Line 15:");
+    rows = Plot_Records(r.plot, "Line 15:");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_NEAR(rows[0][6], 0.05, 1e-9);
     EXPECT_NEAR(rows[1][6], 0.05 + 0.15 * std::log(2.0) / std::log(4.0), 1e-7);
@@ -220,7 +206,7 @@ TEST(StiffnessMatrix, LoadsOfLoadCase1AreItsHeadShearAndMomentNeverADisplacement
         Run_Result r = Run_Input(Stiffness_From_Case1_Input(c.case1, "16 0 110\n62.4 50\n62.4 50\n"));
         ASSERT_EQ(r.status, 0) << r.report;
         // Case 1's own head shear and moment: the Line 10 record of its head node.
-        const auto nodes = Records(r.plot, "Line 10(");
+        const auto nodes = Plot_Records(r.plot, "Line 10(");
         ASSERT_EQ(nodes.size(), *c.case1 ? 41u : 0u);
         const double V1 = c.given ? c.V : std::fabs(nodes.at(0).at(4));
         const double M1 = c.given ? c.M : std::fabs(nodes.at(0).at(3));
@@ -229,7 +215,7 @@ TEST(StiffnessMatrix, LoadsOfLoadCase1AreItsHeadShearAndMomentNeverADisplacement
             EXPECT_GT(M1, 1e5);
             EXPECT_LT(M1, 5e6);
         }
-        const auto rows = Records(r.plot, "Line 15:");  // V, M, K22, K23, K32, K33, ytop, theta
+        const auto rows = Plot_Records(r.plot, "Line 15:");  // V, M, K22, K23, K32, K33, ytop, theta
         ASSERT_EQ(rows.size(), 3u);
         for (int j = 1; j <= 3; ++j) {
             const auto& row = rows[std::size_t(j - 1)];
@@ -290,11 +276,11 @@ TEST(SpecialYtopVsLength, DeflectionFollowsTheFiniteBeamAndFlattensBeyondTheCrit
     // Case 1 asks for the curve (flag 0); case 2 does not and must see the full pile again.
     Run_Result r = Run_Input(Pile_Input({"", Elastic_Section, "2\n1 1 20000 0 0 0 1\n2 2 20000 0 0 1 1\n", ""}));
     ASSERT_EQ(r.status, 0) << r.report;
-    auto count = Records(r.plot, "Line 11a:");
+    auto count = Plot_Records(r.plot, "Line 11a:");
     ASSERT_EQ(count.size(), 1u);
     // Ground surface at the head: L0 x 1.00 .. 0.10, the twentieth just fails.
     ASSERT_EQ(count[0].at(0), 19.0);
-    auto rows = Records(r.plot, "Line 12:");
+    auto rows = Plot_Records(r.plot, "Line 12:");
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_DOUBLE_EQ(rows[0][0], 720.0);
     const double y_full = rows[0][1];
@@ -313,10 +299,10 @@ TEST(SpecialYtopVsLength, DeflectionFollowsTheFiniteBeamAndFlattensBeyondTheCrit
     EXPECT_NE(r.report.find("Boundary Condition Type 1, Shear and Moment"), std::string::npos);
     // The report gives the length in feet.
     EXPECT_NEAR(Report_Value(r.report, "------------  ------------  ------------  ------------\n"), 60.0, 1e-9);
-    auto line11 = Records(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2");
+    auto line11 = Plot_Records(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2");
     EXPECT_EQ(line11.size(), 1u);
     // Case 2 (fixed head) after the shortened piles: the full pile again, y = H beta / E_s.
-    auto nodes = Records(r.plot, "Line 10(");
+    auto nodes = Plot_Records(r.plot, "Line 10(");
     ASSERT_EQ(nodes.size(), 202u);
     EXPECT_DOUBLE_EQ(nodes.back()[0], 720.0);
     EXPECT_NEAR(nodes[101][1] / (20000 * beta / Es_US), 1.0, 0.02);
@@ -342,10 +328,10 @@ TEST(Buckling, FreeHeadPileDeflectionGrowsTowardTheClosedFormCriticalLoad) {
     block << "DATA PILE BUCKLING ANALYSIS\n0\n10\n20000\n0\n0\n0\n0\n" << Pmax << "\n";
     Run_Result r = Run_Input(Pile_Input({"ComputePileBuckling YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n", block.str()}));
     ASSERT_EQ(r.status, 0) << r.report;
-    auto fit = Records(r.plot, "Line 17a:");
+    auto fit = Plot_Records(r.plot, "Line 17a:");
     ASSERT_EQ(fit.size(), 1u);
     ASSERT_EQ(fit[0].at(0), 10.0);
-    auto trials = Records(r.plot, "Line 18:");
+    auto trials = Plot_Records(r.plot, "Line 18:");
     ASSERT_EQ(trials.size(), 10u);
     for (std::size_t t = 0; t < trials.size(); ++t) {
         const double P = Pmax * double(t) / 9.0;
@@ -373,7 +359,7 @@ TEST(Buckling, NoRecordedTrialIsRuntimeError47) {
     Run_Result r = Run_Input(Pile_Input(run));
     EXPECT_EQ(r.status, 247);
     EXPECT_NE(r.report.find("**** Runtime Error No. 47 ****"), std::string::npos);
-    auto zero = Records(r.plot, "Line 18: Number of buckling points computed, Vtop, Mtop");
+    auto zero = Plot_Records(r.plot, "Line 18: Number of buckling points computed, Vtop, Mtop");
     ASSERT_EQ(zero.size(), 1u);
     EXPECT_EQ(zero[0], (std::vector<double>{0, 0, 0}));
 }
@@ -386,15 +372,15 @@ TEST(Pushover, ElasticPileHeadShearIsTheFreeAndFixedHeadStiffnessTimesTheDeflect
     Run_Result r = Run_Input(Pile_Input({"ComputePushover YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n",
                                          "PILE PUSHOVER ANALYSIS  DATA\n2\n1\n4\n0.4\n0.1\n0\n0\n"}));
     ASSERT_EQ(r.status, 0) << r.report;
-    auto planned = Records(r.plot, "Line 16po:");
+    auto planned = Plot_Records(r.plot, "Line 16po:");
     ASSERT_EQ(planned.size(), 1u);
     EXPECT_EQ(planned[0], (std::vector<double>{4, 4, 2}));
-    EXPECT_EQ(Records(r.plot, "Line 9po:").size(), 8u);
-    EXPECT_EQ(Records(r.plot, "Line 10po(").size(), 8u * 101u);
-    auto counts = Records(r.plot, "Line 16:");
+    EXPECT_EQ(Plot_Records(r.plot, "Line 9po:").size(), 8u);
+    EXPECT_EQ(Plot_Records(r.plot, "Line 10po(").size(), 8u * 101u);
+    auto counts = Plot_Records(r.plot, "Line 16:");
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_EQ(counts[0], (std::vector<double>{4, 4, 2}));
-    auto steps = Records(r.plot, "Line 17:");
+    auto steps = Plot_Records(r.plot, "Line 17:");
     ASSERT_EQ(steps.size(), 8u);
     const double b = Beta(EI_US, Es_US);
     for (int s = 0; s < 8; ++s) {
@@ -437,7 +423,7 @@ TEST(Pushover, DeflectionsAreDistributedAsAsked) {
         Run_Result r = Run_Input(Pile_Input({"ComputePushover YES\n", Elastic_Section, "1\n1 1 20000 0 0 1 1\n",
                                              std::string("PILE PUSHOVER ANALYSIS  DATA\n") + c.block}));
         ASSERT_EQ(r.status, 0) << r.report;
-        auto steps = Records(r.plot, "Line 17:");
+        auto steps = Plot_Records(r.plot, "Line 17:");
         ASSERT_EQ(steps.size(), c.expected.size());
         for (std::size_t s = 0; s < steps.size(); ++s) EXPECT_NEAR(steps[s][2], c.expected[s], 1e-6);
     }
@@ -451,13 +437,13 @@ TEST(Pushover, ElasticPlasticPileMomentRisesToThePlasticMomentAndTheHingeStepIsF
                  "PILE PUSHOVER ANALYSIS  DATA\n0\n1\n8\n0.8\n0.1\n0\n0\n", 100.0, 0.0001, 500};
     Run_Result r = Run_Input(Pile_Input(run));
     ASSERT_EQ(r.status, 0) << r.report;
-    auto steps = Records(r.plot, "Line 17:");
+    auto steps = Plot_Records(r.plot, "Line 17:");
     ASSERT_EQ(steps.size(), 8u);
     const double b = Beta(EI_US, Es_US);
     // Below the plastic moment the pile is elastic: free head, largest
     // moment 0.3224 H / beta with H = 2 EI beta^3 D.
     for (int s = 0; s < 2; ++s) EXPECT_NEAR(steps[s][4] / (0.3224 * 2 * EI_US * b * b * 0.1 * (s + 1)), 1.0, 0.03);
-    auto hinge = Records(r.plot, "Line 17a: yieldpoint#");
+    auto hinge = Plot_Records(r.plot, "Line 17a: yieldpoint#");
     ASSERT_EQ(hinge.size(), 1u);
     const int h = int(hinge[0].at(0));
     ASSERT_GE(h, 2);
@@ -472,7 +458,7 @@ TEST(Pushover, ElasticPlasticPileMomentRisesToThePlasticMomentAndTheHingeStepIsF
     }
     EXPECT_NE(r.report.find("PHinge1"), std::string::npos);
     // The node records of the hinge step flag plastic nodes.
-    auto nodes = Records(r.plot, "Line 10po(");
+    auto nodes = Plot_Records(r.plot, "Line 10po(");
     ASSERT_EQ(nodes.size(), 8u * 101u);
     int plastic = 0;
     for (int i = 0; i < 101; ++i) plastic += nodes[(h - 1) * 101 + i].at(7) == 1.0;
@@ -513,7 +499,7 @@ TEST(SpecialAnalyses, ARunWhoseOnlyAnalysisComesAfterTheLoadCasesEndsWithItsOutc
         if (*c.loading == 0) in.erase(in.find("LOADING\n"), 8);
         Run_Result r = Run_Input(in);
         EXPECT_EQ(r.status, c.status) << r.report;
-        EXPECT_EQ(Records(r.plot, c.result_tag).size(), c.results);
+        EXPECT_EQ(Plot_Records(r.plot, c.result_tag).size(), c.results);
         for (const std::string* text : {&r.report, &r.log}) {
             EXPECT_EQ(text->find("No analysis was performed.") != std::string::npos, c.status == -502);
             EXPECT_EQ(text->find("The analysis ended normally.") != std::string::npos, c.status == 0);
@@ -568,24 +554,24 @@ TEST(SpecialAnalyses, SoilMovementOfAnEarlierRunActsOnNoLaterRunThatDoesNotAskFo
                        "SOIL MOVEMENTS\n2\n1 0 2\n2 60 0\n"};
     const Run_Result first = Run_Input(in_clay(later));
     ASSERT_EQ(first.status, 0) << first.report;
-    ASSERT_EQ(Records(first.plot, "Line 17:").size(), 3u);
-    ASSERT_EQ(Records(first.plot, "Line 18:").size(), 3u);
-    ASSERT_GT(Records(first.plot, "Line 12:").size(), 10u);
+    ASSERT_EQ(Plot_Records(first.plot, "Line 17:").size(), 3u);
+    ASSERT_EQ(Plot_Records(first.plot, "Line 18:").size(), 3u);
+    ASSERT_GT(Plot_Records(first.plot, "Line 12:").size(), 10u);
     for (const Pile_Run* earlier : {&one, &all}) {
         SCOPED_TRACE(earlier == &one ? "after a run with one profile" : "after a run with a profile per case");
         const Run_Result moved = Run_Input(in_clay(*earlier));
         ASSERT_EQ(moved.status, 0) << moved.report;
         // The run that entered the one profile sees it in its own pushover.
         if (earlier == &one) {
-            const auto steps = Records(moved.plot, "Line 17:");
+            const auto steps = Plot_Records(moved.plot, "Line 17:");
             ASSERT_EQ(steps.size(), 3u);
-            EXPECT_GT(std::fabs(steps[0][3] - Records(first.plot, "Line 17:")[0][3]), 1.0);
+            EXPECT_GT(std::fabs(steps[0][3] - Plot_Records(first.plot, "Line 17:")[0][3]), 1.0);
         }
         const Run_Result again = Run_Input(in_clay(later));
         ASSERT_EQ(again.status, 0) << again.report;
         for (const char* tag : {"Line 17:", "Line 18:", "Line 12:"}) {
             SCOPED_TRACE(tag);
-            const auto a = Records(first.plot, tag), b = Records(again.plot, tag);
+            const auto a = Plot_Records(first.plot, tag), b = Plot_Records(again.plot, tag);
             ASSERT_EQ(a.size(), b.size());
             for (std::size_t i = 0; i < a.size(); ++i) {
                 ASSERT_EQ(a[i].size(), b[i].size());
@@ -677,8 +663,8 @@ TEST(SpecialAnalyses, NoStepsOrNoPointsEndTheRunWithInputError91) {
         EXPECT_NE(r.report.find(c.problem), std::string::npos);
         EXPECT_NE(r.log.find(c.problem), std::string::npos);
         // The load case before the analysis keeps its results; the analysis writes no table.
-        EXPECT_EQ(Records(r.plot, "Line 16po:").size(), 0u);
-        EXPECT_EQ(Records(r.plot, "Line 14:").size(), 0u);
+        EXPECT_EQ(Plot_Records(r.plot, "Line 16po:").size(), 0u);
+        EXPECT_EQ(Plot_Records(r.plot, "Line 14:").size(), 0u);
         EXPECT_EQ(r.report.find("Results of Push-over Analysis"), std::string::npos);
         EXPECT_EQ(r.report.find("Computed Pile-head Stiffness Matrix Values"), std::string::npos);
     }

@@ -92,6 +92,27 @@ inline std::vector<std::string> Lines_Of(const std::string& text) {
     return lines;
 }
 
+// How often `what` stands in `text` (occurrences that do not overlap).
+inline int Count_Of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The numbers in front of the label of every plot record holding `tag`.
+inline std::vector<std::vector<double>> Plot_Records(const std::string& plot, const std::string& tag) {
+    std::vector<std::vector<double>> out;
+    for (const std::string& line : Lines_Of(plot)) {
+        const std::size_t at = line.find(tag);
+        if (at == std::string::npos) continue;
+        std::istringstream f(line.substr(0, at));
+        std::vector<double> v;
+        for (double x; f >> x;) v.push_back(x);
+        out.push_back(v);
+    }
+    return out;
+}
+
 // A temporary folder made current for the life of the object.
 struct Temp_Dir {
     std::filesystem::path path;
