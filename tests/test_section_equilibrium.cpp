@@ -77,22 +77,27 @@ TEST_F(Section_Equilibrium, TensionPileKeepsEveryPointBalancedAndAMomentCapacity
     for (int t = 2; t <= 4; ++t) EXPECT_GT(MC_Nominal_Moment(t), MC_Nominal_Moment(t - 1));
 }
 
-// The same pile confined by #4 hoops at 4 in: near the tension capacity the
-// bars yield at moderate curvature and the search must still find the balance.
-TEST_F(Section_Equilibrium, ConfinedTensionPileKeepsEveryPointBalanced) {
-    Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
-    Pile_Section_Record& sec = Pile_Section(1);
+// The tension pile confined by two #4 hoops (fy 60 ksi) at 4 in.
+void Confined_Tension_Pile(Pile_Section_Record& sec) {
     Tension_Pile(sec);
     sec.b_Confined = true;
     sec.i_Transverse_Type = 2;  // hoops
     sec.i_Transverse_Bar_Size = 4;
     sec.NumTransverseBars = 2;
-    sec.i_Transverse_Count_1 = 2;
-    sec.i_Transverse_Count_2 = 2;
     sec.Sect_Transverse_Bar_Yield = 60000.0;
     sec.Sect_Transverse_Bar_Diameter = 0.5;
     sec.Sect_Transverse_Bar_Area = 0.2;
     sec.Sect_Transverse_Bar_Spacing = 4.0;
+}
+
+// The same pile confined by #4 hoops at 4 in: near the tension capacity the
+// bars yield at moderate curvature and the search must still find the balance.
+TEST_F(Section_Equilibrium, ConfinedTensionPileKeepsEveryPointBalanced) {
+    Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
+    Pile_Section_Record& sec = Pile_Section(1);
+    Confined_Tension_Pile(sec);
+    sec.i_Transverse_Count_1 = 2;
+    sec.i_Transverse_Count_2 = 2;
     Compute_Section_Bending_Stiffness();
     ASSERT_EQ(i_Error_Code, 0);
     ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
@@ -125,15 +130,7 @@ struct Confined_Curve_Case {
 TEST_F(Section_Equilibrium, ConfinedTensionPileCurvesEndOnlyWhereTheSectionFails) {
     Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
     Pile_Section_Record& sec = Pile_Section(1);
-    Tension_Pile(sec);
-    sec.b_Confined = true;
-    sec.i_Transverse_Type = 2;
-    sec.i_Transverse_Bar_Size = 4;
-    sec.NumTransverseBars = 2;
-    sec.Sect_Transverse_Bar_Yield = 60000.0;
-    sec.Sect_Transverse_Bar_Diameter = 0.5;
-    sec.Sect_Transverse_Bar_Area = 0.2;
-    sec.Sect_Transverse_Bar_Spacing = 4.0;
+    Confined_Tension_Pile(sec);
     Compute_Section_Bending_Stiffness();
     ASSERT_EQ(i_Error_Code, 0);
     ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
