@@ -71,6 +71,19 @@ void Drilled_Shaft(Pile_Section_Record& sec) {
     }
 }
 
+// n autopositioned 0.5-in strands (0.153 in^2) in a square of width w with
+// the given cover.
+void Place_Half_Inch_Strands(Pile_Section_Record& sec, int n, double w, double cover) {
+    for (int i = 1; i <= n; ++i) {
+        sec.i_Strand_Size_Each(i) = 3;
+        sec.Sect_Bar_Diameter(i) = 0.5;
+        sec.Sect_Bar_Area(i) = 0.153;
+    }
+    double ds = 0.5;
+    bool ok = false;
+    Autoposition_Strands_Square(sec.Sect_Bar_X, sec.Sect_Bar_Y, w, cover, ds, n, ok);
+}
+
 // 14-in square prestressed pile, 6000 psi, eight 0.5-in PCI 270 strands with 2 in
 // cover, 70 percent of fpu initial prestress and 20 percent loss.
 void Prestressed_Square(Pile_Section_Record& sec) {
@@ -89,15 +102,7 @@ void Prestressed_Square(Pile_Section_Record& sec) {
     sec.Sect_Strand_Ultimate_Stress = 270000.0;
     sec.Sect_Initial_Prestress_Force = 8 * 0.153 * 0.7 * 270.0 * 1000.0;
     sec.Sect_Prestress_Loss_Fraction = 0.2;
-    for (int i = 1; i <= 8; ++i) {
-        sec.i_Strand_Size_Each(i) = 3;
-        sec.Sect_Bar_Diameter(i) = 0.5;
-        sec.Sect_Bar_Area(i) = 0.153;
-    }
-    double w = 14.0, cover = 2.0, ds = 0.5;
-    int n = 8;
-    bool ok = false;
-    Autoposition_Strands_Square(sec.Sect_Bar_X, sec.Sect_Bar_Y, w, cover, ds, n, ok);
+    Place_Half_Inch_Strands(sec, 8, 14.0, 2.0);
 }
 
 // Every stored curve: curvatures increase, EI = M / curvature, moments positive.
@@ -357,15 +362,7 @@ void Prestressed_Square_24(Pile_Section_Record& sec, double prestress_lbs) {
     sec.Sect_Strand_Cover = 3.0;
     sec.Sect_Initial_Prestress_Force = prestress_lbs;
     sec.Sect_Prestress_Loss_Fraction = 0.1;
-    for (int i = 1; i <= 12; ++i) {
-        sec.i_Strand_Size_Each(i) = 3;
-        sec.Sect_Bar_Diameter(i) = 0.5;
-        sec.Sect_Bar_Area(i) = 0.153;
-    }
-    double w = 24.0, cover = 3.0, ds = 0.5;
-    int n = 12;
-    bool ok = false;
-    Autoposition_Strands_Square(sec.Sect_Bar_X, sec.Sect_Bar_Y, w, cover, ds, n, ok);
+    Place_Half_Inch_Strands(sec, 12, 24.0, 3.0);
 }
 
 // Under a tensile thrust (uplift) the neutral axis of a strand section lies
