@@ -1,5 +1,8 @@
 // The SOIL LAYERS block: the layers with their soil codes and depths, and the
 // property lines of each layer's p-y model at its top and bottom points.
+#include <cmath>
+#include <string_view>
+
 #include "engine/errors.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
@@ -120,6 +123,45 @@ void stop_layer_depths(int L, double top, double bottom) {
                               "Solution: Enter the layers from the top down, each with its bottom deeper than its top.");
 }
 
+// The friction angle entered at the top or bottom of a Reese sand, API sand
+// or cemented silt layer must leave the wedge and earth-pressure factors of
+// its curves finite: below 90 degrees (tan of 45 + phi/2 grows without bound
+// at 90 and changes sign past it). An API sand layer may start at 0 (a curve
+// of no resistance at its first point) but not below. Other angles of 0 or
+// less are the zero-angle errors of the curves and of the layering
+// correction. Every entered angle counts, whether or not the pile reaches
+// its depth, since the curves of the layer interpolate between the two; an
+// interpolated angle between two usable ones is usable.
+bool friction_angle_usable(int model, int L, bool top) {
+    const double phi = ProfPhi(top ? 2 * L - 1 : 2 * L);
+    const bool below_zero = (model == API_Sand && top && phi < 0.0);
+    if (phi < 90.0 && !below_zero) return true;
+    const std::string_view criteria = model == Sand_Reese ? "Reese sand criteria"
+                                      : model == API_Sand ? "API sand criteria"
+                                                          : "cemented c-phi soil criteria";
+    // Enough decimals that an angle just past a limit does not print as the limit.
+    const double limit = below_zero ? 0.0 : 90.0;
+    int d = 2;
+    while (d < 8 && phi != limit && std::fabs(phi - limit) < 0.5 * std::pow(10.0, -d)) ++d;
+    Input_Message_Line m;
+    Message_Add(m, "Problem:  The friction angle entered at the ");
+    Message_Add(m, top ? "top" : "bottom");
+    Message_Add(m, " of soil layer ");
+    Message_Add_Int(m, L);
+    Message_Add(m, " (");
+    Message_Add(m, criteria);
+    Message_Add(m, ") is ");
+    Message_Add_Real(m, phi, d);
+    Message_Add(m, " degrees.");
+    Stop_Numbered_Input_Error(33, {Message_View(m),
+                                   below_zero ? "          The curve at the top of an API sand layer needs an angle of 0 "
+                                                "or more."
+                                              : "          The wedge and earth-pressure factors of its p-y curves need an "
+                                                "angle below 90 degrees."},
+                              "Solution: Enter friction angles above 0 and below 90 degrees for this layer.");
+    return false;
+}
+
 }  // namespace
 
 void Read_Soil_Layers() {
@@ -164,6 +206,9 @@ void Read_Soil_Layers() {
                 }
                 i_HB_Rock_Type(2 * L) = rock_type;
                 ProfGSI(2 * L) = ProfGSI(2 * L - 1);
+            }
+            if (model == Sand_Reese || model == API_Sand || model == Cemented_Silt) {
+                if (!friction_angle_usable(model, L, true) || !friction_angle_usable(model, L, false)) return;
             }
         }
         points += 2;

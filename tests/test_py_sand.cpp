@@ -621,8 +621,8 @@ TEST(PYSandRuns, ReeseSandConvergesWithReactionsOnTheCurve) {
 
 // The run of a sand layer of 99 degrees ends with input error 33 naming the
 // layer, not with a curve of NaN and every case blamed on its thrust
-// (runtime error 96); with the layering correction the correction refuses
-// the layer before any curve is formed.
+// (runtime error 96); with the layering correction on, the layer is refused
+// as read, before the correction or any curve is formed.
 TEST(PYSandRuns, AFrictionAngleOf99DegreesEndsTheRunWithInputError33) {
     zolva_test::Temp_Dir dir;
     const std::string base = Example("pipe_api_sand_uscs.in");
@@ -636,9 +636,9 @@ TEST(PYSandRuns, AFrictionAngleOf99DegreesEndsTheRunWithInputError33) {
     corrected.replace(corrected.find("LOADING"), 0, "6 20 70\n60 99 80\n60 99 80\n");
     corrected.replace(corrected.find("ComputeEIOnly NO\n"), 17, "ComputeEIOnly NO\nUseLayeringCorrection YES\n");
     const Case cases[] = {
-        {"API sand", With_Soil(base, "7 0 70\n60 99 0\n60 99 0\n"), "API sand criteria for layer 1."},
-        {"Reese sand", With_Soil(base, "6 0 70\n60 99 80\n60 99 80\n"), "Reese sand criteria for layer 1."},
-        {"Reese sand below API sand, layering correction", corrected, "Reese sand criteria for layer 2."},
+        {"API sand", With_Soil(base, "7 0 70\n60 99 0\n60 99 0\n"), "soil layer 1 (API sand criteria)"},
+        {"Reese sand", With_Soil(base, "6 0 70\n60 99 80\n60 99 80\n"), "soil layer 1 (Reese sand criteria)"},
+        {"Reese sand below API sand, layering correction", corrected, "soil layer 2 (Reese sand criteria)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -648,6 +648,82 @@ TEST(PYSandRuns, AFrictionAngleOf99DegreesEndsTheRunWithInputError33) {
         EXPECT_NE(r.log.find(c.criteria), std::string::npos);
         EXPECT_NE(r.report.find("Zolva ended prematurely due to input error number INP00033"), std::string::npos);
         for (const char* bad : {"NaN", "Not-a-N", "Runtime Error No. 96"}) {
+            EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;
+            EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
+        }
+    }
+}
+
+// The friction angles of Reese sand, API sand and cemented silt layers are
+// checked as entered, at the top and the bottom of every layer, when the
+// layers are read: a layer that reaches past the pile tip, or lies wholly
+// below it, still shapes the curves the pile uses (they interpolate between
+// the two angles), so an unusable angle there is input error 33 naming the
+// layer, the end and the angle as entered, not a normal run. Zero and
+// negative angles where the zero-angle errors apply keep those errors, and
+// angles just below 90 degrees still run to finite results.
+TEST(PYSandRuns, EnteredFrictionAnglesAreCheckedAtBothEndsOfEveryLayer) {
+    zolva_test::Temp_Dir dir;
+    // The example's pile is 60 ft long; its single layer is replaced.
+    const std::string base = Example("pipe_api_sand_uscs.in");
+    auto layers = [&](int n, const std::string& text) {
+        std::string in = base;
+        const std::size_t a = in.find("SOIL LAYERS"), e = in.find("LOADING");
+        return in.replace(a, e - a, "SOIL LAYERS\n" + std::to_string(n) + "\n" + text);
+    };
+    struct Case {
+        const char* name;
+        std::string input;
+        int status;           // 133, another input error, or -1 for a normal run (status 0 or a warning)
+        const char* problem;  // the problem line of input error 33
+    };
+    const Case cases[] = {
+        {"Reese sand from 30 to 70 ft, 99 degrees at its bottom below the tip",
+         layers(2, "7 0 30\n60 35 0\n60 35 0\n6 30 70\n60 35 80\n60 99 80\n"), 133,
+         "Problem:  The friction angle entered at the bottom of soil layer 2 (Reese sand criteria) is 99.00 degrees."},
+        {"Reese sand wholly below the tip, 120 degrees at its top",
+         layers(2, "7 0 70\n60 35 0\n60 35 0\n6 70 90\n60 120 0\n60 35 0\n"), 133,
+         "Problem:  The friction angle entered at the top of soil layer 2 (Reese sand criteria) is 120.00 degrees."},
+        {"API sand, 90.04 degrees at its bottom below the tip", layers(1, "7 0 70\n60 35 0\n60 90.04 0\n"), 133,
+         "Problem:  The friction angle entered at the bottom of soil layer 1 (API sand criteria) is 90.04 degrees."},
+        {"API sand, just past 90 degrees shown as entered", layers(1, "7 0 70\n60 90.0004 0\n60 35 0\n"), 133,
+         "Problem:  The friction angle entered at the top of soil layer 1 (API sand criteria) is 90.0004 degrees."},
+        {"API sand starting below 0 degrees", layers(1, "7 0 70\n60 -0.5 0\n60 35 0\n"), 133,
+         "Problem:  The friction angle entered at the top of soil layer 1 (API sand criteria) is -.50 degrees."},
+        {"cemented silt, exactly 90 degrees at its bottom below the tip",
+         layers(1, "15 0 70\n110 1500 35 0 0\n110 1500 90 0 0\n"), 133,
+         "Problem:  The friction angle entered at the bottom of soil layer 1 (cemented c-phi soil criteria) is 90.00 "
+         "degrees."},
+        // The zero-angle errors keep angles of 0 or less where they apply.
+        {"Reese sand starting below 0 degrees", layers(1, "6 0 70\n60 -5 80\n60 35 80\n"), 108, nullptr},
+        {"cemented silt starting at 0 degrees", layers(1, "15 0 70\n110 1500 0 0 0\n110 1500 35 0 0\n"), 110, nullptr},
+        {"API sand starting at 0 degrees", layers(1, "7 0 70\n60 0 0\n60 35 0\n"), -1, nullptr},
+        // Just below 90 degrees every model runs.
+        {"Reese sand of 89.9 degrees", layers(1, "6 0 70\n60 89.9 80\n60 89.9 80\n"), -1, nullptr},
+        {"API sand of 89.9 degrees", layers(1, "7 0 70\n60 89.9 0\n60 89.9 0\n"), -1, nullptr},
+        {"cemented silt of 89.9 degrees", layers(1, "15 0 70\n110 1500 89.9 0 0\n110 1500 89.9 0 0\n"), -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = zolva_test::Run_Input(c.input);
+        if (c.status < 0) {
+            EXPECT_LE(r.status, 0) << r.log;
+            EXPECT_NE(r.report.find("Computed Values of Pile Loading and Deflection"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.status, c.status) << r.log;
+        }
+        for (const std::string* text : {&r.report, &r.log}) {
+            EXPECT_EQ(text->find("**** Input Data Error No. 33 ****") != std::string::npos, c.status == 133);
+            if (c.problem) {
+                EXPECT_NE(text->find(c.problem), std::string::npos) << *text;
+            }
+        }
+        if (c.status == 133) {
+            EXPECT_NE(r.report.find("Zolva ended prematurely due to input error number INP00033"), std::string::npos);
+            // Refused as read: no curve was formed and no case solved.
+            EXPECT_EQ(r.plot.find("Line 10("), std::string::npos);
+        }
+        for (const char* bad : {"NaN", "Infinity"}) {
             EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;
             EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
         }
