@@ -217,6 +217,7 @@ bool Build_Curve(int t, double phi0_section) {
     const int m = i_Section_Model;
     const bool confined = Confined_Model();
     const bool strands = i_Steel_Law >= i_Steel_Law_3;
+    const double strain_limit = steel ? eps_lim : (confined ? rd_Eps_cu_Conf : 0.0038);
     double h = phi0;
     bool yielded_before = b_Steel_Yielded, cracked_before = b_Concrete_Cracked;
     // A strand section ends its curve when its compression zone has become
@@ -241,6 +242,9 @@ bool Build_Curve(int t, double phi0_section) {
             MC_Curvature(i, t) = MC_Curvature(i - 1, t) + h;
         }
         Find_Neutral_Axis(t);
+        // Past the crushing strain several depths balance the thrust; the
+        // point stays on the branch the curve has followed.
+        if (i_Error_Code != Search_Failure_Code) Follow_Curve_Branch(t, strain_limit);
         if (b_Steel_Yielded && !yielded_before && MC_Yield_Point(t) == 0) MC_Yield_Point(t) = i;
         if (b_Concrete_Cracked && !cracked_before && MC_Crack_Point(t) == 0) MC_Crack_Point(t) = i;
         yielded_before = b_Steel_Yielded;
@@ -262,11 +266,11 @@ bool Build_Curve(int t, double phi0_section) {
         if (b_Steel_Yielded) msg[2] = 'Y';
         bool ended = false;
         if (steel) {
-            ended = std::fmax(std::fabs(ec), std::fabs(MC_Tension_Strain(i, t))) >= eps_lim;
+            ended = std::fmax(std::fabs(ec), std::fabs(MC_Tension_Strain(i, t))) >= strain_limit;
         } else if (confined) {
-            ended = ec >= rd_Eps_cu_Conf;
+            ended = ec >= strain_limit;
         } else {
-            ended = ec >= 0.0038;
+            ended = ec >= strain_limit;
             if (strands) {
                 const bool shallow = MC_NA_Depth(i, t) < 0.1 * Slice_Section_Depth;
                 if (shallow && compression_zone_formed) {

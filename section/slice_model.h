@@ -199,6 +199,11 @@ void Compute_Casing_Moment();
 void Compute_HPile_Moment();
 void Compute_Steel_Pipe_Moment();
 void Find_Neutral_Axis(int& t);
+// After the search of point i_MC_Point (above 1) of curve t: when its depth
+// puts the strain of the end test at or past strain_limit and another depth
+// nearer the previous point's balances the thrust, the point takes the
+// nearest such depth, with its slice state; the curve stays on its branch.
+void Follow_Curve_Branch(int t, double strain_limit);
 void Compute_Total_Moment(int& t);
 void fn_Interp_MC_Curve(int& t, double& x, double& result, const MC_Table& X, const MC_Table& Y, int& n);
 

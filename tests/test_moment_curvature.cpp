@@ -374,18 +374,23 @@ void Prestressed_Square_24(Pile_Section_Record& sec, double prestress_lbs) {
 // cracking every point balances the thrust and its moment matches an
 // independent sliced model: the concrete parabola to f'c at 1.7 f'c / Ec, then
 // linear to 0.85 f'c at 0.0038, no tension; the PCI 270 strand curve at the
-// strand's strain plus its prestrain.
+// strand's strain plus its prestrain. Over its last points the curve keeps to
+// the model's balance nearest the previous point's depth: the search's depth
+// of point 137 at 99.1 kips of uplift (c = 2.49 in, strain 0.00406) used to
+// end the curve there on a moment of another branch, while c = 2.300 in
+// (0.00375, 4002.6 in-kip) carries it on to point 138.
 struct Uplift_Case {
     double prestress_lbs, thrust;
     int points;
     double nominal_moment;  // in-kips
+    double last_moment;     // in-kips
 };
 
 TEST_F(Moment_Curvature, PrestressedPileUnderUpliftGetsItsWholeCurve) {
-    const Uplift_Case cases[] = {{347.0, -99.144, 137, 3958.75},
-                                 {347.0, -24.786, 133, 4563.39},
-                                 {347000.0, -475.8912, 150, 207.08},
-                                 {347000.0, -446.148, 150, 547.65}};
+    const Uplift_Case cases[] = {{347.0, -99.144, 138, 3958.75, 4005.77},
+                                 {347.0, -24.786, 133, 4563.39, 4679.28},
+                                 {347000.0, -475.8912, 150, 207.08, 207.74},
+                                 {347000.0, -446.148, 150, 547.65, 548.76}};
     const double fc = 6.0, e0 = 1.7 * fc / (57.0 * std::sqrt(6000.0));
     const double ft = 0.004 * std::sqrt(6000.0), crack = -(1.0 - std::sqrt(1.0 - ft / fc)) * e0;
     for (const Uplift_Case& k : cases) {
@@ -443,6 +448,9 @@ TEST_F(Moment_Curvature, PrestressedPileUnderUpliftGetsItsWholeCurve) {
             EXPECT_NEAR(MC_Moment(i, 1), moment, 2e-4 * std::fabs(moment) + 1e-3) << "point " << i;
         }
         EXPECT_GE(checked, n - 4);
+        EXPECT_NEAR(MC_Moment(n, 1), k.last_moment, 0.005);
+        const int model_end = zolva_test::Follow_Last_Points(model, 1, 12, 0.0038, rd_Conc_Prestrain);
+        EXPECT_EQ(model_end, n < 150 ? n : 0);
     }
 }
 

@@ -119,7 +119,9 @@ TEST_F(Section_Equilibrium, ConfinedTensionPileKeepsEveryPointBalanced) {
 // 138, 53, 97 and 91 points. Every point past those balances the thrust, its
 // moment matches an independent sliced model with the printed confinement
 // values, and each curve runs on until the compression face reaches the
-// ultimate strain of the confined concrete (or to 150 points).
+// ultimate strain of the confined concrete (or to 150 points). At 400 kips
+// the search's depth of point 129 (c = 1.109 in, strain 0.00500) used to end
+// the curve, while c = 0.809 in (0.00365) continues it to point 131.
 struct Confined_Curve_Case {
     double thrust;
     int points_before;  // where the curve used to stop
@@ -169,7 +171,7 @@ TEST_F(Section_Equilibrium, ConfinedTensionPileCurvesEndOnlyWhereTheSectionFails
     const double ft = 0.0075 * std::sqrt(5000.0), crack = -(1.0 - std::sqrt(1.0 - ft / fc)) * e0;
 
     const Confined_Curve_Case cases[] = {
-        {-450.0, 138, 150, 356.4}, {-400.0, 53, 129, 1085.0}, {-300.0, 97, 121, 2445.1}, {0.0, 91, 106, 6271.4}};
+        {-450.0, 138, 150, 356.4}, {-400.0, 53, 131, 1085.0}, {-300.0, 97, 121, 2445.1}, {0.0, 91, 106, 6271.4}};
     int t = 0;
     for (const Confined_Curve_Case& k : cases) {
         ++t;
@@ -193,6 +195,10 @@ TEST_F(Section_Equilibrium, ConfinedTensionPileCurvesEndOnlyWhereTheSectionFails
             EXPECT_NEAR(Force_At_Point(t, i), k.thrust, 1e-3) << "point " << i;
             EXPECT_NEAR(MC_Moment(i, t), moment, 2e-4 * std::fabs(moment)) << "point " << i;
         }
+        // The last points keep to the model's balance nearest the previous
+        // point's depth, and the curve ends where that branch reaches the
+        // ultimate strain.
+        EXPECT_EQ(zolva_test::Follow_Last_Points(model, t, 12, ecu), n < 150 ? n : 0);
     }
 }
 

@@ -53,7 +53,8 @@ inline std::string Line_With(const std::string& text, const std::string& piece) 
 // concrete when `bars_displace_concrete`; a confined core inset by `cover` on
 // every side takes the `core` law, the rest of the concrete the `concrete`
 // law. Compression positive; force and moment (about mid-depth) in the units
-// of the laws times square inches.
+// of the laws times square inches. Past the crushing strain several depths
+// balance a thrust; a curve follows the one nearest its previous point's.
 struct Rectangle_Slices {
     double width = 0, depth = 0, cover = 0;
     bool bars_displace_concrete = true;
@@ -93,7 +94,81 @@ struct Rectangle_Slices {
             moment += f * arm;
         }
     }
+
+    // The depth c nearest `from` at which the force balances `thrust` at
+    // curvature phi, within `reach` of `from` (NaN when none): trial depths
+    // step away from `from` on both sides by depth / 4000, and every change
+    // of sign of the force less the thrust is halved; a change where the force
+    // only jumps across the thrust (a slice crushing) is no balance and the
+    // steps go on past it.
+    double Nearest_Balance(double phi, double thrust, double from, double reach) const {
+        auto residual = [&](double c) {
+            double f = 0.0, m = 0.0;
+            Force_And_Moment(phi, c, f, m);
+            return f - thrust;
+        };
+        const double balance_tol = 1e-6, step = depth / 4000.0;
+        const double r0 = residual(from);
+        if (std::fabs(r0) <= balance_tol) return from;
+        double last[2] = {from, from}, r_last[2] = {r0, r0};
+        for (int k = 1; k * step <= reach; ++k) {
+            double best = std::nan(""), best_distance = 1e300;
+            for (int side = 0; side < 2; ++side) {
+                const double c = from + (side == 0 ? 1.0 : -1.0) * k * step;
+                const double r = residual(c);
+                if ((r < 0.0) != (r_last[side] < 0.0)) {
+                    double a = last[side], b = c, ra = r_last[side];
+                    for (int n = 0; n < 80; ++n) {
+                        const double mid = 0.5 * (a + b), rm = residual(mid);
+                        if ((rm < 0.0) == (ra < 0.0)) {
+                            a = mid;
+                            ra = rm;
+                        } else {
+                            b = mid;
+                        }
+                    }
+                    const double root = 0.5 * (a + b);
+                    if (std::fabs(residual(root)) <= 1e-3 && std::fabs(root - from) < best_distance) {
+                        best = root;
+                        best_distance = std::fabs(root - from);
+                    }
+                }
+                last[side] = c;
+                r_last[side] = r;
+            }
+            if (!std::isnan(best)) return best;
+        }
+        return std::nan("");
+    }
 };
+
+// Follows curve t of the last section analysed over its last `count` points
+// with `model`: from the depth of the point before them, each point takes the
+// model's balance nearest the previous one, and its depth, moment and
+// compression-face strain (phi c + `prestrain`) must match the curve's. The
+// model's curve ends where that strain reaches `strain_limit` or the moment is
+// not positive; returns its last point (0 when it does not end by the curve's
+// last point).
+inline int Follow_Last_Points(const Rectangle_Slices& model, int t, int count, double strain_limit,
+                              double prestrain = 0.0) {
+    using namespace zolva;
+    const int n = MC_Num_Points(t), first = n - count + 1 < 2 ? 2 : n - count + 1;
+    const double thrust = MC_Thrust_List(t);
+    double c = MC_NA_Depth(first - 1, t);
+    for (int i = first; i <= n; ++i) {
+        const double phi = MC_Curvature(i, t);
+        c = model.Nearest_Balance(phi, thrust, c, model.depth);
+        EXPECT_FALSE(std::isnan(c)) << "point " << i;
+        if (std::isnan(c)) return 0;
+        double force = 0.0, moment = 0.0;
+        model.Force_And_Moment(phi, c, force, moment);
+        EXPECT_NEAR(MC_NA_Depth(i, t), c, 1e-4) << "point " << i;
+        EXPECT_NEAR(MC_Moment(i, t), moment, 2e-4 * std::fabs(moment)) << "point " << i;
+        EXPECT_NEAR(MC_Compression_Strain(i, t), phi * c + prestrain, 1e-8) << "point " << i;
+        if (phi * c + prestrain >= strain_limit || moment <= 0.0) return i;
+    }
+    return 0;
+}
 
 class Section_Test : public ::testing::Test {
 protected:
