@@ -212,11 +212,10 @@ bool solve_case(int c) {
         Dist_Load_Node(i) = 0.0;
     }
     if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
-    Start_Special_Trial(false);
-    if (i_Error_Code > 0) return false;
-
+    // The case starts as the load case of its head condition does.
+    int j = 0;
     double Pk = 0.0;
-    const int j = Update_Special_Trial_EI(Pk);
+    Start_Case_Solution(j, Pk);
     if (i_Error_Code > 0) return false;
 
     // Every case starts its own relaxation countdown: no stiffness depends

@@ -223,7 +223,6 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
     write_text_and_int(Message_Stream, "Computing lateral response of pile for load number ", n);
     // The warning counts run on from the echo and the cases before: the
     // status and the closing summary cover the whole run.
-    Clear_Deflections();
     if (b_UseLRFD) {
         for (int i = 1; i <= 505; ++i) {
             Q_Node(i) = 0.0;
@@ -236,21 +235,8 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
             Dist_Load_Node(i) = q;
         }
     }
-    Set_Starting_Soil_Moduli();
-    Compute_PY_Rock_Starting_Moduli();
-    if (i_Error_Code > 0) return false;
-
     set_head_conditions(n);
-
-    Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-    // The stiffness update reads each section's curves at the section's own
-    // thrust levels; j only says whether there are curves to read.
-    j = fn_Case_Thrust_Level(Pk);
-    if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
-        Update_Nodal_EI(j, Pk);
-        if (i_Error_Code > 0) return false;
-    }
-    Compute_PY_Curves_At_Nodes();
+    Start_Case_Solution(j, Pk);
     return i_Error_Code <= 0;
 }
 
@@ -576,6 +562,29 @@ void Clear_Trial_Loads_And_Maxima() {
     Clear_Deflections();
     rd_Tip_Shear = 0.0;
     Clear_Trial_Maxima();
+}
+
+void Start_Case_Solution(int& j, double& Pk) {
+    Clear_Deflections();
+    // Every node starts from the elastic stiffness of its placement, which
+    // the massive-rock model reads as the pile's own (an analysis before may
+    // have left the stiffness of another node placement or thrust there).
+    for (int i = 1; i <= Num_Nodes; ++i) EI_Elastic_Node(i) = EI_Node(i);
+    Set_Starting_Soil_Moduli();
+    Compute_PY_Rock_Starting_Moduli();
+    if (i_Error_Code > 0) return;
+    Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
+    // The stiffness update reads each section's curves at the section's own
+    // thrust levels; j only says whether there are curves to read.
+    j = fn_Case_Thrust_Level(Pk);
+    if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
+        Update_Nodal_EI(j, Pk);
+        if (i_Error_Code > 0) return;
+    }
+    // The first solve takes every layer's modulus at zero deflection, not
+    // the starting modulus: started that stiff, a section near cracking can
+    // crack in the first iterations and settle on another solution.
+    Compute_PY_Curves_At_Nodes();
 }
 
 void Start_Special_Trial(bool with_py_curves) {

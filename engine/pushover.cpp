@@ -239,10 +239,10 @@ void Compute_Pushover_Analysis() {
         // the table does not belong to this run.
         if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
 
-        Start_Special_Trial(false);
-        if (i_Error_Code > 0) return;
+        // The step starts as the load case of its head condition does.
+        int j = 0;
         double Pk = 0.0;
-        const int j = Update_Special_Trial_EI(Pk);
+        Start_Case_Solution(j, Pk);
         if (i_Error_Code > 0) return;
 
         // Every step starts its own relaxation countdown: no step's answer

@@ -99,8 +99,8 @@ int fn_Case_Thrust_Level(double Pk);
 // Starting secant moduli: 0 above the ground surface, 50000 at and below it.
 void Set_Starting_Soil_Moduli();
 // The first moduli of the "Vuggy LS" layers that hold nodes (the starting
-// pass of the analyses after the load cases, which leaves "MassRock" layers
-// to the first iteration). Callers test i_Error_Code.
+// pass of the buckling trials and the trial lengths, which leaves "MassRock"
+// layers to the pass at zero deflection). Callers test i_Error_Code.
 void Compute_Vuggy_Limestone_Starting_Moduli();
 // Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
 // PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left
@@ -119,6 +119,16 @@ void Clear_Trial_Maxima();
 // Distributed loads, deflections, tip shear and the largest moment, stress
 // and shear cleared before a trial that starts from the unloaded pile.
 void Clear_Trial_Loads_And_Maxima();
+// The start of the solution of a load case, and of every pushover step and
+// pile-head stiffness case (each is the load case of its head condition),
+// once its nodes, loads, head condition and axial load are set: deflections
+// cleared, the elastic stiffness of the placement in EI_Elastic_Node, the
+// starting moduli with the first moduli of the rock layers, the nodal
+// stiffness at the thrust of rd_Axial_Load, and the moduli of every layer's
+// p-y curve at zero deflection. j and Pk return the thrust level and the
+// thrust (kips in US customary runs, else kN) of the iteration. Callers test
+// i_Error_Code.
+void Start_Case_Solution(int& j, double& Pk);
 // The start of a trial from zero deflection: deflections cleared, starting
 // moduli with the first moduli of the "Vuggy LS" layers and, with_py_curves,
 // the moduli of the p-y curves at the nodes for that zero deflection.

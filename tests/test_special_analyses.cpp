@@ -465,6 +465,92 @@ TEST(Pushover, ElasticPlasticPileMomentRisesToThePlasticMomentAndTheHingeStepIsF
     EXPECT_GT(plastic, 0);
 }
 
+// ---- Pushover steps and stiffness cases against the load cases -------------------------
+
+// A drilled shaft 60 in across and 10 ft long (8 bars of 1.128 in on a circle
+// with 3 in cover, 5000 psi concrete, the moment-curvature curve not adjusted
+// for softening) in an elastic subgrade of 311.778 pci. Held at a head
+// deflection of 1/6 in with zero slope, its head moment lies just below the
+// cracking moment: an iteration started stiffer than the soil's own moduli
+// cracks the head and settles on another solution.
+std::string Shaft_Near_Cracking_Input(const std::string& options, const std::string& loading,
+                                      const std::string& blocks) {
+    return "ZOLVAP11\nTITLE\nDrilled shaft near cracking in an elastic subgrade\n\n\n\n\nOPTIONS\nUnits USCS\n"
+           "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n300\nMaxDeflectionLimit\n100\n"
+           "ConvergenceTolerance\n0.00001\nPrintSummaryOnly NO\n1\n" +
+           No_Special_Analyses + options +
+           "END OPTIONS\nSECTIONS\n1\n1\n1\n10\n0\n60\n5000\n0.75\nUse default concrete tensile strength\n"
+           "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+           "Rebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1\n3\n0\nUnconfined Section\n"
+           "Do not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n"
+           "SOIL LAYERS\n1\n16 0 20\n62.4 311.778\n62.4 311.778\nLOADING\n" +
+           loading + blocks + "END\n";
+}
+
+// Each pushover step and each stiffness case is solved under the head
+// condition of a load case and must give that load case's answer: head shear,
+// head moment and largest moment within the convergence tolerance, whichever
+// analysis ran before it.
+TEST(SpecialAnalyses, PushoverStepsAndStiffnessCasesEqualTheLoadCaseOfTheirHeadCondition) {
+    Temp_Dir dir;
+    // The stiffness points of method 2 (3 points, arithmetic, 0.5 in and
+    // 0.005 rad) and a pushover of both fixities through the same deflections.
+    const double y[3] = {0.5 / 3, 1.0 / 3, 0.5}, theta[3] = {0.005 / 3, 0.01 / 3, 0.005};
+    std::ostringstream loading, pushover;
+    loading.precision(17);
+    pushover.precision(17);
+    // Cases 1-3: deflection y with zero slope; 4-6: slope theta with zero
+    // deflection; 7-9: deflection y with zero moment.
+    loading << "9\n";
+    for (int k = 0; k < 3; ++k) loading << k + 1 << " 5 " << y[k] << " 0 0 1 1\n";
+    for (int k = 0; k < 3; ++k) loading << k + 4 << " 5 0 " << theta[k] << " 0 1 1\n";
+    for (int k = 0; k < 3; ++k) loading << k + 7 << " 4 " << y[k] << " 0 0 1 1\n";
+    pushover << "PILE PUSHOVER ANALYSIS  DATA\n2\n2\n3\n" << y[0] << "\n" << y[1] << "\n" << y[2] << "\n0\n";
+    const Run_Result r = Run_Input(Shaft_Near_Cracking_Input(
+        "ComputeKmatrix YES\nComputePushover YES\n", loading.str(),
+        "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.005\n" + pushover.str()));
+    ASSERT_EQ(r.status, 0) << r.report;
+
+    const auto head = Plot_Records(r.plot, "Line 10(  1)");  // depth, y, slope, M, V of each load case
+    const auto summary = Plot_Records(r.plot, "Line 13:");   // head V, head y, largest M, largest V, rotation
+    ASSERT_EQ(head.size(), 9u);
+    ASSERT_EQ(summary.size(), 9u);
+    // The load case of 1/6 in stays uncracked at the head.
+    EXPECT_NEAR(head[0][4], 240591.0, 5.0);
+    EXPECT_NEAR(head[0][3], -1.12786e7, 100.0);
+
+    // Equal within the convergence tolerance (1e-5 in on 1/6 in and more).
+    auto expect_same = [](double special, double load_case, const char* what) {
+        EXPECT_NEAR(special, load_case, 1e-4 * std::fabs(load_case) + 1.0) << what;
+    };
+
+    const auto steps = Plot_Records(r.plot, "Line 17:");  // step, type, y, head V, largest M, largest V
+    const auto step_head = Plot_Records(r.plot, "Line 10po(  1)");
+    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(step_head.size(), 6u);
+    for (int s = 0; s < 6; ++s) {
+        const bool fixed = s >= 3;
+        const int c = fixed ? s - 3 : s + 6;  // the load case of the step's head condition
+        SCOPED_TRACE(std::string(fixed ? "fixed-head" : "free-head") + " step at " + std::to_string(y[s % 3]) + " in");
+        EXPECT_EQ(steps[s][1], fixed ? 5 : 4);
+        expect_same(steps[s][3], head[c][4], "head shear");
+        expect_same(step_head[s][3], head[c][3], "head moment");
+        expect_same(steps[s][4], std::fabs(summary[c][2]), "largest moment");
+    }
+
+    const auto K = Plot_Records(r.plot, "Line 15:");  // |V|, |M|, K22, K23, K32, K33, y, theta
+    ASSERT_EQ(K.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("stiffness point " + std::to_string(k + 1));
+        EXPECT_NEAR(K[k][6], y[k], 1e-7);
+        EXPECT_NEAR(K[k][7], theta[k], 1e-9);
+        expect_same(K[k][2], std::fabs(head[k][4]) / y[k], "K22");
+        expect_same(K[k][4], std::fabs(head[k][3]) / y[k], "K32");
+        expect_same(K[k][3], std::fabs(head[k + 3][4]) / theta[k], "K23");
+        expect_same(K[k][5], std::fabs(head[k + 3][3]) / theta[k], "K33");
+    }
+}
+
 // ---- Runs whose only analysis comes after the load cases ---------------------------------
 
 // A run with no load case to analyse (no LOADING block, or every case
