@@ -1,11 +1,14 @@
-// The command-line host: where the outputs go, the exit status, and that a
-// NAMES.DAT of the user's own is left alone.
+// The command-line host: where the outputs go, the exit status, that a
+// NAMES.DAT of the user's own is left alone, folders of any depth, and names
+// the file-name list cannot carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -93,5 +96,197 @@ TEST(Host, FolderNamedAsAnOutputIsNotListed) {
         EXPECT_NE(first, std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("**** Runtime Error No. 61 ****", first + 1), std::string::npos) << r.out;
         EXPECT_TRUE(std::filesystem::is_directory(taken));
+    }
+}
+
+namespace {
+
+// A folder `depth` levels below the current one, each name 100 characters,
+// made one level at a time so that its whole path may be longer than the
+// system takes in one call. Its names, outermost first.
+std::vector<std::string> make_deep_folder(int depth, const std::string& tag) {
+    std::vector<std::string> names;
+    const std::filesystem::path here = std::filesystem::current_path();
+    for (int k = 1; k <= depth; ++k) {
+        std::string name = tag + "_level_" + std::to_string(k) + "_";
+        name.resize(100, 'x');
+        std::filesystem::create_directory(name);
+        std::filesystem::current_path(name);
+        names.push_back(name);
+    }
+    std::filesystem::current_path(here);
+    return names;
+}
+
+std::string joined_path(const std::vector<std::string>& names) {
+    std::string path;
+    for (const std::string& n : names) path += n + "/";
+    return path;
+}
+
+// Runs `f` in the folder `names` below the current one, entered one level at
+// a time, and comes back.
+template <class F>
+void in_folder(const std::vector<std::string>& names, F f) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    for (const std::string& n : names) std::filesystem::current_path(n);
+    f();
+    std::filesystem::current_path(here);
+}
+
+// The line after the first line that begins with `label`.
+std::string line_after(const std::string& text, const std::string& label) {
+    const std::vector<std::string> lines = Lines_Of(text);
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+        if (lines[k].rfind(label, 0) == 0) return lines[k + 1];
+    return "";
+}
+
+// The report without the lines that differ from run to run or from folder
+// to folder: the date and time and the path to the files.
+std::string report_results(const std::string& report) {
+    std::string out;
+    const std::vector<std::string> lines = Lines_Of(report);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].find("Date:") != std::string::npos) continue;
+        if (k > 0 && lines[k - 1].rfind("Path to file locations", 0) == 0) continue;
+        out += lines[k] + "\n";
+    }
+    return out;
+}
+
+// Whether the folder shown in a report header is the user's folder (never
+// the host's working folder)
+// `folder` (a full path ending in "/") or, when that does not fit a name
+// field of 256 characters beside the file name `name`, ".../" and an end of
+// it, whole folder names, as long as fits.
+void expect_shown_folder(const std::string& shown, const std::string& folder, const std::string& name) {
+    if (folder.size() + name.size() <= 256) {
+        EXPECT_EQ(shown, folder);
+        return;
+    }
+    ASSERT_EQ(shown.rfind(".../", 0), 0u) << shown;
+    const std::string end = shown.substr(3);
+    ASSERT_GE(folder.size(), end.size());
+    EXPECT_EQ(folder.substr(folder.size() - end.size()), end) << shown;
+    EXPECT_LE(shown.size() + name.size(), 256u) << shown;
+    // No further folder name would have fitted.
+    const std::size_t before = folder.rfind('/', folder.size() - end.size() - 1);
+    EXPECT_GT(shown.size() + (folder.size() - end.size() - before - 1) + name.size(), 256u - 1) << shown;
+}
+
+}  // namespace
+
+// An input in a folder of any depth runs as in a short folder: the same
+// results, the outputs beside the input (or in a deep output folder), and a
+// report header and run-message file that show the user's own folders (their
+// ends, as far as the 256-character name field holds) and file names.
+TEST(Host, RunsInFoldersOfAnyDepthAndShowsTheUsersFolder) {
+    std::string short_report;
+    {
+        Temp_Dir dir;
+        Write_File("pile.in", Elastic_Pile);
+        ASSERT_EQ(Run_Host("pile.in").exit_code, 0);
+        short_report = report_results(Read_File("pile.report"));
+    }
+    struct Case {
+        int input_depth, output_depth;  // an output depth of -1: no --out-dir
+    };
+    // 2 levels: a full path that fits the field; 3: over 256 characters;
+    // 45: over 4096 characters, more than the system takes in one path.
+    for (const Case c : {Case{0, -1}, Case{3, -1}, Case{45, -1}, Case{3, 45}, Case{45, 2}}) {
+        SCOPED_TRACE("input depth " + std::to_string(c.input_depth) + ", output depth " +
+                     std::to_string(c.output_depth));
+        Temp_Dir dir;
+        const std::vector<std::string> in_names = make_deep_folder(c.input_depth, "project");
+        const std::vector<std::string> out_names =
+            c.output_depth < 0 ? in_names : make_deep_folder(c.output_depth, "results");
+        in_folder(in_names, [] { Write_File("pile.in", Elastic_Pile); });
+        const std::string root = std::filesystem::current_path().string() + "/";
+        std::string args = joined_path(in_names) + "pile.in";
+        if (c.output_depth >= 0) args += " --out-dir " + joined_path(out_names);
+        Host_Result r = Run_Host(args);
+        EXPECT_EQ(r.exit_code, 0) << r.out.substr(r.out.size() > 600 ? r.out.size() - 600 : 0);
+        EXPECT_NE(listing_line(r.out, "report:").find(joined_path(out_names) + "pile.report"), std::string::npos);
+        std::string report, log;
+        in_folder(out_names, [&] {
+            report = Read_File("pile.report");
+            log = Read_File("pile.log");
+            EXPECT_TRUE(File_Exists("pile.plot"));
+        });
+        EXPECT_EQ(report_results(report), short_report);
+        expect_shown_folder(line_after(report, "Path to file locations:"), root + joined_path(in_names), "pile.in");
+        EXPECT_NE(report.find("Name of input data file:      pile.in\n"), std::string::npos);
+        EXPECT_NE(report.find("Name of output report file:   pile.report\n"), std::string::npos);
+        EXPECT_NE(report.find("Name of plot output file:     pile.plot\n"), std::string::npos);
+        EXPECT_NE(report.find("Name of runtime message file: pile.log\n"), std::string::npos);
+        const std::string label = "Path to file locations:       ";
+        const std::size_t at = log.find(label);
+        ASSERT_NE(at, std::string::npos);
+        const std::string shown = log.substr(at + label.size(), log.find('\n', at) - at - label.size());
+        expect_shown_folder(shown, root + joined_path(out_names), "pile.report");
+        EXPECT_NE(log.find("Name of runtime message file: pile.log\n"), std::string::npos);
+    }
+}
+
+// In a deep folder the engine still compares the files themselves: a plot
+// file that is a link to the report is refused, the earlier report is kept,
+// and nothing is listed as written.
+TEST(Host, DeepFolderStillRefusesTwoNamesOfOneFile) {
+    Temp_Dir dir;
+    const std::vector<std::string> names = make_deep_folder(45, "project");
+    std::string report;
+    in_folder(names, [&] {
+        Write_File("pile.in", Elastic_Pile);
+        Write_File("pile.report", "an earlier report\n");
+        std::filesystem::create_symlink("pile.report", "pile.plot");
+    });
+    Host_Result r = Run_Host(joined_path(names) + "pile.in");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.out.find("status 293: runtime error No. 93"), std::string::npos) << r.out;
+    EXPECT_EQ(listing_line(r.out, "report:"), "report:       (not written)");
+    EXPECT_EQ(listing_line(r.out, "run messages:"), "run messages: (not written)");
+    in_folder(names, [&] {
+        EXPECT_EQ(Read_File("pile.report"), "an earlier report\n");
+        EXPECT_FALSE(File_Exists("pile.log"));
+    });
+}
+
+// A name that NAMES.DAT cannot carry (a line break or carriage return would
+// split its line and shift the names after it; a blank at the end of the
+// input's name would be dropped from its field, so another file would be
+// read) is refused with exit 2, and no file or folder is made or changed:
+// an existing file named like the name's first line keeps its contents.
+TEST(Host, RefusesNamesThatWouldBreakTheNamesList) {
+    struct Case {
+        std::string input, args, message;
+    };
+    const Case cases[] = {
+        {"victim\nz.in", "'victim\nz.in' --out-dir o", "line break or carriage return"},
+        {"victim\rz.in", "'victim\rz.in' --out-dir o", "line break or carriage return"},
+        {"pile.in", "pile.in --out-dir 'o/victim\nz'", "line break or carriage return"},
+        {"pile.in", "pile.in --out-dir 'o/new\rfolder'", "line break or carriage return"},
+        {"victim.in ", "'victim.in ' --out-dir o", "ends in a blank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Temp_Dir dir;
+        std::filesystem::create_directory("o");
+        Write_File("o/victim", "keep\n");
+        Write_File("victim.in", Elastic_Pile);
+        Write_File(c.input, Elastic_Pile);
+        std::vector<std::string> before;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(".")) before.push_back(e.path().string());
+        Host_Result r = Run_Host(c.args);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Nothing was written."), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("status "), std::string::npos) << r.out;  // the engine was not called
+        std::vector<std::string> after;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(".")) after.push_back(e.path().string());
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(Read_File("o/victim"), "keep\n");
     }
 }
