@@ -515,9 +515,11 @@ int fn_Case_Thrust_Level(double Pk) {
     return Section_Tables_Built() ? std::max(1, thrust_level(Pk)) : 0;
 }
 
+// A node on the ground surface (within the depth tolerance) is in the soil.
 void Set_Starting_Soil_Moduli() {
-    for (int i = 1; i <= Num_Nodes; ++i)
-        Es_Node(i) = Depth_Node(i) < rd_Ground_Surface_Depth ? 0.0 : Starting_Soil_Modulus();
+    const double start = Starting_Soil_Modulus();
+    const double ground = rd_Ground_Surface_Depth - Depth_Tolerance();
+    for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = Depth_Node(i) < ground ? 0.0 : start;
 }
 
 void Compute_Vuggy_Limestone_Starting_Moduli() {

@@ -294,7 +294,7 @@ bool Set_Up_Point(int layer, int i, int d, double s, Cem_Silt_Point& q) {
     if (i_Error_Code > 0) return false;
     q.at_node = b_AtNode;
     rd_Cohesion = q.c;
-    if (q.c < 1e-10 && q.D > XLayerTop(layer)) {
+    if (q.c < 1e-10 && q.D > XLayerTop(layer) + Depth_Tolerance()) {
         Stop_No_Cohesion(layer, q);
         return false;
     }

@@ -70,7 +70,7 @@ bool Set_Up_Point(int layer, int i, Vuggy_Point& q, PY_Warnings& warnings) {
     if (i_Error_Code > 0) return false;
     rd_Avg_Unit_Weight = q.gamma;
 
-    if (q.D > XLayerTop(layer)) {
+    if (q.D > XLayerTop(layer) + Depth_Tolerance()) {
         // Half of 1000 and 2500 psi.
         const double lo = si ? 500.0 * KPa_Per_Psi : 500.0;
         const double hi = si ? 1250.0 * KPa_Per_Psi : 1250.0;
