@@ -396,6 +396,19 @@ TEST(SoilLayers, ADepthThatDiffersFromAnInterfaceByRoundingIsOnIt) {
         int layer = 2;
         EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(node, layer), fn_k_rm_at_Depth_X(exact, layer)) << units;
         EXPECT_EQ(i_Error_Code, 0) << units;
+        // Two modifier rows at the interface: the lower row holds on it.
+        b_UsePYModifiers = true;
+        i_Num_PY_Modifier_Rows = 3;
+        const double rows[3][3] = {{0.0, 1.0, 1.0}, {exact, 0.8, 2.0}, {exact, 0.6, 3.0}};
+        for (int r = 1; r <= 3; ++r) {
+            XPYMod(r) = rows[r - 1][0];
+            PMult(r) = rows[r - 1][1];
+            YMult(r) = rows[r - 1][2];
+        }
+        EXPECT_DOUBLE_EQ(fn_p_Multiplier_at_Depth_X(node), 0.6) << units;
+        EXPECT_DOUBLE_EQ(fn_y_Multiplier_at_Depth_X(node), 3.0) << units;
+        b_UsePYModifiers = false;
+        i_Num_PY_Modifier_Rows = 0;
 
         // The ground surface at the interface depth: the node is in the soil.
         Reset_Soil_State(18.0 * L, units);
