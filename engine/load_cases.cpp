@@ -21,12 +21,18 @@
 #include "engine/subsystems.h"
 #include "report/report.h"
 #include "soil/soil.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
 namespace {
 
-constexpr double Starting_Soil_Modulus = 50000.0;
+// The soil modulus every node below the ground surface starts from, which a
+// frozen-soil layer keeps for good: 50000 lb/in^2 in both unit systems.
+constexpr double Starting_Soil_Modulus_US = 50000.0;
+double Starting_Soil_Modulus() {
+    return iunits == i_SI ? Starting_Soil_Modulus_US * KPa_Per_Psi : Starting_Soil_Modulus_US;
+}
 
 void dashes(Output_Stream& s, int n) {
     for (int i = 0; i < n; ++i) Out_A(s, "-");
@@ -495,9 +501,11 @@ int fn_Case_Thrust_Level(double Pk) {
     return Section_Tables_Built() ? std::max(1, thrust_level(Pk)) : 0;
 }
 
+// A node on the ground surface (within the depth tolerance) is in the soil.
 void Set_Starting_Soil_Moduli() {
-    for (int i = 1; i <= Num_Nodes; ++i)
-        Es_Node(i) = Depth_Node(i) < rd_Ground_Surface_Depth ? 0.0 : Starting_Soil_Modulus;
+    const double start = Starting_Soil_Modulus();
+    const double ground = rd_Ground_Surface_Depth - Depth_Tolerance();
+    for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = Depth_Node(i) < ground ? 0.0 : start;
 }
 
 void Compute_Vuggy_Limestone_Starting_Moduli() {

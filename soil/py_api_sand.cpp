@@ -17,6 +17,7 @@
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -324,7 +325,8 @@ double fn_API_Sand_Default_k(double phi, double gamma, int units) {
     }
     if (units != 1 && units != 2) return 0.0;
     const double p = phi * Degrees_Per_Radian;
-    const bool below_water = (units == 1) ? (gamma <= 0.045) : (gamma <= 12.225);
+    // 0.045 lb/in^3 (77.76 pcf).
+    const bool below_water = gamma <= ((units == 1) ? 0.045 : 0.045 * KN_M3_Per_Pci);
     double k;
     if (below_water) {
         if (p < 27.6423) k = 10.206825192482938 * p / 27.6423;

@@ -21,6 +21,7 @@
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -72,7 +73,8 @@ double Default_k(double c, double phi, double gamma) {
     const bool si = (iunits == i_SI);
     const bool cyclic = b_CyclicLoading;
     static constexpr double Bound_US[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static constexpr double Bound_SI[3] = {47.8803, 95.7606, 191.5212};
+    static constexpr double Bound_SI[3] = {Bound_US[0] * KPa_Per_Psi, Bound_US[1] * KPa_Per_Psi,
+                                           Bound_US[2] * KPa_Per_Psi};
     static constexpr double Kc_US[2][4] = {{250, 500, 1000, 2000}, {100, 200, 400, 800}};
     static constexpr double Kc_SI[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4},
                                            {27144.71, 54289.4, 108578.9, 217157.7}};
@@ -85,7 +87,9 @@ double Default_k(double c, double phi, double gamma) {
         }
     }
     const double kc = si ? Kc_SI[cyclic ? 1 : 0][cls] : Kc_US[cyclic ? 1 : 0][cls];
-    const bool heavy = gamma > (si ? 12.225 : 0.04507112268518519);
+    // 77.8829 pcf.
+    constexpr double Gamma_Bound_US = 0.04507112268518519;
+    const bool heavy = gamma > (si ? Gamma_Bound_US * KN_M3_Per_Pci : Gamma_Bound_US);
     double kphi;
     if (phi <= 30.0) kphi = heavy ? (si ? 6786.18 : 25.0) : (si ? 5428.94 : 20.0);
     else if (phi <= 36.0) kphi = heavy ? (si ? 24430.24 : 90.0) : (si ? 16286.83 : 60.0);
@@ -290,7 +294,7 @@ bool Set_Up_Point(int layer, int i, int d, double s, Cem_Silt_Point& q) {
     if (i_Error_Code > 0) return false;
     q.at_node = b_AtNode;
     rd_Cohesion = q.c;
-    if (q.c < 1e-10 && q.D > XLayerTop(layer)) {
+    if (q.c < 1e-10 && q.D > XLayerTop(layer) + Depth_Tolerance()) {
         Stop_No_Cohesion(layer, q);
         return false;
     }

@@ -197,30 +197,35 @@ int Curves_Of_Layer(int layer, int directions) {
 
 // ---- Group-action multipliers ---------------------------------------------------------------
 
+// A depth within Depth_Tolerance of a row's depth is at that row.
 double fn_y_Multiplier_at_Depth_X(double& x) {
     const int n = i_Num_PY_Modifier_Rows > XPYMod.hi ? XPYMod.hi : i_Num_PY_Modifier_Rows;
-    if (!b_UsePYModifiers || n < 1 || x < XPYMod(1)) return 1.0;
+    const double tol = Depth_Tolerance();
+    auto at = [&](int r) { return std::fabs(x - XPYMod(r)) <= tol; };
+    if (!b_UsePYModifiers || n < 1 || x < XPYMod(1) - tol) return 1.0;
     if (n < 2) return 1.0;
     int r = 0;
     for (int k = 2; k <= n; ++k)
-        if (XPYMod(k) >= x) { r = k; break; }
+        if (XPYMod(k) >= x - tol) { r = k; break; }
     if (r == 0) return 1.0;
-    if (x == XPYMod(n)) return YMult(n);  // the last row, also when rows above it share its depth
-    if (x == XPYMod(r)) return (r < n && XPYMod(r + 1) == XPYMod(r)) ? YMult(r + 1) : YMult(r);
+    if (at(n)) return YMult(n);  // the last row, also when rows above it share its depth
+    if (at(r)) return (r < n && XPYMod(r + 1) == XPYMod(r)) ? YMult(r + 1) : YMult(r);
     return YMult(r - 1) + (YMult(r) - YMult(r - 1)) * (x - XPYMod(r - 1)) / (XPYMod(r) - XPYMod(r - 1));
 }
 
 double fn_p_Multiplier_at_Depth_X(double& x) {
     const int n = i_Num_PY_Modifier_Rows > XPYMod.hi ? XPYMod.hi : i_Num_PY_Modifier_Rows;
-    if (!b_UsePYModifiers || n < 1 || x < XPYMod(1)) return 1.0;
-    if (x > XPYMod(n)) return 1.0;
+    const double tol = Depth_Tolerance();
+    auto at = [&](int r) { return std::fabs(x - XPYMod(r)) <= tol; };
+    if (!b_UsePYModifiers || n < 1 || x < XPYMod(1) - tol) return 1.0;
+    if (x > XPYMod(n) + tol) return 1.0;
     if (n == 1) return PMult(1);
     int r = 0;
     for (int k = 2; k <= n; ++k)
-        if (XPYMod(k) >= x) { r = k; break; }
+        if (XPYMod(k) >= x - tol) { r = k; break; }
     if (r == 0) return 1.0;
-    if (x == XPYMod(n)) return PMult(n);
-    if (x == XPYMod(r)) return (r < n && XPYMod(r + 1) == XPYMod(r)) ? PMult(r + 1) : PMult(r);
+    if (at(n)) return PMult(n);
+    if (at(r)) return (r < n && XPYMod(r + 1) == XPYMod(r)) ? PMult(r + 1) : PMult(r);
     return PMult(r - 1) + (PMult(r) - PMult(r - 1)) * (x - XPYMod(r - 1)) / (XPYMod(r) - XPYMod(r - 1));
 }
 

@@ -17,6 +17,7 @@
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -35,7 +36,7 @@ constexpr double Tangent_Denominator = 3.0000000000000004e-05;
 constexpr double No_Strength = 1e-10;
 // Cohesion above which a strength warning is recorded (1250 psf).
 constexpr double Warn_Cohesion_US = 8.680555555555555;
-constexpr double Warn_Cohesion_SI = 59.850323725416665;
+constexpr double Warn_Cohesion_SI = Warn_Cohesion_US * KPa_Per_Psi;
 
 // The values of one p-y point.
 struct Soft_Clay_Point {
@@ -70,9 +71,11 @@ double Soft_Clay_p(const Soft_Clay_Point& q, double y) {
 // Default eps50 by cohesion class; false when c is not a number.
 bool Default_E50(double c, double& eps50) {
     const bool si = (iunits == i_SI);
-    const double b1 = si ? 23.94012949016667 : 3.4722222222222223;
-    const double b2 = si ? 47.88025898033334 : 6.944444444444445;
-    const double b3 = si ? 191.52103592133335 : 27.77777777777778;
+    // 500, 1000 and 4000 psf.
+    constexpr double b1_us = 3.4722222222222223, b2_us = 6.944444444444445, b3_us = 27.77777777777778;
+    const double b1 = si ? b1_us * KPa_Per_Psi : b1_us;
+    const double b2 = si ? b2_us * KPa_Per_Psi : b2_us;
+    const double b3 = si ? b3_us * KPa_Per_Psi : b3_us;
     if (c < b1) eps50 = 0.02;
     else if (c >= b1 && c < b2) eps50 = 0.01;
     else if (c >= b2 && c < b3) eps50 = 0.005;

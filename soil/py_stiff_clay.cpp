@@ -24,6 +24,7 @@
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -88,8 +89,12 @@ int Strength_Class(double c, const double (&bound)[3]) {
 
 // Class bounds of the cohesion (psi, kPa): 1000, 2000 and 4000 psf.
 constexpr double Bounds_US[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr double Bounds_SI_With_Water[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-constexpr double Bounds_SI_Without_Water[3] = {47.88025694, 95.76051388, 191.5210278};
+constexpr double Bounds_SI[3] = {Bounds_US[0] * KPa_Per_Psi, Bounds_US[1] * KPa_Per_Psi, Bounds_US[2] * KPa_Per_Psi};
+// Cohesion outside 500 to 8000 psf records a strength warning (psi, kPa).
+constexpr double Warn_Low_US = 3.4722222222222223;
+constexpr double Warn_High_US = 55.55555555555556;
+constexpr double Warn_Low_SI = Warn_Low_US * KPa_Per_Psi;
+constexpr double Warn_High_SI = Warn_High_US * KPa_Per_Psi;
 // Default eps50 by strength class.
 constexpr double Default_E50[4] = {0.011, 0.007, 0.005, 0.004};
 // Default k by strength class (pci; kN/m3).
@@ -284,10 +289,10 @@ bool With_Water_Read(int layer, int i, bool& first, double& c_prev, Stiff_Clay_P
         return false;
     }
     if (!on_boundary) {
-        if (!si && q.c < 3.4722222222222223) warnings.Record(3051);
-        if (!si && q.c > 55.55555555555556) warnings.Record(3052);
-        if (si && q.c < 23.940129) warnings.Record(3053);
-        if (si && q.c > 383.04206667) warnings.Record(3054);
+        if (!si && q.c < Warn_Low_US) warnings.Record(3051);
+        if (!si && q.c > Warn_High_US) warnings.Record(3052);
+        if (si && q.c < Warn_Low_SI) warnings.Record(3053);
+        if (si && q.c > Warn_High_SI) warnings.Record(3054);
     }
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -304,7 +309,7 @@ bool With_Water_Read(int layer, int i, bool& first, double& c_prev, Stiff_Clay_P
     }
     rd_Avg_Cohesion = q.ca;
 
-    const int cls = Strength_Class(q.c, si ? Bounds_SI_With_Water : Bounds_US);
+    const int cls = Strength_Class(q.c, si ? Bounds_SI : Bounds_US);
     bool default_k = false;
     q.k = Layer_k(layer, q.D, default_k, true);
     if (default_k) q.k = Default_k(cls, true);
@@ -476,16 +481,16 @@ bool Without_Water_Read(int layer, int i, bool with_k, Stiff_Clay_Point& q, PY_W
     }
     if (!on_boundary) {
         const int base = with_k ? 3261 : 3061;
-        if (!si && q.c < 3.4722222222222223) warnings.Record(base);
-        if (!si && q.c > 55.55555555555556) warnings.Record(base + 1);
-        if (si && q.c < 23.94) warnings.Record(base + 2);
-        if (si && q.c > 383.04) warnings.Record(base + 3);
+        if (!si && q.c < Warn_Low_US) warnings.Record(base);
+        if (!si && q.c > Warn_High_US) warnings.Record(base + 1);
+        if (si && q.c < Warn_Low_SI) warnings.Record(base + 2);
+        if (si && q.c > Warn_High_SI) warnings.Record(base + 3);
     }
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
     rd_Avg_Unit_Weight = q.gamma;
 
-    const int cls = Strength_Class(q.c, si ? Bounds_SI_Without_Water : Bounds_US);
+    const int cls = Strength_Class(q.c, si ? Bounds_SI : Bounds_US);
     q.eps50 = fn_E50_at_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
     if (q.eps50 <= 0.0 && cls > 0) q.eps50 = Default_E50[cls - 1];

@@ -17,6 +17,7 @@
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -69,9 +70,10 @@ bool Set_Up_Point(int layer, int i, Vuggy_Point& q, PY_Warnings& warnings) {
     if (i_Error_Code > 0) return false;
     rd_Avg_Unit_Weight = q.gamma;
 
-    if (q.D > XLayerTop(layer)) {
-        const double lo = si ? 3447.38 : 500.0;
-        const double hi = si ? 8618.445 : 1250.0;
+    if (q.D > XLayerTop(layer) + Depth_Tolerance()) {
+        // Half of 1000 and 2500 psi.
+        const double lo = si ? 500.0 * KPa_Per_Psi : 500.0;
+        const double hi = si ? 1250.0 * KPa_Per_Psi : 1250.0;
         if (q.su < lo) warnings.Record(308);
         if (q.su > hi) warnings.Record(308);
     }

@@ -19,6 +19,7 @@
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -178,8 +179,8 @@ bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q, PY_Warnings& warnings) {
             Stop_No_Strength(layer);
             return false;
         }
-        if (si && q.qur < 689.5) warnings.Record(3073);
-        if (si && q.qur > 3447.5) warnings.Record(3074);
+        if (si && q.qur < 100.0 * KPa_Per_Psi) warnings.Record(3073);
+        if (si && q.qur > 500.0 * KPa_Per_Psi) warnings.Record(3074);
     }
     q.RQD = fn_RQD_at_Depth_X(q.D);
     if (i_Error_Code > 0) return false;

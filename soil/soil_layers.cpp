@@ -4,17 +4,20 @@
 #include <cmath>
 
 #include "engine/model/node_arrays.h"
+#include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/model/soil_tables.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
+#include "soil/unit_factors.h"
 
 namespace zolva {
 
 namespace {
 
 // Gives the layers their ranges among the points Depth_Node(1..m), whose
-// depths increase with the index. A point on an interface belongs to the
+// depths increase with the index. A point on an interface (within
+// Depth_Tolerance of it, whatever the rounding of either) belongs to the
 // lower layer, except the deepest point when deepest_to_upper is set (the
 // pile tip, which keeps the layer above it); the last layer that holds a
 // point takes every point down to m; points above the ground surface belong
@@ -26,15 +29,18 @@ void Assign_Points_To_Layers(int m, bool deepest_to_upper) {
     if (m > Depth_Node.hi) m = Depth_Node.hi;
     const int n = i_Number_of_Layers < 0 ? 0 : (i_Number_of_Layers > 80 ? 80 : i_Number_of_Layers);
 
+    const double tol = Depth_Tolerance();
+    const double deepest = Depth_Node(m);
     int last = 0;
     for (int L = 1; L <= n; ++L) {
         int k = 1;
-        while (k <= m && Depth_Node(k) < XLayerTop(L)) ++k;
+        while (k <= m && Depth_Node(k) < XLayerTop(L) - tol) ++k;
         if (k > m) break;  // the layer lies below the deepest point: it and those below hold none
-        if (Depth_Node(k) <= XLayerBottom(L)) {
+        if (Depth_Node(k) <= XLayerBottom(L) + tol) {
             i_TopNodeInLayer(L) = k;
             last = L;
-            if (XLayerBottom(L) > Depth_Node(m) || (deepest_to_upper && XLayerBottom(L) == Depth_Node(m))) break;
+            if (XLayerBottom(L) > deepest + tol) break;
+            if (deepest_to_upper && std::fabs(XLayerBottom(L) - deepest) <= tol) break;
         }
     }
     if (last == 0) return;
@@ -52,6 +58,8 @@ void Assign_Points_To_Layers(int m, bool deepest_to_upper) {
 
 }  // namespace
 
+double Depth_Tolerance() { return iunits == i_SI ? 1e-6 * Meters_Per_Inch : 1e-6; }
+
 // The deepest node is the pile tip.
 void Assign_Nodes_To_Layers() {
     Assign_Points_To_Layers(Num_Nodes, true);
@@ -62,7 +70,8 @@ void Assign_Nodes_To_Layers() {
 // depths are printed with it; only a depth at the pile tip keeps the upper
 // layer, as the tip node does.
 void Assign_PY_Output_Depths_To_Layers(int& m) {
-    const bool deepest_at_tip = m >= 1 && m <= Depth_Node.hi && Depth_Node(m) == PileLength * std::cos(PileBatter);
+    const bool deepest_at_tip = m >= 1 && m <= Depth_Node.hi &&
+                                std::fabs(Depth_Node(m) - PileLength * std::cos(PileBatter)) <= Depth_Tolerance();
     Assign_Points_To_Layers(m, deepest_at_tip);
 }
 

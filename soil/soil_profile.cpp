@@ -20,8 +20,13 @@ namespace {
 
 // A value below this counts as not given at an interface.
 constexpr double Not_Given = 1e-20;
-// Distance within which a depth lies on a profile point.
-constexpr double On_Point = 1e-6;
+// Fraction of the increment by which the deepest node may lie below the
+// unit-weight data.
+constexpr double Below_Data_Fraction = 1e-6;
+
+// Depths within Depth_Tolerance of each other are one depth: a node and a
+// profile point that differ by rounding only.
+bool Same_Depth(double a, double b) { return std::fabs(a - b) <= Depth_Tolerance(); }
 
 // Writes "text" followed by v in F0.d and the closing text, ending the line.
 void Text_Value_Line(Output_Stream& s, std::string_view text, double v, int d, std::string_view tail) {
@@ -73,16 +78,17 @@ struct Profile_Value {
 Profile_Value Whole_Profile_Lookup(const Profile_Real& v, double x, Interface_Rule rule, bool tip_rule) {
     Profile_Value r;
     const int n = i_Num_Soil_Points;
+    const double tol = Depth_Tolerance();
     int i = 0;
     for (int k = 2; k <= n; ++k) {
-        if (ProfDepth(k) >= x) { i = k; break; }
+        if (ProfDepth(k) >= x - tol) { i = k; break; }
     }
     if (i == 0) { r.below = true; return r; }
-    if (x == ProfDepth(n)) { r.v = v(n); return r; }
-    if (x == ProfDepth(i)) {
+    if (Same_Depth(x, ProfDepth(n))) { r.v = v(n); return r; }
+    if (Same_Depth(x, ProfDepth(i))) {
         if (i < n && ProfDepth(i + 1) == ProfDepth(i)) {
             const double u = v(i), w = v(i + 1);
-            if (tip_rule && x == PileLength) { r.v = u; return r; }
+            if (tip_rule && Same_Depth(x, PileLength)) { r.v = u; return r; }
             if (rule == Interface_Rule::E50) r.v = (u < Not_Given) ? ((w < Not_Given) ? u : w) : (u + w) / 2.0;
             else r.v = Interface_Mean(u, w);
             return r;
@@ -310,20 +316,20 @@ double Strength_Lookup(double x, bool rock) {
 
     bool at_interface = false;
     for (int k = 2; k <= n - 1; ++k) {
-        if (std::fabs(x - ProfDepth(k)) <= On_Point) { at_interface = true; break; }
+        if (Same_Depth(x, ProfDepth(k))) { at_interface = true; break; }
     }
     b_AtNode = at_interface;
-    const bool at_tip = (x == PileLength);
+    const bool at_tip = Same_Depth(x, PileLength);
 
     int i = 0;
     for (int k = 2; k <= n; ++k) {
-        if (ProfDepth(k) + On_Point >= x) { i = k; break; }
+        if (ProfDepth(k) + Depth_Tolerance() >= x) { i = k; break; }
     }
     if (i == 0) {
         Report_Strength_Below_Data(x, rock);
         return 0.0;
     }
-    if (std::fabs(x - ProfDepth(n)) <= On_Point) return v(n);
+    if (Same_Depth(x, ProfDepth(n))) return v(n);
 
     if (!at_interface) {
         const double dz = ProfDepth(i) - ProfDepth(i - 1);
@@ -336,7 +342,7 @@ double Strength_Lookup(double x, bool rock) {
 
     int upper = 0;
     for (int k = 1; k <= i_Number_of_Layers - 1; ++k) {
-        if (std::fabs(x - XLayerBottom(k)) < On_Point && std::fabs(x - XLayerTop(k + 1)) < On_Point) {
+        if (Same_Depth(x, XLayerBottom(k)) && Same_Depth(x, XLayerTop(k + 1))) {
             upper = k;
             break;
         }
@@ -410,16 +416,17 @@ double Trapezoid_Mean(const Profile_Real& depth, const Profile_Real& v, int m, d
     for (int i = 2; i <= m; ++i) {
         const double dz = depth(i) - depth(i - 1);
         if (depth(i) <= x) {
-            if (dz >= On_Point) sum += (v(i - 1) + v(i)) / 2.0 * dz / span;
+            if (dz >= Depth_Tolerance()) sum += (v(i - 1) + v(i)) / 2.0 * dz / span;
             continue;
         }
-        if (dz >= On_Point) {
+        if (dz >= Depth_Tolerance()) {
             const double vx = v(i - 1) + (v(i) - v(i - 1)) * (x - depth(i - 1)) / dz;
             sum += (v(i - 1) + vx) / 2.0 * (x - depth(i - 1)) / span;
         }
         return sum;
     }
-    const bool within = m >= 1 && (depth(m) >= x || x - ProfDepth(m) <= On_Point * rd_Increment_Length);
+    const bool within = m >= 1 && (depth(m) >= x || Same_Depth(x, depth(m)) ||
+                                   x - ProfDepth(m) <= Below_Data_Fraction * rd_Increment_Length);
     done = within;
     return sum;
 }
@@ -523,13 +530,14 @@ double fn_HB_qu_at_Depth_X(double& x) { return Strength_Lookup(x, true); }
 double fn_k_rm_at_Depth_X(double& x, int& layer) {
     const int n = i_Num_Soil_Points;
     if (n < 1) return 0.0;
+    const double tol = Depth_Tolerance();
     int i = n;
     for (int j = 2; j <= n; ++j) {
-        if (ProfDepth(j - 1) < x && x <= ProfDepth(j)) { i = j; break; }
+        if (ProfDepth(j - 1) + tol < x && x <= ProfDepth(j) + tol) { i = j; break; }
     }
-    if (x == ProfDepth(n)) return ProfKrm(n);
-    if (x == ProfDepth(i)) {
-        if (x == PileLength) return ProfKrm(i);
+    if (Same_Depth(x, ProfDepth(n))) return ProfKrm(n);
+    if (Same_Depth(x, ProfDepth(i))) {
+        if (Same_Depth(x, PileLength)) return ProfKrm(i);
         if (i < n && ProfDepth(i + 1) == ProfDepth(i) && ProfKrm(i + 1) > 0.0) return ProfKrm(i + 1);
         return ProfKrm(i);
     }
@@ -543,7 +551,7 @@ double fn_k_rm_at_Depth_X(double& x, int& layer) {
 double fn_Ei_at_Depth_X(int& layer, double& x) {
     if (layer < 1 || 2 * layer > 80) { i_Error_Code = 99; return 0.0; }
     const double top = ProfDepth(2 * layer - 1), bottom = ProfDepth(2 * layer);
-    if (x > bottom || bottom - top <= 0.0) {
+    if (x > bottom + Depth_Tolerance() || bottom - top <= 0.0) {
         i_Error_Code = 99;  // reported by the caller
         return 0.0;
     }
@@ -579,16 +587,19 @@ double fn_qc_at_Depth_X(int& layer, double& x) {
 double fn_Unit_Weight_at_Depth_X(double& x) {
     const int m = i_Num_Unit_Weight_Points;
     const double g = rd_Ground_Surface_Depth;
-    if (x < g) return 0.0;
-    if (x - g < On_Point) return First_Positive_Unit_Weight();
+    const double tol = Depth_Tolerance();
+    if (x < g - tol) return 0.0;
+    if (x - g < tol) return First_Positive_Unit_Weight();
+    // A depth on an interface takes the value of the layer below it.
     for (int i = 2; i <= m; ++i) {
-        if (ProfGammaDepth(i) > x) {
+        if (ProfGammaDepth(i) > x + tol) {
             const double dz = ProfGammaDepth(i) - ProfGammaDepth(i - 1);
             if (dz <= 0.0) return ProfGamma(i);
             return ProfGamma(i - 1) + (ProfGamma(i) - ProfGamma(i - 1)) * (x - ProfGammaDepth(i - 1)) / dz;
         }
     }
-    if (m >= 1 && (x == ProfGammaDepth(m) || std::fabs(x - ProfDepth(m)) <= On_Point * rd_Increment_Length))
+    if (m >= 1 && (Same_Depth(x, ProfGammaDepth(m)) ||
+                   std::fabs(x - ProfDepth(m)) <= Below_Data_Fraction * rd_Increment_Length))
         return ProfGamma(m);
     Report_Unit_Weight_Below_Data(x);
     return 0.0;
@@ -596,8 +607,8 @@ double fn_Unit_Weight_at_Depth_X(double& x) {
 
 double fn_Avg_Unit_Weight_to_Depth_X(double& x) {
     const double g = rd_Ground_Surface_Depth;
-    if (x < g) return 0.0;
-    if (x - g < On_Point) return First_Positive_Unit_Weight();
+    if (x < g - Depth_Tolerance()) return 0.0;
+    if (x - g < Depth_Tolerance()) return First_Positive_Unit_Weight();
     bool done = false;
     const double sum = Trapezoid_Mean(ProfGammaDepth, ProfGamma, i_Num_Unit_Weight_Points, x, done);
     if (!done) Report_Unit_Weight_Below_Data(x);
@@ -606,8 +617,8 @@ double fn_Avg_Unit_Weight_to_Depth_X(double& x) {
 
 double fn_Avg_Cu_to_Depth_X(double& x) {
     const double g = rd_Ground_Surface_Depth;
-    if (x < g) return 0.0;
-    if (x - g < On_Point) return fn_c(x);
+    if (x < g - Depth_Tolerance()) return 0.0;
+    if (x - g < Depth_Tolerance()) return fn_c(x);
     bool done = false;
     const double sum = Trapezoid_Mean(ProfDepth, ProfCohesion, i_Num_Soil_Points, x, done);
     if (done) return sum;

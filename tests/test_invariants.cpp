@@ -5,7 +5,9 @@
 // its equilibrium check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,32 +45,144 @@ std::string without_date(const std::string& report) {
     return out;
 }
 
-}  // namespace
 
-TEST(Invariants, USCustomaryAndSIGiveTheSamePile) {
+// Runs a US customary input and its SI twin, each in a folder of its own,
+// expects them to end with their statuses and every node record of their plots to
+// agree after conversion within tol of the largest value of its field, and
+// gives back the US customary records.
+std::vector<std::vector<double>> expect_same_pile(const std::string& us_input, const std::string& si_input,
+                                                  const std::string& name, int status_us = 0, int status_si = 0,
+                                                  double tol = 2e-5) {
     Run_Result us, si;
     {
         Temp_Dir dir;
-        us = Run_Input(example("pipe_elastic_subgrade_uscs.in"));
+        us = Run_Input(us_input);
     }
     {
         Temp_Dir dir;
-        si = Run_Input(example("pipe_elastic_subgrade_si.in"));
+        si = Run_Input(si_input);
     }
-    ASSERT_EQ(us.status, 0) << us.log;
-    ASSERT_EQ(si.status, 0) << si.log;
+    EXPECT_EQ(us.status, status_us) << name << "\n" << us.log;
+    EXPECT_EQ(si.status, status_si) << name << "\n" << si.log;
     auto a = node_records(us.plot), b = node_records(si.plot);
-    ASSERT_EQ(a.size(), b.size());
-    ASSERT_EQ(a.size(), 202u);  // two cases of 101 nodes
+    EXPECT_EQ(a.size(), b.size()) << name;
+    if (a.size() != b.size()) return a;
     // in -> m, rad, in-lb -> kN-m, lb -> kN, lb/in -> kN/m, lb-in^2 -> kN-m^2
     const double in = 0.0254, lb = 4.4482216152605e-3;
     const double factor[7] = {in, in, 1.0, lb * in, lb, lb / in, lb * in * in};
     double scale[7] = {};
     for (const auto& r : a)
         for (int k = 0; k < 7; ++k) scale[k] = std::max(scale[k], std::fabs(r[k] * factor[k]));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (int k = 0; k < 7; ++k)
-            EXPECT_NEAR(a[i][k] * factor[k], b[i][k], 2e-5 * scale[k]) << "record " << i << " field " << k;
+    // The worst record of every field.
+    for (int k = 0; k < 7; ++k) {
+        std::size_t worst = 0;
+        double most = -1.0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const double d = std::fabs(a[i][k] * factor[k] - b[i][k]);
+            if (d > most) {
+                most = d;
+                worst = i;
+            }
+        }
+        if (!a.empty()) {
+            EXPECT_NEAR(a[worst][k] * factor[k], b[worst][k], tol * scale[k])
+                << name << ": record " << worst << " field " << k;
+        }
+    }
+    return a;
+}
+
+// A number written with ten significant digits.
+std::string num(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+// The text with the first occurrence of `what` replaced by `with`.
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+const char* const Elastic_Subgrade_US = "16 0 70\n62.4 50\n62.4 50";
+const char* const Elastic_Subgrade_SI = "16 0 21.336\n9.802 13572.36\n9.802 13572.36";
+
+}  // namespace
+
+TEST(Invariants, USCustomaryAndSIGiveTheSamePile) {
+    auto a = expect_same_pile(example("pipe_elastic_subgrade_uscs.in"), example("pipe_elastic_subgrade_si.in"),
+                              "elastic subgrade");
+    EXPECT_EQ(a.size(), 202u);  // two cases of 101 nodes
+}
+
+// Frozen soil keeps the starting soil modulus, 50000 lb/in^2 in both unit
+// systems: the pile rests on a Winkler foundation of that modulus.
+TEST(Invariants, FrozenSoilIsTheSameFoundationInBothUnitSystems) {
+    const std::string us = replaced(example("pipe_elastic_subgrade_uscs.in"), Elastic_Subgrade_US, "18 0 70");
+    const std::string si = replaced(example("pipe_elastic_subgrade_si.in"), Elastic_Subgrade_SI, "18 0 21.336");
+    auto rows = expect_same_pile(us, si, "frozen soil");
+    ASSERT_EQ(rows.size(), 202u);
+    const double V = 20000.0, Es = 50000.0, EI = 29.0e6 * 2549.35;
+    const double lambda = std::pow(Es / (4.0 * EI), 0.25);
+    EXPECT_NEAR(rows[0][1], 2.0 * V * lambda / Es, 0.01 * 2.0 * V * lambda / Es);  // free head deflection
+    EXPECT_NEAR(rows[101][1], V * lambda / Es, 0.01 * V * lambda / Es);             // fixed head deflection
+}
+
+// API sand of 77.8 pcf lies above the water table (0.045 lb/in^3, 77.76 pcf)
+// in both unit systems and takes the same default k.
+TEST(Invariants, APISandDefaultKIsTheSameInBothUnitSystems) {
+    const double kn_m3_per_pcf = 4.4482216152605e-3 / std::pow(0.0254, 3) / 1728.0;
+    const std::string us = replaced(example("pipe_elastic_subgrade_uscs.in"), Elastic_Subgrade_US,
+                                    "7 0 70\n77.8 35 0\n77.8 35 0");
+    const std::string g = num(77.8 * kn_m3_per_pcf);
+    const std::string si = replaced(example("pipe_elastic_subgrade_si.in"), Elastic_Subgrade_SI,
+                                    "7 0 21.336\n" + g + " 35 0\n" + g + " 35 0");
+    expect_same_pile(us, si, "API sand");
+}
+
+// A node on a layer interface belongs to the lower layer in both unit
+// systems, whichever way the depths of the interface and of the node round:
+// 10.8 ft is 129.60000000000002 in, the node 108 x 1.2 = 129.6 in, while in SI
+// the interface is given as 3.29184 m (the node's depth exactly) or a hair
+// deeper.
+TEST(Invariants, ANodeOnALayerInterfaceIsInTheSameLayerInBothUnitSystems) {
+    const double in = 0.0254, lb = 4.4482216152605e-3, psi = lb / (in * in), pcf = lb / (in * in * in) / 1728.0;
+    auto input = [&](bool si, const std::string& interface) {
+        auto len = [&](double ft) { return si ? num(ft * 12.0 * in) : num(ft); };
+        auto stress = [&](double v_psi) { return si ? num(v_psi * psi) : num(v_psi); };
+        auto clay = [&](double c_psf) { return si ? num(55.0 * pcf) + " " + num(c_psf / 144.0 * psi) + " 0.01"
+                                                  : "55 " + num(c_psf) + " 0.01"; };
+        auto rock = [&](double qu, double Eir, int rqd) {
+            return (si ? num(140.0 * pcf) : std::string("140")) + " " + stress(qu) + " " + stress(Eir) + " " +
+                   std::to_string(rqd) + " 0.0005";
+        };
+        const double area = 40.644355, inertia = 1514.63729;
+        std::string t = "ZOLVAP11\nTITLE\n18 in pipe, soft clay over weak rock\nnode 109 on the interface\n\n\n\n";
+        t += "OPTIONS\nUnits " + std::string(si ? "SI" : "USCS") +
+             "\nComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n200\nIterationsLimit\n100\n"
+             "MaxDeflectionLimit\n" + std::string(si ? "2.54" : "100") + "\nConvergenceTolerance\n" +
+             std::string(si ? "2.54E-7" : "0.00001") + "\nPrintSummaryOnly NO\n1\nEND OPTIONS\n";
+        t += "SECTIONS\n1\n1\n11\n" + len(20) + "\n3\n" + stress(29.0e6) + "\n";
+        t += si ? "457.2\n457.2\n19.05\n19.05\n" : "18\n18\n0.75\n0.75\n";
+        const double a = si ? area * 645.16 : area, i = si ? inertia * std::pow(25.4, 4) : inertia;
+        t += num(a) + "\n" + num(a) + "\n" + num(i) + "\n" + num(i) + "\n";
+        t += "SOIL LAYERS\n2\n1 0 " + interface + "\n" + clay(750) + "\n" + clay(1160) + "\n";
+        t += "10 " + interface + " " + len(30) + "\n" + rock(460, 50000, 60) + "\n" + rock(850, 280000, 70) + "\n";
+        t += "LOADING\n1\n1 1 " + (si ? num(4700 * lb) + " " + num(375000 * lb * in) + " " + num(100000 * lb)
+                                        : std::string("4700 375000 100000")) +
+             " 1 1\nEND\n";
+        return t;
+    };
+    const std::string us = input(false, "10.8");
+    for (const char* interface : {"3.29184", "3.2918400000000005"}) {
+        // qur above 500 psi: the strength warning of weak rock, 3072 or 3074.
+        auto rows = expect_same_pile(us, input(true, interface), std::string("interface at ") + interface, -3072, -3074);
+        ASSERT_EQ(rows.size(), 201u);
+        EXPECT_NEAR(rows[108][0], 129.6, 1e-9);
+    }
 }
 
 TEST(Invariants, ElasticSubgradePileMatchesTheClosedForm) {

@@ -363,5 +363,64 @@ TEST(SoilLayers, AnOutputDepthOnAnInterfaceBelongsToTheLowerLayerWhateverDepthsF
     EXPECT_EQ(i_TopNodeInLayer(2), 0);
 }
 
+// A node whose depth differs from an interface by rounding only (10.8 ft is
+// 129.60000000000002 in, the node 108 x 1.2 = 129.6 in; in SI 3.2918400000000005
+// m against 3.29184 m) lies on the interface: it belongs to the lower layer,
+// and every property lookup gives it the interface's values, in both unit
+// systems; so does a node on a ground surface that rounds the same way.
+TEST(SoilLayers, ADepthThatDiffersFromAnInterfaceByRoundingIsOnIt) {
+    for (int units : {1, 2}) {
+        const double L = units == 2 ? 0.0254 : 1.0;  // inches in the length unit of the run
+        const double interface = units == 2 ? 10.8 * 0.3048 : 10.8 * 12.0;
+        Reset_Soil_State(18.0 * L, units);
+        Add_Layer(SoftClay, 0, interface);
+        Add_Layer(WeakRock, interface, 360.0 * L);
+        Set_Prop(ProfGamma, 1, 0.03, 0.03);
+        Set_Prop(ProfGamma, 2, 0.08, 0.08);
+        Set_Prop(ProfCohesion, 1, 5.0, 8.0);
+        Set_Prop(ProfCohesion, 2, 460.0, 850.0);
+        Set_Prop(ProfRQD, 2, 60.0, 70.0);
+        Set_Prop(ProfKrm, 2, 0.0005, 0.0005);
+        Set_Nodes(200, 240.0 * L);
+        double node = Depth_Node(109), exact = interface;
+        ASSERT_NE(node, exact) << units;  // the case of the rounding
+        ASSERT_NEAR(node, exact, 1e-12);
+        Assign_Nodes_To_Layers();
+        EXPECT_EQ(i_BottomNodeInLayer(1), 108) << units;
+        EXPECT_EQ(i_TopNodeInLayer(2), 109) << units;
+        EXPECT_DOUBLE_EQ(fn_c(node), fn_c(exact)) << units;
+        EXPECT_TRUE(b_AtNode) << units;
+        EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(node), fn_RQD_at_Depth_X(exact)) << units;
+        EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(node), 60.0) << units;
+        EXPECT_DOUBLE_EQ(fn_Unit_Weight_at_Depth_X(node), 0.08) << units;
+        int layer = 2;
+        EXPECT_DOUBLE_EQ(fn_k_rm_at_Depth_X(node, layer), fn_k_rm_at_Depth_X(exact, layer)) << units;
+        EXPECT_EQ(i_Error_Code, 0) << units;
+        // Two modifier rows at the interface: the lower row holds on it.
+        b_UsePYModifiers = true;
+        i_Num_PY_Modifier_Rows = 3;
+        const double rows[3][3] = {{0.0, 1.0, 1.0}, {exact, 0.8, 2.0}, {exact, 0.6, 3.0}};
+        for (int r = 1; r <= 3; ++r) {
+            XPYMod(r) = rows[r - 1][0];
+            PMult(r) = rows[r - 1][1];
+            YMult(r) = rows[r - 1][2];
+        }
+        EXPECT_DOUBLE_EQ(fn_p_Multiplier_at_Depth_X(node), 0.6) << units;
+        EXPECT_DOUBLE_EQ(fn_y_Multiplier_at_Depth_X(node), 3.0) << units;
+        b_UsePYModifiers = false;
+        i_Num_PY_Modifier_Rows = 0;
+
+        // The ground surface at the interface depth: the node is in the soil.
+        Reset_Soil_State(18.0 * L, units);
+        Add_Layer(Sand, interface, 360.0 * L);
+        Set_Prop(ProfGamma, 1, 0.03, 0.03);
+        Set_Nodes(200, 240.0 * L);
+        Assign_Nodes_To_Layers();
+        EXPECT_EQ(i_TopNodeInLayer(1), 109) << units;
+        EXPECT_DOUBLE_EQ(fn_Unit_Weight_at_Depth_X(node), 0.03) << units;
+        EXPECT_DOUBLE_EQ(fn_Avg_Unit_Weight_to_Depth_X(node), 0.03) << units;
+    }
+}
+
 }  // namespace
 }  // namespace zolva
