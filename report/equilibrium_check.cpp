@@ -4,7 +4,18 @@
 // lever arm and the axial load on the deflection difference; change of shear
 // against the net lateral load), keeps the largest imbalances and, one point
 // past the tip, reports the verification line or warning 5501.
+//
+// The imbalance of a segment is a sum of large terms that cancel: its moments
+// and shears are differences of deflections times EI / h^2, and a pile that
+// deflects far as a rigid body (a short pile in soft soil, or near its buckling
+// load) has terms many orders above the moments they leave. The deflections
+// carry the rounding of the elimination, which grows with the number of nodes
+// and is largest where the head equations close it, so a solution in
+// equilibrium misses it by up to some Num_Nodes x eps x (the sum of the terms'
+// sizes). An imbalance within that bound (with a margin of 4) is rounding and
+// tells nothing of the solution; only an imbalance beyond it counts.
 
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 
@@ -19,10 +30,30 @@
 
 namespace zolva {
 
+namespace {
+
+// Largest moment imbalance of the walk that lies beyond the rounding bound of
+// its own segment (0 while none does); the walk of every case starts it anew.
+double rd_Eq_Moment_Beyond_Rounding = 0.0;
+
+// Sizes of the terms of the moment of node j as the check takes it: EI / h^2
+// times the deflections of its second difference, with the moment prescribed
+// at the head and the tip moment added where the boundary gives it.
+double Moment_Term_Sizes(int j, double h2) {
+    const double y_above = j == 1 ? rd_Y_Above_Head_1 : Y_Node(j - 1);
+    double s = std::fabs(EI_Node(j)) * (std::fabs(y_above) + 2.0 * std::fabs(Y_Node(j)) + std::fabs(Y_Node(j + 1))) / h2;
+    if (j == 1) s += std::fabs(rd_Mtop_Spec);
+    if (j == Num_Nodes) s += std::fabs(rd_Tip_Moment);
+    return s;
+}
+
+}  // namespace
+
 void Check_Solution_Equilibrium(int& i, int& mode) {
     constexpr double Equilibrium_Relative_Limit = 1e-6;
     constexpr double Equilibrium_Moment_Floor_US = 1.0;         // in-lb
     constexpr double Equilibrium_Moment_Floor_SI = 0.00011298;  // kN-m, the same moment
+    constexpr double Equilibrium_Rounding_Margin = 4.0;
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
     const double P = rd_Axial_Load;
@@ -59,6 +90,29 @@ void Check_Solution_Equilibrium(int& i, int& mode) {
     const double Mi = h * (v_in + P * s_in + 0.5 * h * w2) + P * (Y_Node(i - 2) - Y_Node(i - 1)) +
                       (m_two_back - m_one_back);
 
+    // Rounding bound of Mi: the sizes of its terms, the moments and shears
+    // taken down to the deflections they are made of.
+    const double h2 = h * h;
+    const double aP = std::fabs(P);
+    double terms;
+    if (i <= 3) {
+        terms = std::fabs(EI_Node(1)) *
+                    (std::fabs(Y_Node(3)) + 2.0 * std::fabs(Y_Node(2)) + 2.0 * std::fabs(rd_Y_Above_Head_1) +
+                     std::fabs(rd_Y_Above_Head_2)) / (2.0 * h2) +
+                0.5 * aP * (std::fabs(Y_Node(2)) + std::fabs(rd_Y_Above_Head_1));
+    } else {
+        terms = 0.5 * (Moment_Term_Sizes(i - 1, h2) + Moment_Term_Sizes(i - 3, h2)) +
+                0.5 * aP * (std::fabs(Y_Node(i - 1)) + std::fabs(Y_Node(i - 3)));
+    }
+    terms += 0.5 * h2 * (std::fabs(Q_Node(i - 2)) + std::fabs(Es_Node(i - 2) * Y_Node(i - 2))) +
+             aP * (std::fabs(Y_Node(i - 2)) + std::fabs(Y_Node(i - 1))) + Moment_Term_Sizes(i - 2, h2) +
+             Moment_Term_Sizes(i - 1, h2);
+    double rounding = Equilibrium_Rounding_Margin * N * DBL_EPSILON * terms;
+    if (!std::isfinite(rounding)) rounding = 0.0;  // no bound: every imbalance counts
+    if (i == 3) rd_Eq_Moment_Beyond_Rounding = 0.0;
+    if (std::fabs(Mi) > rounding && std::fabs(Mi) > rd_Eq_Moment_Beyond_Rounding)
+        rd_Eq_Moment_Beyond_Rounding = std::fabs(Mi);
+
     if (std::fabs(Mi) > std::fabs(rd_Max_Moment_Imbalance)) {
         rd_Max_Moment_Imbalance = Mi;
         i_Max_Moment_Imbalance_Node = i;
@@ -74,15 +128,18 @@ void Check_Solution_Equilibrium(int& i, int& mode) {
         const double m_max = rd_Max_Moment_Imbalance;
         const double f_max = rd_Max_Force_Imbalance;
         // The moment imbalance decides. A solution in equilibrium misses it
-        // only by rounding, some 1e-11 of its largest moment; beyond a
-        // millionth of that moment it is a fault. The floor of 1 in-lb keeps
-        // the noise of a case with (almost) no moment from counting as a
-        // fault. The force imbalance is printed, but does not decide: the
-        // shears of the check are differences of moments, whose truncation
-        // error on a tapered or nonlinear pile is no fault of the solution.
+        // only by rounding: some 1e-11 of its largest moment, or more where
+        // the terms of a segment dwarf its moments (the bound above); beyond
+        // both a millionth of that moment and the segment's rounding bound it
+        // is a fault. The floor of 1 in-lb keeps the noise of a case with
+        // (almost) no moment from counting as a fault. The largest imbalance
+        // is printed as it is, within its bound or not. The force imbalance is
+        // printed, but does not decide: the shears of the check are
+        // differences of moments, whose truncation error on a tapered or
+        // nonlinear pile is no fault of the solution.
         const double floor = iunits == 2 ? Equilibrium_Moment_Floor_SI : Equilibrium_Moment_Floor_US;
         const double limit = std::fmax(floor, Equilibrium_Relative_Limit * std::fabs(rd_Max_Moment));
-        const bool balanced = std::fabs(m_max) <= limit;
+        const bool balanced = rd_Eq_Moment_Beyond_Rounding <= limit;
         if (!b_PrintSummaryOnly && !b_ComputeKmatrix && balanced) {
             Out_End(r);
             Out_Line(r, "Output Verification: Computed forces and moments are within specified convergence limits.");

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/model/case_results.h"
 #include "engine/model/run_state.h"
 #include "test_support.h"
 
@@ -437,4 +438,43 @@ TEST_F(HeldHeadStability, BucklingCapacityIsNeverAboveAnUnstableThrust) {
     EXPECT_EQ(all.report.find("Estimated capacity is limited"), std::string::npos);
     EXPECT_EQ(all.report.find("not stable"), std::string::npos);
     EXPECT_GT(Plot_Records(all.plot, "Line 17a:").at(0).size(), 1u);
+}
+
+TEST_F(HeldHeadStability, FreeHeadNearItsBucklingLoadIsInEquilibriumAtEveryIncrementCount) {
+    // A 10 ft pipe in 20 pci (E_s = 480 psi) at 0.95 of its free-head
+    // buckling load turns almost as a rigid body: its head deflects some 23 in
+    // while its moments are below 3e6 in-lb, so each segment's imbalance is
+    // the sum of terms of some 1e14 in-lb (EI / h^2 times the deflections)
+    // that cancel. The rounding of the elimination leaves an imbalance of
+    // several in-lb at 400 and 500 increments, above a millionth of the
+    // largest moment; it is rounding, not a fault: the head deflection meets
+    // the closed form, and no increment count warns.
+    const double Pcr = Buckling_Load(Pile{EI, 0, {{120.0, 480.0}}}, Head::Shear_Moment, 1e4);
+    EXPECT_NEAR(Pcr / 5.7568e5, 1.0, 1e-4);
+    const double P = 546896.487;
+    EXPECT_NEAR(P / Pcr, 0.95, 1e-4);
+    const double exact = Solve(Pile{EI, P, {{120.0, 480.0}}}, Head::Shear_Moment, 20000, 100000).y;
+    for (const int n : {200, 400, 500}) {
+        SCOPED_TRACE(n);
+        Pile_Run p;
+        p.length_ft = 10;
+        p.soil = "1\n16 0 30\n62.4 20\n62.4 20\n";
+        p.loads = {"1 1 20000 100000 546896.487 1 1"};
+        p.increments = n;
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(Make_Input(p));
+        EXPECT_EQ(r.status, 0) << r.report;
+        EXPECT_NE(r.report.find(Verified), std::string::npos);
+        EXPECT_EQ(r.report.find(" 5501 ****"), std::string::npos);
+        EXPECT_EQ(r.log.find("Solution ERROR 550"), std::string::npos);
+        const auto nodes = Plot_Records(r.plot, "Line 10(");
+        ASSERT_EQ(nodes.size(), std::size_t(n + 1));
+        EXPECT_NEAR(nodes[0][1] / exact, 1.0, 1.5e-3) << nodes[0][1] << " against " << exact;
+        Expect_Horizontal_Equilibrium(nodes, nodes.size(), "near buckling");
+        if (n >= 400) {
+            // The imbalance lies above the relative limit alone.
+            EXPECT_GT(std::fabs(zolva::rd_Max_Moment_Imbalance),
+                      1e-6 * std::fabs(zolva::Max_Moment_Summary_by_Case(1)));
+        }
+    }
 }

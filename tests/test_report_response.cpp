@@ -273,6 +273,9 @@ TEST_F(Report_Test, ReportEquilibriumWarningIsDecidedOnTheMomentImbalanceAgainst
         {"0.01 in-lb against moments of 25 in-lb: below the floor of 1 in-lb", 1.0, 3.6e-11, 1, false},
         {"0.01 kN-m against moments of 25 kN-m: above the SI floor", 1.0, 3.6e-11, 2, true},
         {"some 6 in-lb against moments of 25 in-lb", 1.0, 2.0e-8, 1, true},
+        // Deflections of some 2 in: the rounding of their terms is some 1e-3
+        // in-lb, so a few in-lb above the limit still warn.
+        {"some 8 in-lb against moments of 2.5e6 in-lb", 1.0e5, 2.7e-8, 1, true},
         {"the exact solution of a light load", 1.0, 0.0, 1, false},
         {"the exact solution of a light load, SI", 1.0, 0.0, 2, false},
     };
