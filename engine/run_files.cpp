@@ -180,7 +180,7 @@ void Open_Named_Files(Named_Files& f) {
 }
 
 bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second) {
-    File_Identity id[6];
+    File_Identity id[5];  // input, report, plot file, run-message file, NAMES.DAT
     id[0] = identity_of_open(f.input);
     if (f.input < 0) {
         // Not opened: the name may still be one of the outputs (one that

@@ -493,11 +493,10 @@ void refuse_file_name_clash(int a, int b) {
     Stop_Runtime_Error(93);
 }
 
-// Runtime error 61: an output cannot be created. Where the run-message file
-// is open the text goes there too.
+// Runtime error 61: an output cannot be created. The text goes to the
+// run-message file when it is open, and to the standard error stream (once:
+// while the run-message file is not open its text goes there already).
 void stop_output_not_created() {
-    // While the run-message file is not open its text goes to the
-    // standard error stream already; otherwise say it there too.
     write_runtime_error_block(61, "An output file (report, plot file or run-message file) cannot be created.");
     if (message_file) std::fprintf(stderr, "**** Runtime Error No. 61 ****\n\nAn output file cannot be created.\n");
     Stop_Runtime_Error(61);
