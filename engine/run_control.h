@@ -1,6 +1,8 @@
 // Values kept within one call of RUR.
 #pragma once
 
+#include <sys/types.h>
+
 namespace zolva {
 
 struct Run_Control_Record {
@@ -17,17 +19,28 @@ inline Run_Control_Record Run_Control;
 void Reset_Run_State();
 
 // The four files named in NAMES.DAT as Open_Named_Files leaves them: the
-// input open for reading, each output (report, plot file, run-message file)
-// open for writing but not yet emptied; -1 where a file could not be opened.
+// input open for reading (a regular file only), each output (report, plot
+// file, run-message file) open for writing but not yet emptied; -1 where a
+// file could not be opened. NAMES.DAT itself is known by the device and
+// inode of the list as it was read.
 struct Named_Files {
     int input = -1;
     int output[3] = {-1, -1, -1};
     bool created[3] = {};  // the output did not exist before this run opened it
+    bool names_list_known = false;
+    dev_t names_list_device = 0;
+    ino_t names_list_inode = 0;
 };
 void Open_Named_Files(Named_Files& f);
 
+// The files besides the four that no output may be, as Find_File_Name_Clash
+// names them in `first`.
+constexpr int Names_List_File = 5;      // NAMES.DAT itself
+constexpr int Engine_Library_File = 6;  // the library file the engine runs from
+
 // Whether two of the open files (input, report, plot file, run-message file:
-// 1..4) are one file, however their names are written; `first` and `second`
+// 1..4) are one file, however their names are written, or an output (2..4)
+// is NAMES.DAT or the engine's library file (5, 6); `first` and `second`
 // tell which. An input that could not be opened is compared by its name as
 // the system resolves it now.
 bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second);

@@ -9,13 +9,24 @@
 // output for writing without emptying it (created when missing), and two
 // open files with the same device and inode are one file. Only when all
 // differ are the outputs emptied. Character devices (/dev/null) hold no file
-// to lose and may be named more than once.
+// to lose and may be named more than once. NAMES.DAT itself and the engine's
+// own library file are never outputs either: emptying the list loses the
+// user's names, emptying the loaded library pulls the code from under the
+// caller.
+//
+// No open may wait: the input is opened only when it is a regular file (a
+// FIFO would block until some other program writes it), and every file is
+// opened without blocking and checked as opened.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -37,23 +48,51 @@ void path_of(const FString<256>& name, char (&path)[257]) {
     path[t.size()] = 0;
 }
 
+// Clears the no-wait flag of a file opened with it, so that reads and writes
+// behave as usual. False (and the file closed) when that fails.
+bool clear_no_wait(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) return true;
+    close(fd);
+    return false;
+}
+
 // Opens an output for writing without emptying it. `created` tells whether
 // this open made the file (it did not exist before, also when the name is a
-// link to a file that does not exist).
+// link to a file that does not exist). A FIFO that no program reads is not
+// waited for: it cannot be opened.
 int open_output(const char* path, int access, bool& created) {
     created = false;
-    int fd = open(path, access | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    access |= O_NONBLOCK | O_CLOEXEC;
+    int fd = open(path, access | O_CREAT | O_EXCL, 0666);
     if (fd >= 0) {
         created = true;
-        return fd;
+    } else if (errno == EEXIST) {
+        fd = open(path, access);
+        if (fd < 0 && errno == ENOENT) {
+            // A link whose target is missing: opening through it makes the target.
+            fd = open(path, access | O_CREAT, 0666);
+            if (fd >= 0) created = true;
+        }
     }
-    if (errno != EEXIST) return -1;
-    fd = open(path, access | O_CLOEXEC);
-    if (fd >= 0 || errno != ENOENT) return fd;
-    // A link whose target is missing: opening through it makes the target.
-    fd = open(path, access | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0) created = true;
+    if (fd < 0) return -1;
+    if (!clear_no_wait(fd)) return -1;
     return fd;
+}
+
+// Opens the input for reading when it is a regular file; -1 for anything
+// else (missing, a folder, a FIFO, a device), before any open that could wait.
+int open_input(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    // Checked again as opened: the name may have changed in between.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return clear_no_wait(fd) ? fd : -1;
 }
 
 struct File_Identity {
@@ -78,6 +117,45 @@ bool same_file(const File_Identity& a, const File_Identity& b) {
     return a.device == b.device && a.inode == b.inode;
 }
 
+// The engine's library file as the system mapped it into the process: the
+// mapping that holds this very routine, read from /proc/self/maps (device
+// "major:minor" in hex and inode of the file mapped). Unknown where the
+// system does not tell.
+File_Identity mapped_identity(const void* code) {
+    File_Identity id;
+    std::FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (!maps) return id;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(code);
+    char line[PATH_MAX + 256];
+    bool line_start = true;  // a line longer than the buffer is read in pieces: only its first is parsed
+    while (std::fgets(line, sizeof line, maps)) {
+        const bool parse = line_start;
+        line_start = std::strchr(line, '\n') != nullptr;
+        if (!parse) continue;
+        std::uintptr_t start = 0, end = 0;
+        unsigned major_no = 0, minor_no = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %*s %*s %x:%x %llu", &start, &end, &major_no,
+                        &minor_no, &inode) == 5 &&
+            start <= at && at < end) {
+            if (inode != 0) id = {true, false, makedev(major_no, minor_no), ino_t(inode)};
+            break;
+        }
+    }
+    std::fclose(maps);
+    return id;
+}
+
+// The engine's library file by the name it was loaded under (the program
+// itself when the engine is linked into it), as that name leads now.
+File_Identity loaded_name_identity(const void* code) {
+    Dl_info info;
+    struct stat st;
+    if (dladdr(code, &info) == 0 || !info.dli_fname || !info.dli_fname[0] || stat(info.dli_fname, &st) != 0)
+        return {};
+    return identity_of(st);
+}
+
 // Removes the file that `fd` holds open under `name`, found as the system
 // resolves the name, when it is still that file.
 void remove_created(const char* name, int fd) {
@@ -93,7 +171,7 @@ void remove_created(const char* name, int fd) {
 void Open_Named_Files(Named_Files& f) {
     char path[257];
     path_of(Input_File_Name, path);
-    f.input = open(path, O_RDONLY | O_CLOEXEC);
+    f.input = open_input(path);
     static const int access[3] = {O_RDWR, O_WRONLY, O_WRONLY};  // the report is read back by its stream
     for (int k = 0; k < 3; ++k) {
         path_of(*File_Names[k + 1], path);
@@ -102,7 +180,7 @@ void Open_Named_Files(Named_Files& f) {
 }
 
 bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second) {
-    File_Identity id[4];
+    File_Identity id[5];  // input, report, plot file, run-message file, NAMES.DAT
     id[0] = identity_of_open(f.input);
     if (f.input < 0) {
         // Not opened: the name may still be one of the outputs (one that
@@ -120,6 +198,20 @@ bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second) {
                 second = b + 1;
                 return true;
             }
+    // NAMES.DAT as it was read, then the library file: as mapped, and by the
+    // name it was loaded under (the two differ where the file was replaced
+    // after loading, or where the system reports the mapping by another device).
+    id[4] = f.names_list_known ? File_Identity{true, false, f.names_list_device, f.names_list_inode} : File_Identity{};
+    const void* code = reinterpret_cast<const void*>(&Find_File_Name_Clash);
+    const File_Identity library[2] = {mapped_identity(code), loaded_name_identity(code)};
+    for (int b = 1; b < 4; ++b) {
+        const bool is_list = same_file(id[4], id[b]);
+        if (is_list || same_file(library[0], id[b]) || same_file(library[1], id[b])) {
+            first = is_list ? Names_List_File : Engine_Library_File;
+            second = b + 1;
+            return true;
+        }
+    }
     return false;
 }
 

@@ -50,20 +50,30 @@ double wall_seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Reads line `n` of NAMES.DAT as a 256-character field. Returns 0 on success,
-// 1 at the end of the list (the name stays blank), 2 on a read error.
+// Reads one line of NAMES.DAT as a 256-character field. Returns 0 on
+// success, 1 at the end of the list (the name stays blank), 2 on a read
+// error, 3 when the line holds more name than the field (a character other
+// than a blank after column 256) or a NUL character: the name that would be
+// opened is then not the name written, and writing to it could overwrite
+// some other file.
 int read_name_line(std::FILE* f, FString<256>& name) {
-    char buf[1024];
+    constexpr int Field = 256;
+    char field[Field];
+    int kept = 0;
+    bool any = false, corrupted = false;
+    int c;
     name.clear();
-    if (!std::fgets(buf, sizeof buf, f)) return std::ferror(f) ? 2 : 1;
-    std::size_t n = std::strlen(buf);
-    bool whole_line = n > 0 && buf[n - 1] == '\n';
-    while (n > 0 && (buf[n - 1] == '\n' || buf[n - 1] == '\r')) buf[--n] = 0;
-    if (!whole_line) {  // longer than the buffer: the name is cut at 256 anyway, skip the rest
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') {}
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+        any = true;
+        if (c == 0) corrupted = true;
+        if (kept < Field) field[kept++] = char(c);
+        else if (c != ' ' && c != '\r') corrupted = true;
     }
-    name.set(std::string_view(buf, n));
+    if (c == EOF && std::ferror(f)) return 2;
+    if (c == EOF && !any) return 1;
+    while (kept > 0 && field[kept - 1] == '\r') --kept;  // a line ended by CR LF
+    if (corrupted) return 3;
+    name.set(std::string_view(field, std::size_t(kept)));
     return 0;
 }
 
@@ -410,13 +420,20 @@ int close_run(double start_time) {
     return i_Error_Code > 0 ? i_Error_Code : status;
 }
 
-// Reads NAMES.DAT. Returns false (with the error code set) when the run ends.
-bool read_file_names() {
+// Reads NAMES.DAT and notes which file it is, so that no output can be the
+// list itself. Returns false (with the error code set) when the run ends.
+bool read_file_names(Named_Files& named) {
     std::FILE* f = std::fopen("NAMES.DAT", "r");
     if (!f) {
         write_runtime_error_block(2, "Contents of file NAMES.DAT is corrupted.");
         Stop_Runtime_Error(2);
         return false;
+    }
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0) {
+        named.names_list_known = true;
+        named.names_list_device = st.st_dev;
+        named.names_list_inode = st.st_ino;
     }
     FString<256>* names[4] = {&Input_File_Name, &Report_File_Name, &Plot_File_Name, &Message_File_Name};
     static const char* const read_errors[4] = {
@@ -425,7 +442,7 @@ bool read_file_names() {
     for (int k = 0; k < 4; ++k) names[k]->clear();  // a missing line never leaves an earlier run's name in force
     for (int k = 0; k < 4; ++k) {
         int r = read_name_line(f, *names[k]);
-        if (r == 2) {
+        if (r >= 2) {
             std::fclose(f);
             write_runtime_error_block(3 + k, read_errors[k]);
             Stop_Runtime_Error(3 + k);
@@ -450,28 +467,46 @@ bool read_file_names() {
 }
 
 // Refuses a NAMES.DAT in which two names are one file: emptying the second
-// would destroy the first (the user's input or another output). No output
+// would destroy the first (the user's input or another output), and so would
+// an output that is NAMES.DAT itself or the engine's library file. No output
 // has been emptied and the outputs the run created are removed again, so the
 // text goes to the standard error stream.
 void refuse_file_name_clash(int a, int b) {
     static const char* const roles[4] = {"input data file", "output report file", "plot output file",
                                          "runtime message file"};
     char problem[160];
-    std::snprintf(problem, sizeof problem, "Problem:  NAMES.DAT names the same file as the %s and the %s.",
-                  roles[a - 1], roles[b - 1]);
-    Write_Error_Text({"", "**** Runtime Error No. 93 ****", "", problem,
-                      "Solution: Give the input data file, the report, the plot file and the run-message file four "
-                      "different names. No file was written.",
-                      ""},
-                     false, true);
+    const char* solution =
+        "Solution: Give the input data file, the report, the plot file and the run-message file four "
+        "different names. No file was written.";
+    if (a == Names_List_File) {
+        std::snprintf(problem, sizeof problem, "Problem:  NAMES.DAT names itself as the %s.", roles[b - 1]);
+        solution = "Solution: Name an output other than NAMES.DAT. No file was written.";
+    } else if (a == Engine_Library_File) {
+        std::snprintf(problem, sizeof problem, "Problem:  NAMES.DAT names the library file of the engine as the %s.",
+                      roles[b - 1]);
+        solution = "Solution: Name an output other than the library file of the engine. No file was written.";
+    } else {
+        std::snprintf(problem, sizeof problem, "Problem:  NAMES.DAT names the same file as the %s and the %s.",
+                      roles[a - 1], roles[b - 1]);
+    }
+    Write_Error_Text({"", "**** Runtime Error No. 93 ****", "", problem, solution, ""}, false, true);
     Stop_Runtime_Error(93);
 }
 
+// Runtime error 61: an output cannot be created. The text goes to the
+// run-message file when it is open, and to the standard error stream (once:
+// while the run-message file is not open its text goes there already).
+void stop_output_not_created() {
+    write_runtime_error_block(61, "An output file (report, plot file or run-message file) cannot be created.");
+    if (message_file) std::fprintf(stderr, "**** Runtime Error No. 61 ****\n\nAn output file cannot be created.\n");
+    Stop_Runtime_Error(61);
+}
+
 // Opens the four files: all of them first, the outputs without emptying
-// them, so that a NAMES.DAT naming one file twice is refused before any file
-// is changed. Returns false (with the error code set) when the run ends.
-bool open_run_files(char mark) {
-    Named_Files named;
+// them, so that a NAMES.DAT naming one file twice, or an output that cannot
+// be created, is refused before any file is changed. Returns false (with the
+// error code set) when the run ends.
+bool open_run_files(Named_Files& named, char mark) {
     Open_Named_Files(named);
     int a = 0, b = 0;
     if (Find_File_Name_Clash(named, a, b)) {
@@ -479,11 +514,21 @@ bool open_run_files(char mark) {
         refuse_file_name_clash(a, b);
         return false;
     }
+    // When an output cannot be created the run ends with runtime error 61,
+    // and no file that was there before is changed: the error is written
+    // only to the outputs this run has just created.
+    bool all_outputs_open = true;
+    for (int fd : named.output)
+        if (fd < 0) all_outputs_open = false;
     static const char* const modes[3] = {"w+", "w", "w"};  // fdopen does not empty the file
     char* const buffers[3] = {report_buffer, plot_buffer, message_buffer};
     for (int k = 0; k < 3; ++k) {
         const int fd = named.output[k];
         if (fd < 0) continue;
+        if (!all_outputs_open && !named.created[k]) {
+            close(fd);
+            continue;
+        }
         std::FILE* f = Empty_Output(fd) ? fdopen(fd, modes[k]) : nullptr;
         if (!f) {
             close(fd);
@@ -493,21 +538,13 @@ bool open_run_files(char mark) {
         *output_files[k].file = f;
         Out_Attach(*output_files[k].stream, f, k == 1 ? '.' : mark);
     }
-    if (!message_file || !report_file || !plot_file) {
+    if (!all_outputs_open || !message_file || !report_file || !plot_file) {
         if (named.input >= 0) close(named.input);
-        // While the run-message file is not open its text goes to the
-        // standard error stream already; otherwise say it there too.
-        write_runtime_error_block(61, "An output file (report, plot file or run-message file) cannot be created.");
-        if (message_file) std::fprintf(stderr, "**** Runtime Error No. 61 ****\n\nAn output file cannot be created.\n");
-        Stop_Runtime_Error(61);
+        stop_output_not_created();
         return false;
     }
-    // A folder opens for reading but holds no text to read.
-    struct stat st;
-    if (named.input >= 0 && (fstat(named.input, &st) != 0 || S_ISDIR(st.st_mode))) {
-        close(named.input);
-        named.input = -1;
-    }
+    // The input is open only when it is a regular file (not missing, not a
+    // folder, FIFO or device).
     Input_File = named.input >= 0 ? fdopen(named.input, "r") : nullptr;
     if (!Input_File) {
         if (named.input >= 0) close(named.input);
@@ -571,7 +608,8 @@ int Run_Analysis(int interface_version, int decimal_selector) {
     Out_Detach(Report_Stream);
     Out_Detach(Plot_Stream);
 
-    if (!read_file_names() || !open_run_files(mark) || !read_input())
+    Named_Files named;
+    if (!read_file_names(named) || !open_run_files(named, mark) || !read_input())
         return close_run(start_time);
 
     // After reading.

@@ -3,10 +3,15 @@
 // normal end; the host never derives an output that is its input.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 
@@ -63,7 +68,8 @@ std::map<std::string, std::string> folder_contents() {
         const std::string path = e.path().lexically_normal().string();
         if (e.is_symlink()) all[path] = "link to " + std::filesystem::read_symlink(e.path()).string();
         else if (e.is_regular_file()) all[path] = "file " + Read_File(path);
-        else all[path] = "folder";
+        else if (e.is_directory()) all[path] = "folder";
+        else all[path] = "special file";
     }
     return all;
 }
@@ -135,6 +141,188 @@ TEST(RunEntry, NamesThatLookAlikeButAreDifferentFilesRun) {
         EXPECT_NE(report.find("The analysis ended normally."), std::string::npos) << c.names;
         EXPECT_NE(log.find("The analysis ended normally."), std::string::npos) << c.names;
         EXPECT_EQ(log.find("log of an earlier run"), std::string::npos) << c.names;
+    }
+}
+
+// Runs RUR on the NAMES.DAT of the current folder with the standard error
+// stream captured. A call that waits for a FIFO fails the test instead of
+// hanging it: after a while the FIFO `fifo` is opened from here, which lets
+// the waiting open go on.
+struct Captured_Run {
+    int status = 0;
+    std::string err;
+};
+Captured_Run run_captured(const char* fifo = nullptr) {
+    testing::internal::CaptureStderr();
+    auto call = std::async(std::launch::async, [] { return RUR(11007, 1, 0); });
+    if (fifo && call.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "RUR waits in the open of the FIFO " << fifo;
+        const int fd = open(fifo, O_RDWR | O_NONBLOCK);
+        call.wait();
+        if (fd >= 0) close(fd);
+    }
+    Captured_Run r;
+    r.status = call.get();
+    r.err = testing::internal::GetCapturedStderr();
+    return r;
+}
+
+// A name longer than its 256-character field (or holding a NUL character)
+// would be opened as another name, cut short: the run is refused with the
+// error of its line before any file is opened, and the folder is left as it was.
+TEST(RunEntry, NameLongerThanItsFieldIsRefusedBeforeAnyFileIsOpened) {
+    // A path of exactly 256 characters: a folder of 120 and a file of 135.
+    const std::string folder(120, 'd'), full = folder + "/" + std::string(135, 'f');
+    ASSERT_EQ(full.size(), 256u);
+    const std::string blanks_252(252, ' ');
+    struct Case {
+        std::string what, names;
+        int status;
+        const char* text;
+    } cases[] = {
+        {"report cut to an existing file after its blanks", "pile.in\nkeep" + blanks_252 + ".report\np\nl\n", 204,
+         "The name of the output report file is corrupted."},
+        {"report whose first 256 characters name an existing file", "pile.in\n" + full + ".report\np\nl\n", 204,
+         "The name of the output report file is corrupted."},
+        {"input longer than its field", "pile.in" + std::string(250, ' ') + "x\nr\np\nl\n", 203,
+         "The name of the input data file is corrupted."},
+        {"plot file cut at a NUL character", "pile.in\nr\nkeep" + std::string(1, '\0') + ".plot\nl\n", 205,
+         "The name of the plot output file is corrupted."},
+        {"run-message file longer than its field, in a line with CR LF",
+         "pile.in\nr\np\nkeep" + blanks_252 + "\t\r\n", 206, "Name of runtime message file is corrupted"},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir;
+        Write_File("pile.in", Elastic_Pile);
+        Write_File("keep", "keep this\n");
+        std::filesystem::create_directory(folder);
+        Write_File(full, "keep this too\n");
+        Write_File("NAMES.DAT", c.names);
+        const auto before = folder_contents();
+        const Captured_Run r = run_captured();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_NE(r.err.find("**** Runtime Error No. " + std::to_string(c.status - 200) + " ****"), std::string::npos)
+            << c.what << r.err;
+        EXPECT_NE(r.err.find(c.text), std::string::npos) << c.what << r.err;
+        EXPECT_EQ(folder_contents(), before) << c.what;
+    }
+
+    // A name that fills its field exactly runs, and so does a short name
+    // followed by blanks past the field: neither is cut.
+    Temp_Dir dir;
+    Write_File("pile.in", Elastic_Pile);
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(run_names("pile.in\n" + full + "\np\nl" + std::string(300, ' ') + "\r\n"), 0);
+    EXPECT_NE(Read_File(full).find("The analysis ended normally."), std::string::npos);
+    EXPECT_NE(Read_File("l").find("The analysis ended normally."), std::string::npos);
+}
+
+// NAMES.DAT is never an output, however it is named: the run is refused and
+// the list is left as it was.
+TEST(RunEntry, NamesListAsAnOutputIsRefusedAndChangesNothing) {
+    const Clash_Case cases[] = {
+        {"as the report", "pile.in\nNAMES.DAT\np\nl\n"},
+        {"as the run-message file, with a folder step", "pile.in\nr\np\n./sub/../NAMES.DAT\n"},
+        {"as the plot file through a link", "pile.in\nr\nnl\nl\n"},
+        {"as the report through a hard link", "pile.in\nhl\np\nl\n"},
+    };
+    for (const Clash_Case& c : cases) {
+        Temp_Dir dir;
+        Write_File("pile.in", Elastic_Pile);
+        std::filesystem::create_directory("sub");
+        Write_File("NAMES.DAT", c.names);
+        std::filesystem::create_symlink("NAMES.DAT", "nl");
+        std::filesystem::create_hard_link("NAMES.DAT", "hl");
+        const auto before = folder_contents();
+        const Captured_Run r = run_captured();
+        EXPECT_EQ(r.status, 293) << c.what;
+        EXPECT_NE(r.err.find("NAMES.DAT names itself as the"), std::string::npos) << c.what << r.err;
+        EXPECT_EQ(folder_contents(), before) << c.what;
+    }
+}
+
+// The engine's own library file is never an output: a loaded copy named as
+// the plot file is left as it was (emptying it would pull the code from
+// under the caller).
+TEST(RunEntry, LoadedLibraryAsAnOutputIsRefusedAndChangesNothing) {
+    Temp_Dir dir;
+    std::filesystem::copy_file(ZOLVA_SHARED_LIB, "copy.so");
+    const std::string library = Read_File("copy.so");
+    void* handle = dlopen((dir.path / "copy.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    auto rur = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(dlsym(handle, "RUR"));
+    ASSERT_NE(rur, nullptr);
+    Write_File("pile.in", Elastic_Pile);
+    for (const char* names : {"pile.in\nr\ncopy.so\nl\n", "pile.in\nr\np\n./copy.so\n"}) {
+        Write_File("NAMES.DAT", names);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(rur(11007, 1, 0), 293) << names;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("NAMES.DAT names the library file of the engine as the"), std::string::npos) << err;
+        EXPECT_EQ(Read_File("copy.so"), library) << names;
+        EXPECT_FALSE(File_Exists("r")) << names;
+    }
+    // The same copy still runs an analysis.
+    Write_File("NAMES.DAT", "pile.in\nr\np\nl\n");
+    EXPECT_EQ(rur(11007, 1, 0), 0);
+    dlclose(handle);
+}
+
+// An output that cannot be created (its folder is missing, or it is a FIFO
+// that no program reads) ends the run with runtime error 61 and changes no
+// file that was there: the files that existed keep every byte, and only the
+// outputs this run created hold the error.
+TEST(RunEntry, OutputThatCannotBeCreatedChangesNoExistingFile) {
+    const Clash_Case cases[] = {
+        {"report in a missing folder, plot and run-message files existing", "pile.in\nmissing/r\nold.plot\nold.log\n"},
+        {"run-message file in a missing folder, report and plot file existing",
+         "pile.in\nold.report\nold.plot\nmissing/l\n"},
+        {"plot file in a missing folder, report new, run-message file existing", "pile.in\nnew.report\nmissing/p\nold.log\n"},
+        {"plot file a FIFO without a reader, run-message file new", "pile.in\nold.report\npipe\nnew.log\n"},
+    };
+    for (const Clash_Case& c : cases) {
+        Temp_Dir dir;
+        Write_File("pile.in", Elastic_Pile);
+        for (const char* old : {"old.report", "old.plot", "old.log"}) Write_File(old, std::string("earlier ") + old + "\n");
+        ASSERT_EQ(mkfifo("pipe", 0600), 0);
+        Write_File("NAMES.DAT", c.names);
+        const auto before = folder_contents();
+        const Captured_Run r = run_captured("pipe");
+        EXPECT_EQ(r.status, 261) << c.what;
+        const auto after = folder_contents();
+        for (const auto& [path, contents] : before) {
+            const auto found = after.find(path);
+            ASSERT_NE(found, after.end()) << c.what << ": " << path;
+            EXPECT_EQ(found->second, contents) << c.what << ": " << path;
+        }
+        for (const auto& [path, contents] : after) {
+            if (before.count(path)) continue;
+            EXPECT_NE(contents.find("The analysis ended due to runtime error No. 61."), std::string::npos)
+                << c.what << ": " << path << "\n" << contents;
+        }
+        const bool log_created = after.count("new.log") > 0;
+        EXPECT_EQ(r.err.find("An output file (report, plot file or run-message file) cannot be created.") !=
+                      std::string::npos,
+                  !log_created)
+            << c.what << r.err;
+    }
+}
+
+// An input that is not a regular file (a FIFO, which would keep the open
+// waiting for a writer; a device) is runtime error 60 at once, as a folder is.
+TEST(RunEntry, InputThatIsNotARegularFileIsRuntimeError60WithoutWaiting) {
+    for (const char* input : {"pipe", "/dev/null", "link-to-pipe"}) {
+        Temp_Dir dir;
+        ASSERT_EQ(mkfifo("pipe", 0600), 0);
+        std::filesystem::create_symlink("pipe", "link-to-pipe");
+        Write_File("NAMES.DAT", std::string(input) + "\nr\np\nl\n");
+        const Captured_Run r = run_captured("pipe");
+        EXPECT_EQ(r.status, 260) << input;
+        const std::string log = Read_File("l");
+        EXPECT_NE(log.find("**** Runtime Error No. 60 ****"), std::string::npos) << input << log;
+        EXPECT_NE(Read_File("r").find("The input data file cannot be opened. No analysis was performed."),
+                  std::string::npos)
+            << input;
     }
 }
 
