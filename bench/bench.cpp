@@ -100,7 +100,7 @@ double Time_Analysis_Alone(int& iterations, int& converged) {
         Set_Head_Conditions_From_Case_Tables(n);
         rd_Increment_Length = PileLength / NumberPileIncrements;
         Place_Analysis_Nodes(true);
-        Start_Special_Trial(true);
+        Start_Special_Trial();
         double Pk = 0.0;
         const int j = Update_Special_Trial_EI(Pk);
         int k = 0, countdown = 0;

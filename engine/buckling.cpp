@@ -400,7 +400,7 @@ void Compute_Pile_Buckling_Analysis() {
 
         // The moduli of the zero deflection, still with the axial load and
         // head values of the trial before.
-        Start_Special_Trial(true);
+        Start_Special_Trial();
         if (i_Error_Code > 0) return;
 
         const double P = n == 1 ? Pmin : Pmin + (t - 1) * (Pmax - Pmin) / (n - 1);

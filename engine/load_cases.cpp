@@ -595,11 +595,11 @@ void Start_Case_Solution(int& j, double& Pk) {
     Compute_PY_Curves_At_Nodes();
 }
 
-void Start_Special_Trial(bool with_py_curves) {
+void Start_Special_Trial() {
     Clear_Deflections();
     Set_Starting_Soil_Moduli();
     Compute_Vuggy_Limestone_Starting_Moduli();
-    if (i_Error_Code > 0 || !with_py_curves) return;
+    if (i_Error_Code > 0) return;
     Compute_PY_Curves_At_Nodes();
 }
 

@@ -129,11 +129,11 @@ void Clear_Trial_Loads_And_Maxima();
 // thrust (kips in US customary runs, else kN) of the iteration. Callers test
 // i_Error_Code.
 void Start_Case_Solution(int& j, double& Pk);
-// The start of a trial from zero deflection: deflections cleared, starting
-// moduli with the first moduli of the "Vuggy LS" layers and, with_py_curves,
-// the moduli of the p-y curves at the nodes for that zero deflection.
-// Callers test i_Error_Code.
-void Start_Special_Trial(bool with_py_curves);
+// The start of a buckling or pile-length trial from zero deflection:
+// deflections cleared, starting moduli with the first moduli of the
+// "Vuggy LS" layers, then the moduli of the p-y curves at the nodes for that
+// zero deflection. Callers test i_Error_Code.
+void Start_Special_Trial();
 // Thrust level and nodal EI for the axial load rd_Axial_Load: Pk returns the
 // load in kips (USCS) or kN, the result is the thrust level. Callers test
 // i_Error_Code.

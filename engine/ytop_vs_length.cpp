@@ -163,7 +163,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         Out_I(Message_Stream, t, 0);
         Out_End(Message_Stream);
 
-        Start_Special_Trial(true);
+        Start_Special_Trial();
         if (i_Error_Code > 0) return;
 
         Set_Head_Conditions_From_Case_Tables(n);
