@@ -305,15 +305,16 @@ void Pad_To_Column(Output_Stream& s) {
     }
 }
 
-// Copies text into the place record, blanks collapsed to one and trimmed at
-// both ends, cut at its capacity.
-void Note_Place_Text(const char* text, int n) {
+// Copies text into the place record, trimmed at both ends and cut at its
+// capacity; with collapse, every run of blanks becomes one blank (a report
+// line's label and values spread over their columns).
+void Note_Place_Text(const char* text, int n, bool collapse) {
     Non_Finite_Place& p = Non_Finite_Output;
     p.length = 0;
-    bool blank = true;  // drops leading blanks and every blank after a blank
+    bool blank = true;  // drops leading blanks and, collapsing, every blank after a blank
     for (int i = 0; i < n && p.length < Non_Finite_Text_Capacity; ++i) {
         const bool is_blank = text[i] == ' ';
-        if (is_blank && blank) continue;
+        if (is_blank && blank && (collapse || p.length == 0)) continue;
         p.text[p.length++] = text[i];
         blank = is_blank;
     }
@@ -332,7 +333,7 @@ void Hold_Guarded_Streams(Output_Stream& s) {
         p.line = s.lines + 1;
         p.column = s.column + 1;
         p.awaiting_label = &s == &Plot_Stream;
-        Note_Place_Text(s.line, p.awaiting_label ? 0 : s.column);
+        Note_Place_Text(s.line, p.awaiting_label ? 0 : s.column, true);
     }
     s.held = true;
     for (Output_Stream* g : {&Report_Stream, &Plot_Stream})
@@ -601,7 +602,7 @@ void Write_Plot_Label(std::string_view label) {
         Out_T(s, s.length + 2);
     }
     if (Non_Finite_Output.awaiting_label && Non_Finite_Output.stream == &s) {
-        Note_Place_Text(label.data(), int(label.size()));
+        Note_Place_Text(label.data(), int(label.size()), false);
         Non_Finite_Output.awaiting_label = false;
     }
     Out_A(s, label);
