@@ -496,6 +496,8 @@ void Out_Detach(Output_Stream& s) {
     if (s.open) Out_End(s);
     Out_Flush(s);
     s.file = nullptr;
+    s.finite_only = false;
+    s.held = false;
     Clear_Line(s);
 }
 

@@ -71,7 +71,7 @@ inline Non_Finite_Place Non_Finite_Output;
 
 // Stream management (used by RUR and tests).
 void Out_Attach(Output_Stream& s, std::FILE* f, char mark);  // starts with no open line, no failure, unguarded
-void Out_Detach(Output_Stream& s);                           // ends an open line, flushes, forgets the file (does not close it; keeps `failed`)
+void Out_Detach(Output_Stream& s);                           // ends an open line, flushes, forgets the file (does not close it; keeps `failed`), unguarded
 bool Out_Flush(Output_Stream& s);                            // flushes the file; false when any write or flush so far failed
 void Out_Rewind(Output_Stream& s);                           // drops the open line, truncates the file to empty (a file that cannot be truncated continues where it stands)
 void Out_Release(Output_Stream& s);                          // drops the open line of a held stream and writes again (unguarded)
@@ -88,7 +88,8 @@ void Note_Not_Finite_Value();
 // buf must hold at least max(w, 64) + 1 characters. Digits after the point
 // are limited to 60 (more: asterisks); Ew.d needs d >= 1 (gfortran rejects
 // E with d = 0; here it gives asterisks). E and ES with w == 0 are not
-// Fortran; they give the text without leading blanks.
+// Fortran; they give the text without leading blanks. A real formatter that
+// writes NaN or an infinity notes it (Note_Not_Finite_Value) for the guard.
 int Format_I(char* buf, long long v, int w, int m = -1);                 // Iw, Iw.m, I0
 int Format_F(char* buf, double v, int w, int d, char mark = '.');        // Fw.d, F0.d
 int Format_E(char* buf, double v, int w, int d, char mark = '.', int e = 0);   // Ew.d, Ew.dEe
