@@ -19,6 +19,7 @@ const Error_Table_Entry Error_Table[] = {
     {262, "RUN00062", "RUR: the pile has no length or no valid number of increments"},
     {293, "RUN00093", "RUR: two names of NAMES.DAT are one file, or an output is NAMES.DAT or the engine's library file (the opened files compared before any output is emptied)"},
     {294, "RUN00094", "RUR: an output file cannot be written, flushed or closed"},
+    {295, "RUN00095", "RUR, output layer: a value of the report or the plot file that is not a finite number (the report and the plot file are held from that value on)"},
     // Input file reader: block loop, options, loading, soil layers.
     {134, "INP00034", "input line reader: the file ends before END"},
     {135, "INP00035", "Read_Values: a value is missing or not of the kind asked for"},

@@ -57,9 +57,14 @@ int Place_Right(char* buf, const char* text, int n, int w) {
     return w;
 }
 
+// A value that is not a finite number was formatted (or announced) and its
+// text not yet placed on a stream: the next placed text is that value.
+bool Not_Finite_Pending = false;
+
 // NaN and the infinities in a real field, as gfortran writes them:
 // "NaN", "Inf"/"Infinity", "-Inf"/"-Infinity", the long form when it fits.
 int Format_Not_Finite(char* buf, double v, int w) {
+    Not_Finite_Pending = true;
     const char* text;
     if (std::isnan(v)) {
         text = "NaN";
@@ -300,12 +305,51 @@ void Pad_To_Column(Output_Stream& s) {
     }
 }
 
+// Copies text into the place record, trimmed at both ends and cut at its
+// capacity; with collapse, every run of blanks becomes one blank (a report
+// line's label and values spread over their columns).
+void Note_Place_Text(const char* text, int n, bool collapse) {
+    Non_Finite_Place& p = Non_Finite_Output;
+    p.length = 0;
+    bool blank = true;  // drops leading blanks and, collapsing, every blank after a blank
+    for (int i = 0; i < n && p.length < Non_Finite_Text_Capacity; ++i) {
+        const bool is_blank = text[i] == ' ';
+        if (is_blank && blank && (collapse || p.length == 0)) continue;
+        p.text[p.length++] = text[i];
+        blank = is_blank;
+    }
+    while (p.length > 0 && p.text[p.length - 1] == ' ') --p.length;
+    p.text[p.length] = '\0';
+}
+
+// A value that is not a finite number is about to be placed on guarded
+// stream s: the first such place is noted (the report line with the text
+// before the value; a plot record, whose label follows) and the guarded
+// streams are held, so that neither the value nor anything after it is written.
+void Hold_Guarded_Streams(Output_Stream& s) {
+    Non_Finite_Place& p = Non_Finite_Output;
+    if (!p.stream) {
+        p.stream = &s;
+        p.line = s.lines + 1;
+        p.column = s.column + 1;
+        p.awaiting_label = &s == &Plot_Stream;
+        Note_Place_Text(s.line, p.awaiting_label ? 0 : s.column, true);
+    }
+    s.held = true;
+    for (Output_Stream* g : {&Report_Stream, &Plot_Stream})
+        if (g->finite_only) g->held = true;
+}
+
 // Places n characters at the current column of the open line (overwriting
 // whatever a tab back left there) and advances the column; text beyond the
 // line capacity is cut.
 void Put_Text(Output_Stream& s, const char* text, int n) {
     s.open = true;
     Pad_To_Column(s);
+    if (Not_Finite_Pending) {
+        Not_Finite_Pending = false;
+        if (s.finite_only) Hold_Guarded_Streams(s);
+    }
     int room = Output_Line_Capacity - s.column;
     if (n > room) n = room;
     if (n > 0) {
@@ -422,7 +466,25 @@ void Out_Attach(Output_Stream& s, std::FILE* f, char mark) {
     s.file = f;
     s.mark = mark;
     s.failed = false;
+    s.finite_only = false;
+    s.held = false;
+    s.lines = 0;
     Clear_Line(s);
+}
+
+void Out_Release(Output_Stream& s) {
+    Clear_Line(s);
+    s.held = false;
+    s.finite_only = false;
+}
+
+void Clear_Non_Finite_Output() {
+    Non_Finite_Output = Non_Finite_Place{};
+    Not_Finite_Pending = false;
+}
+
+void Note_Not_Finite_Value() {
+    Not_Finite_Pending = true;
 }
 
 bool Out_Flush(Output_Stream& s) {
@@ -434,11 +496,14 @@ void Out_Detach(Output_Stream& s) {
     if (s.open) Out_End(s);
     Out_Flush(s);
     s.file = nullptr;
+    s.finite_only = false;
+    s.held = false;
     Clear_Line(s);
 }
 
 void Out_Rewind(Output_Stream& s) {
     Clear_Line(s);
+    s.lines = 0;
     if (!s.file) return;
     Out_Flush(s);
     std::rewind(s.file);
@@ -518,7 +583,8 @@ void Out_T(Output_Stream& s, int column) {
 }
 
 void Out_End(Output_Stream& s) {
-    if (s.file) {
+    ++s.lines;
+    if (s.file && !s.held) {
         // The line and its end in one write; a short write (full disk, a file
         // that cannot be written) stays noted until the run checks its files.
         s.line[s.length] = '\n';
@@ -536,6 +602,10 @@ void Write_Plot_Label(std::string_view label) {
         Out_T(s, Plot_Label_Column);
     } else {
         Out_T(s, s.length + 2);
+    }
+    if (Non_Finite_Output.awaiting_label && Non_Finite_Output.stream == &s) {
+        Note_Place_Text(label.data(), int(label.size()), false);
+        Non_Finite_Output.awaiting_label = false;
     }
     Out_A(s, label);
     Out_End(s);

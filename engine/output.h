@@ -16,6 +16,12 @@
 // (a Fortran Tn counts from where the current write statement began); text
 // written after a tab back overwrites. nX and Tn past the end of the line pad
 // it with blanks at once, so blanks at the end of a line are written too.
+//
+// A stream marked finite_only (the report and the plot file while a run
+// writes its results) takes no value that is not a finite number: the first
+// such value is noted with its place (Non_Finite_Output) and from then on the
+// report and the plot file are held, so that nothing more reaches them, until
+// the run ends them with a numbered error. The check costs a flag per field.
 #pragma once
 
 #include <cstdio>
@@ -39,6 +45,9 @@ struct Output_Stream {
     int column = 0;                       // next write position (0-based)
     bool open = false;                    // a line is open (something was written since the last end)
     bool failed = false;                  // a write or flush to the file failed since it was attached
+    bool finite_only = false;             // a value that is not a finite number holds the guarded streams
+    bool held = false;                    // lines are dropped, not written (after a value that is not finite)
+    int lines = 0;                        // lines ended since it was attached or rewound (plot file: records)
 };
 
 // The three streams of a run. The report and the run-message file follow the
@@ -47,11 +56,31 @@ inline Output_Stream Report_Stream;
 inline Output_Stream Plot_Stream;
 inline Output_Stream Message_Stream;
 
+// The first value that is not a finite number met on a finite_only stream.
+inline constexpr int Non_Finite_Text_Capacity = 100;
+struct Non_Finite_Place {
+    const Output_Stream* stream = nullptr;       // the stream it was written to; null: none met
+    int line = 0;                                // its line (plot file: record), counted from 1
+    int column = 0;                              // column of the line its field starts in, from 1
+    char text[Non_Finite_Text_Capacity + 1] = {}; // report: the text before it on its line, blanks
+                                                  // collapsed; plot file: the label of its record
+    int length = 0;                              // characters in text
+    bool awaiting_label = false;                 // a plot record whose label has not been written yet
+};
+inline Non_Finite_Place Non_Finite_Output;
+
 // Stream management (used by RUR and tests).
-void Out_Attach(Output_Stream& s, std::FILE* f, char mark);  // starts with no open line and no failure
-void Out_Detach(Output_Stream& s);                           // ends an open line, flushes, forgets the file (does not close it; keeps `failed`)
+void Out_Attach(Output_Stream& s, std::FILE* f, char mark);  // starts with no open line, no failure, unguarded
+void Out_Detach(Output_Stream& s);                           // ends an open line, flushes, forgets the file (does not close it; keeps `failed`), unguarded
 bool Out_Flush(Output_Stream& s);                            // flushes the file; false when any write or flush so far failed
 void Out_Rewind(Output_Stream& s);                           // drops the open line, truncates the file to empty (a file that cannot be truncated continues where it stands)
+void Out_Release(Output_Stream& s);                          // drops the open line of a held stream and writes again (unguarded)
+void Clear_Non_Finite_Output();                              // forgets the place met and any value noted but not yet placed
+
+// Notes that the next text placed on a stream shows a value that is not a
+// finite number (the formatters do so for the NaN and Infinity texts; a writer
+// that prints its own text for such a value calls it first).
+void Note_Not_Finite_Value();
 
 // Field formatting into a caller's buffer. Each writes exactly w characters
 // (w == 0: as few as the value needs, at most 64: a longer I0/F0.d text is 64
@@ -59,7 +88,8 @@ void Out_Rewind(Output_Stream& s);                           // drops the open l
 // buf must hold at least max(w, 64) + 1 characters. Digits after the point
 // are limited to 60 (more: asterisks); Ew.d needs d >= 1 (gfortran rejects
 // E with d = 0; here it gives asterisks). E and ES with w == 0 are not
-// Fortran; they give the text without leading blanks.
+// Fortran; they give the text without leading blanks. A real formatter that
+// writes NaN or an infinity notes it (Note_Not_Finite_Value) for the guard.
 int Format_I(char* buf, long long v, int w, int m = -1);                 // Iw, Iw.m, I0
 int Format_F(char* buf, double v, int w, int d, char mark = '.');        // Fw.d, F0.d
 int Format_E(char* buf, double v, int w, int d, char mark = '.', int e = 0);   // Ew.d, Ew.dEe

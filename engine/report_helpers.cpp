@@ -82,6 +82,7 @@ void Write_Real_Auto(double x, int w) {
 
     if (std::isnan(x)) {
         // The text alone, with no blank in front: cut to w or right-justified.
+        Note_Not_Finite_Value();
         Out_A(s, Not_A_Number_Text, w);
         return;
     }

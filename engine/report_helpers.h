@@ -11,7 +11,8 @@ namespace zolva {
 // columns, in a fixed or exponent (0.ddd E) form chosen by magnitude; a value
 // that would not fit its fixed form (a negative value rounding to -1000 in
 // the decimals form) is written without decimals, or in the exponent form.
-// A value that is not a number prints "  Not-a-Number" cut or justified to w.
+// A value that is not a number prints "  Not-a-Number" cut or justified to w
+// (noted, as an infinity is, as a value that is not finite).
 void Write_Real_Auto(double x, int w);
 void Write_Integer_Width(int n, int& w);               // n in Iw, open; w outside 1..16 becomes 10
 void Write_End_Of_Line();                              // ends the open line (empty line when none)

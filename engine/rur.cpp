@@ -349,6 +349,58 @@ void stop_output_failure(const Output_File& f) {
     Stop_Runtime_Error(94);
 }
 
+// A text assembled in a fixed buffer (the lines of an error text).
+struct Text_Buffer {
+    char text[240];
+    int length = 0;
+    void add(std::string_view t) {
+        for (char c : t)
+            if (length < int(sizeof text)) text[length++] = c;
+    }
+    void add_int(int n) {
+        char buf[72];
+        add(std::string_view(buf, std::size_t(Format_I(buf, n, 0))));
+    }
+    std::string_view view() const { return std::string_view(text, std::size_t(length)); }
+};
+
+// Runtime error 95: a value that is not a finite number was to be written to
+// the report or the plot file. Both were held from that value on, so the
+// error follows the last line written before it; it names the report line
+// (with the text before the value) or the plot record (with its label).
+void stop_non_finite_output() {
+    const Non_Finite_Place& p = Non_Finite_Output;
+    const bool plot = p.stream == &Plot_Stream;
+    Out_Release(Report_Stream);
+    Out_Release(Plot_Stream);
+    Text_Buffer problem, place;
+    problem.add("Problem:  A result that is not a finite number was to be written to ");
+    problem.add(plot ? "record " : "line ");
+    problem.add_int(p.line);
+    problem.add(", column ");
+    problem.add_int(p.column);
+    problem.add(plot ? ", of the plot file," : ", of the report,");
+    const std::string_view text(p.text, std::size_t(p.length));
+    if (plot) {
+        place.add("          the record \"");
+        place.add(text);
+        place.add("\".");
+    } else if (text.empty()) {
+        place.add("          in the first field of the line.");
+    } else {
+        place.add("          after the text \"");
+        place.add(text);
+        place.add("\".");
+    }
+    Write_Error_Text({"", "**** Runtime Error No. 95 ****", "", problem.view(), place.view(),
+                      "          The report and the plot file end before that value.",
+                      "Solution: Check the input values that enter this result for magnitudes far outside the usual "
+                      "range (such as 1e308 or 1e-320), and run the analysis again.",
+                      ""},
+                     true, true);
+    Stop_Runtime_Error(95);
+}
+
 // Flushes the three outputs; the first whose writes failed ends the run.
 void check_outputs_written() {
     for (const Output_File& f : output_files)
@@ -360,6 +412,7 @@ void check_outputs_written() {
 
 // The closing sequence of every run. Returns the status of the run.
 int close_run(double start_time) {
+    if (Non_Finite_Output.stream) stop_non_finite_output();
     check_outputs_written();
     Write_Error_End_Line();
     // Warnings.
@@ -600,6 +653,7 @@ int Run_Analysis(int interface_version, int decimal_selector) {
 
     fill_fixed_tables();
     reset_run_state();
+    Clear_Non_Finite_Output();
     Run_Control = Run_Control_Record{};
     Run_Control.section_end_time = start_time;
 
@@ -617,6 +671,10 @@ int Run_Analysis(int interface_version, int decimal_selector) {
     else if (iunits == i_SI) b_Input_Units_Converted = true;
     Set_Unit_Labels(iunits);
     Out_Rewind(Report_Stream);
+    // From here on every value of the report and the plot file must be a
+    // finite number: the first that is not ends the run (runtime error 95).
+    Report_Stream.finite_only = true;
+    Plot_Stream.finite_only = true;
     Out_I(Plot_Stream, i_Analysis_Type, 5);
     Out_I(Plot_Stream, iunits, 5);
     Out_I(Plot_Stream, b_ComputeKmatrix ? 1 : 0, 5);

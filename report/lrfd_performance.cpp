@@ -55,7 +55,7 @@ bool Is_Elastic(int s) { return Pile_Section(s).i_Section_Type == Type_Elastic; 
 bool Is_Elastic_Plastic(int s) { return Pile_Section(s).i_Section_Type == Type_Elastic_Plastic; }
 bool Is_Tapered_Elastic_Plastic(int s) { return Is_Elastic_Plastic(s) && Pile_Section(s).b_Tapered; }
 
-// Only a fraction below 1 passes; an infinite or undefined fraction fails.
+// Only a fraction below 1 passes (a fraction of exactly 1 fails).
 bool Passes(double fraction) { return fraction < 1.0; }
 
 void Write_Dashes(int n) {
@@ -229,8 +229,16 @@ void Find_Governing(const FArray2<double, 1, 20, 1, 100>& fraction, int combs, i
             }
 }
 
-void Write_Verdict(double fraction, bool elastic, bool& failed) {
+// The verdict of a fraction of a factored capacity. A capacity, developed
+// value or fraction that is not a finite number (an infinite capacity makes
+// any developed value a fraction of 0) is judged neither way: the cell is
+// noted as a value that is not finite, which ends the run, and no warning or
+// failure is counted for it.
+void Write_Verdict(double capacity, double developed, double fraction, bool elastic, bool& failed) {
     if (elastic) {
+        Write_Centered_Text10(Not_Applicable, LRFD_Cell_Width);
+    } else if (!std::isfinite(capacity) || !std::isfinite(developed) || !std::isfinite(fraction)) {
+        Note_Not_Finite_Value();
         Write_Centered_Text10(Not_Applicable, LRFD_Cell_Width);
     } else if (Passes(fraction)) {
         Write_Centered_Text10("   Pass   ", LRFD_Cell_Width);
@@ -272,7 +280,10 @@ bool Write_Row(int c, int s) {
                 if (elastic) Write_Centered_Text10(Not_Applicable, w);
                 else Write_Real_Auto(LRFD_Moment_Fraction(s, c), w);
                 break;
-            case 7: Write_Verdict(LRFD_Moment_Fraction(s, c), elastic, failed); break;
+            case 7:
+                Write_Verdict(LRFD_Factored_Moment_Capacity(s, c), LRFD_Developed_Moment(s, c),
+                              LRFD_Moment_Fraction(s, c), elastic, failed);
+                break;
             case 8: Write_Real_Auto(LRFD_Developed_Shear(s, c), w); break;
             case 9: Write_Real_Auto(Ytop_Summary_by_Case(c), w); break;
             case 10: Write_Real_Auto(Rotation_Summary_by_Case(c), w); break;
@@ -286,7 +297,10 @@ bool Write_Row(int c, int s) {
                 if (elastic) Write_Centered_Text10(Not_Applicable, w);
                 else Write_Real_Auto(LRFD_Shear_Fraction(s, c), w);
                 break;
-            case 15: Write_Verdict(LRFD_Shear_Fraction(s, c), elastic, failed); break;
+            case 15:
+                Write_Verdict(LRFD_Factored_Shear_Capacity(s, c), LRFD_Developed_Shear(s, c),
+                              LRFD_Shear_Fraction(s, c), elastic, failed);
+                break;
             default: break;
         }
     }

@@ -367,6 +367,7 @@ void Compute_PY_Curves_At_Output_Depths(int mode) {
 void Write_Real_F12(double& v) {
     Output_Stream& s = Report_Stream;
     if (std::isnan(v)) {
+        Note_Not_Finite_Value();
         Out_A(s, "Not-a-Number", 12);
         return;
     }

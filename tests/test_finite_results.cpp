@@ -1,12 +1,19 @@
 // A solution whose moments, shears or soil reactions are not finite numbers
 // ends its case as failed (runtime error 28), never under a normal or warning
-// status, and nothing that is not a number reaches the plot file.
+// status, and nothing that is not a number reaches the plot file. Any other
+// value of the report or the plot file that is not a finite number ends the
+// run with runtime error 95, which names the line or record it was met in.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <limits>
+#include <regex>
 #include <string>
 
 #include "engine/model/node_arrays.h"
+#include "engine/output.h"
+#include "engine/report_helpers.h"
 #include "engine/run_control.h"
 #include "engine/subsystems.h"
 #include "test_support.h"
@@ -106,7 +113,7 @@ TEST(FiniteResults, SectionCurvesBeyondTheRangeOfADoubleAreRuntimeError89) {
         std::string sections;
         bool bending_only;
         int status;
-        const char* section_named;  // the problem line of error 98, if any
+        const char* section_named;  // a line of the error's problem text, if any
     };
     const Case cases[] = {
         {"bending only, elastic", "1\n1\n" + elastic(60, "1e304", "1e304"), true, 298,
@@ -115,8 +122,10 @@ TEST(FiniteResults, SectionCurvesBeyondTheRangeOfADoubleAreRuntimeError89) {
          "Problem:  The bending-stiffness curves of section no. 1 hold a value that is not a finite number."},
         {"conventional, the bottom of a tapered elastic section", "1\n1\n" + elastic(60, "2549.35", "1e304"), false, 298,
          "Problem:  The bending-stiffness curves of section no. 1 hold a value that is not a finite number."},
+        // The echo of an elastic-plastic section prints its bending stiffness EI,
+        // which is past every number before any curve is built: runtime error 95 names it.
         {"conventional, elastic-plastic", "1\n1\n12\n60\n0\n0\n3\n29000000\n750000\n750000\n" + pipe_lines + "1e304\n1e304\n",
-         false, 298, "Problem:  The bending-stiffness curves of section no. 1 hold a value that is not a finite number."},
+         false, 295, "after the text \"Top Elastic Bending Stiffness =\"."},
         {"the second of two sections", "2\n1\n" + elastic(30, "2549.35", "2549.35") + "2\n" + elastic(30, "1e304", "1e304"),
          false, 298, "Problem:  The bending-stiffness curves of section no. 2 hold a value that is not a finite number."},
         // Moments in the last curve point reach 1.5e3 x 2.9e7 x 1e290 in-lb: large, finite, accepted.
@@ -127,15 +136,206 @@ TEST(FiniteResults, SectionCurvesBeyondTheRangeOfADoubleAreRuntimeError89) {
         SCOPED_TRACE(c.name);
         const Run_Result r = Run_Input(with_sections(c.sections, c.bending_only));
         EXPECT_EQ(r.status, c.status) << r.report;
-        for (const char* bad : {"Infinity", "NaN"}) EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
+        for (const char* bad : {"Infinity", "NaN"}) {
+            EXPECT_EQ(r.plot.find(bad), std::string::npos) << bad;
+            EXPECT_EQ(r.report.find(bad), std::string::npos) << bad;
+        }
         if (c.section_named) {
-            EXPECT_NE(r.report.find("**** Runtime Error No. 98 ****"), std::string::npos);
+            const std::string heading = "**** Runtime Error No. " + std::to_string(c.status - 200) + " ****";
+            EXPECT_NE(r.report.find(heading), std::string::npos);
             EXPECT_NE(r.report.find(c.section_named), std::string::npos);
             EXPECT_NE(r.log.find(c.section_named), std::string::npos);
         } else {
             EXPECT_EQ(r.report.find("Runtime Error No. 98"), std::string::npos);
         }
     }
+}
+
+// A text of a value that is not a finite number, as the formatters and the
+// report helpers write one ("Infinite", the capacity word of an elastic
+// section in the LRFD table, is no such text).
+bool Has_Not_Finite_Text(const std::string& text) {
+    static const std::regex bad("(^|[^A-Za-z])(NaN|Inf|Infinity)(?![A-Za-z])|Not-a-Number");
+    return std::regex_search(text, bad);
+}
+
+std::string Kept_Input(const std::string& file) { return Read_File(std::string(ZOLVA_SOURCE_DIR) + "/" + file); }
+
+// An input with its line `line` (from 1) changed: `from` replaced by `to`
+// (the whole line when `from` is empty).
+std::string Edited(const std::string& input, int line, const std::string& from, const std::string& to) {
+    std::vector<std::string> lines = Lines_Of(input);
+    std::string& l = lines.at(std::size_t(line - 1));
+    if (from.empty()) {
+        l = to;
+    } else {
+        const std::size_t at = l.find(from);
+        EXPECT_NE(at, std::string::npos) << "line " << line << ": " << l;
+        if (at != std::string::npos) l.replace(at, from.size(), to);
+    }
+    std::string text;
+    for (const std::string& x : lines) text += x + "\n";
+    return text;
+}
+
+// Extreme values that the input checks accept, each in a place where it once
+// ended the run normally (or with a warning) with Infinity or NaN printed:
+// the run now ends with runtime error 95, nothing that is not a finite number
+// is in the report or the plot file, and the report and the run-message file
+// name the line, with the text before the value, where the first one stood.
+TEST(FiniteResults, ExtremeInputValuesEndTheRunWithRuntimeError95NamingThePlace) {
+    Temp_Dir dir;
+    const std::string S = "tests/snapshot-inputs/";
+    // An API sand layer whose k is the smallest double, with a p-y curve printed at 10 ft.
+    std::string api_sand = Edited(Edited(Kept_Input("examples/pipe_api_sand_uscs.in"), 41, "", "60 35 4.9e-324"), 42, "",
+                                  "60 35 4.9e-324");
+    api_sand.replace(api_sand.find("Loading STATIC\n"), 15, "Loading STATIC\nPrintPYCurves YES\n");
+    api_sand.replace(api_sand.find("LOADING\n"), 8, "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10\nEND\nLOADING\n");
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* place;  // the line naming where the value stood
+    };
+    const Case cases[] = {
+        {"LRFD: a curve point of -1e308 makes the factored moment capacity infinite",
+         Edited(Kept_Input(S + "sections/type13_lrfd.in"), 47, "", "-1e308"), "          after the text \"1 1 0.90\"."},
+        {"a bar area of 1e308 makes the axial capacities undefined",
+         Edited(Kept_Input(S + "sections/tension_pile.in"), 40, "0.79", "1e308"),
+         "          after the text \"Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As =\"."},
+        {"a width of 1e300 makes the concrete area infinite",
+         Edited(Kept_Input(S + "sections/deformed_bars_size0.in"), 29, "", "1e300"),
+         "          after the text \"Area of Concrete, Ac =\"."},
+        {"a section area of 1e-320 makes the total stress infinite",
+         Edited(Kept_Input(S + "soil-cases/cemented_silt_uscs.in"), 34, "", "1e-320"),
+         "          after the text \"0.00 -0.1173 0.24E-06 -30000. 0.00161\"."},
+        {"a batter of 1e308 degrees", Edited(Kept_Input(S + "sections/tapered_type12_lrfd.in"), 38, "", "1e308"),
+         "          after the text \"Pile Batter Angle =\"."},
+        {"an aggregate size of 1e-320", Edited(Kept_Input("examples/drilled_shaft_api_sand_uscs.in"), 31, "", "1e-320"),
+         "          after the text \"Ratio of Bar Spacing to Aggregate Size =\"."},
+        {"a printed p-y curve of API sand with k of 4.9e-324", api_sand, "          in the first field of the line."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run_Result r = Run_Input(c.input);
+        EXPECT_EQ(r.status, 295) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+        EXPECT_FALSE(Has_Not_Finite_Text(r.report));
+        EXPECT_FALSE(Has_Not_Finite_Text(r.plot));
+        for (const std::string* text : {&r.report, &r.log}) {
+            EXPECT_NE(text->find("**** Runtime Error No. 95 ****"), std::string::npos);
+            EXPECT_NE(text->find(c.place), std::string::npos) << *text;
+            EXPECT_NE(text->find("The analysis ended due to runtime error No. 95."), std::string::npos);
+        }
+        // No verdict is passed on what follows the value (in the LRFD run: every row).
+        EXPECT_EQ(Count_Of(r.report, "   Pass   "), 0);
+        // The report ends with the error: the last line before it is the last written.
+        EXPECT_EQ(r.report.find("The analysis ended normally"), std::string::npos);
+    }
+}
+
+// The guard of the report and the plot file: values of any magnitude a
+// double holds pass; the first that is not a finite number, however it is
+// written, is noted with its place and holds both files, and only those.
+TEST(FiniteResults, GuardedStreamsHoldBothFilesAtTheFirstValueThatIsNotFinite) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Writer {
+        const char* name;
+        void (*write)(double);
+    };
+    const Writer writers[] = {
+        {"F", [](double v) { zolva::Out_F(zolva::Report_Stream, v, 12, 3); }},
+        {"E", [](double v) { zolva::Out_E(zolva::Report_Stream, v, 12, 4); }},
+        {"ES", [](double v) { zolva::Out_ES(zolva::Report_Stream, v, 12, 4); }},
+        {"automatic form", [](double v) { zolva::Write_Real_Auto(v, 13); }},
+        {"formatted, then placed as text", [](double v) {
+             char buf[80];
+             const int n = zolva::Format_F(buf, v, 15, 2, '.');
+             zolva::Out_A(zolva::Report_Stream, std::string_view(buf, std::size_t(n)));
+         }},
+    };
+    for (const Writer& w : writers) {
+        for (const double bad : {inf, -inf, nan}) {
+            SCOPED_TRACE(std::string(w.name) + " of " + std::to_string(bad));
+            std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+            Open_Stream_Files(report, plot, message);
+            zolva::Clear_Non_Finite_Output();
+            zolva::Report_Stream.finite_only = true;
+            zolva::Plot_Stream.finite_only = true;
+            // Huge, tiny and subnormal values are numbers: they are written.
+            for (const double v : {1e308, -1e308, 4.9e-324, 1e-320}) {
+                zolva::Out_A(zolva::Report_Stream, "Extreme =");
+                w.write(v);
+                zolva::Out_End(zolva::Report_Stream);
+            }
+            zolva::Out_E(zolva::Plot_Stream, 1.0, 15, 7);
+            zolva::Write_Plot_Label("Line 10(  1) : first");
+            // A value that is not finite on the run-message file is written as ever.
+            zolva::Out_E(zolva::Message_Stream, bad, 15, 7);
+            zolva::Out_End(zolva::Message_Stream);
+            EXPECT_EQ(zolva::Non_Finite_Output.stream, nullptr);
+
+            zolva::Out_A(zolva::Report_Stream, "  Area   of  Concrete =");
+            w.write(bad);
+            zolva::Out_A(zolva::Report_Stream, " sq. in.");
+            zolva::Out_End(zolva::Report_Stream);
+            EXPECT_EQ(zolva::Non_Finite_Output.stream, &zolva::Report_Stream);
+            EXPECT_EQ(zolva::Non_Finite_Output.line, 5);
+            EXPECT_EQ(zolva::Non_Finite_Output.column, 24);
+            EXPECT_EQ(std::string(zolva::Non_Finite_Output.text), "Area of Concrete =");
+            // Later values, good or bad, in either file change neither the place nor the files.
+            zolva::Out_Line(zolva::Report_Stream, "After");
+            zolva::Out_E(zolva::Plot_Stream, nan, 15, 7);
+            zolva::Write_Plot_Label("Line 10(  2) : second");
+            EXPECT_EQ(zolva::Non_Finite_Output.line, 5);
+
+            Detach_Streams();
+            const std::string r = Read_Temp_File(report), p = Read_Temp_File(plot), m = Read_Temp_File(message);
+            EXPECT_EQ(Count_Of(r, "Extreme ="), 4) << r;
+            EXPECT_FALSE(Has_Not_Finite_Text(r)) << r;
+            EXPECT_EQ(r.find("After"), std::string::npos);
+            EXPECT_EQ(p.find("second"), std::string::npos);
+            EXPECT_NE(p.find("first"), std::string::npos);
+            EXPECT_TRUE(Has_Not_Finite_Text(m)) << m;
+            Close_Stream_Files(report, plot, message);
+        }
+    }
+}
+
+// A plot record is named by its label, which follows its data; a held file
+// written again after its release takes lines as before.
+TEST(FiniteResults, APlotRecordIsNamedByItsLabelAndReleasedFilesWriteAgain) {
+    std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+    Open_Stream_Files(report, plot, message);
+    zolva::Clear_Non_Finite_Output();
+    zolva::Report_Stream.finite_only = true;
+    zolva::Plot_Stream.finite_only = true;
+    for (int k = 1; k <= 2; ++k) {
+        zolva::Out_E(zolva::Plot_Stream, 12.0 * k, 15, 7);
+        zolva::Write_Plot_Label("Line 10 : good");
+    }
+    zolva::Out_E(zolva::Plot_Stream, 24.0, 15, 7);
+    zolva::Out_E(zolva::Plot_Stream, -std::numeric_limits<double>::infinity(), 15, 7);
+    zolva::Write_Plot_Label("Line 10(  3) : nodal depth(in), y(in)");
+    zolva::Out_Line(zolva::Report_Stream, "held");
+    EXPECT_EQ(zolva::Non_Finite_Output.stream, &zolva::Plot_Stream);
+    EXPECT_EQ(zolva::Non_Finite_Output.line, 3);
+    EXPECT_EQ(zolva::Non_Finite_Output.column, 16);
+    EXPECT_EQ(std::string(zolva::Non_Finite_Output.text), "Line 10(  3) : nodal depth(in), y(in)");
+
+    zolva::Out_A(zolva::Report_Stream, "open and dropped");
+    zolva::Out_Release(zolva::Report_Stream);
+    zolva::Out_Release(zolva::Plot_Stream);
+    zolva::Out_Line(zolva::Report_Stream, "The analysis ended due to runtime error No. 95.");
+    zolva::Out_E(zolva::Plot_Stream, std::numeric_limits<double>::quiet_NaN(), 15, 7);  // unguarded again
+    zolva::Out_End(zolva::Plot_Stream);
+    Detach_Streams();
+    const std::string r = Read_Temp_File(report), p = Read_Temp_File(plot);
+    EXPECT_EQ(r, "The analysis ended due to runtime error No. 95.\n");
+    EXPECT_EQ(Count_Of(p, "good"), 2);
+    EXPECT_EQ(p.find("nodal depth"), std::string::npos);
+    EXPECT_NE(p.find("NaN"), std::string::npos);
+    Close_Stream_Files(report, plot, message);
+    zolva::Clear_Non_Finite_Output();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -462,6 +463,55 @@ TEST(LRFDPerformance, AllPassWhenEveryFractionIsBelowOne) {
     EXPECT_TRUE(Has(report, "LRFD Load Case No.                    = 2\nPile Section No.                      = 1\n"));
     EXPECT_FALSE(Has(report, "Node Number of Max. Developed Moment"));
     EXPECT_FALSE(Has(report, "greatest level of developed shear"));
+}
+
+// A capacity, developed moment or fraction that is not a finite number is
+// judged neither Pass nor FAIL (an infinite capacity makes any moment a
+// fraction of 0): the cell counts no warning and no failed combination, and
+// in a run it ends the run before the row is written. The table here shows
+// the verdicts alone, so the verdict is the only place the value shows.
+TEST(LRFDPerformance, NoVerdictOnAValueThatIsNotFinite) {
+    struct Case {
+        const char* name;
+        void (*spoil)();
+        int pass, fail;  // verdicts still judged (the example alone: 2 Pass, 2 FAIL)
+        bool first_row_spoiled;
+    };
+    const Case cases[] = {
+        {"an infinite plastic moment of section 1", [] { for (int n = 1; n <= 10; ++n) Mp_Node(n) = std::numeric_limits<double>::infinity(); }, 1, 1,
+         true},
+        {"a developed moment past every number", [] { Max_Moment_Section_Case(2, 2) = -std::numeric_limits<double>::infinity(); }, 2, 1, false},
+        {"a nominal capacity that is not a number", [] { MEI_Nominal_Moment_Capacity(2, 1) = std::nan(""); }, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool guarded : {false, true}) {
+            Set_Performance_Example();
+            static const int Verdicts_Only[15] = {1, 2, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17, 17};
+            for (int k = 1; k <= 15; ++k) LRFD_Column_Code(k) = Verdicts_Only[k - 1];
+            c.spoil();
+            Clear_Warnings();
+            Clear_Non_Finite_Output();
+            const std::string report = Capture_Report([guarded] {
+                Report_Stream.finite_only = guarded;
+                Write_LRFD_Performance_Table();
+            });
+            if (!guarded) {
+                EXPECT_EQ(Count_Of(report, "   Pass   "), c.pass) << report;
+                EXPECT_EQ(Count_Of(report, "   FAIL   "), c.fail) << report;
+                EXPECT_EQ(Warning_Count(400), c.fail);
+                EXPECT_EQ(i_LRFD_Fail_Count, c.fail);
+            } else {
+                // The first value that is not finite holds the report at its row.
+                EXPECT_EQ(Non_Finite_Output.stream, &Report_Stream);
+                if (c.first_row_spoiled) {
+                    EXPECT_EQ(Count_Of(report, "Pass") + Count_Of(report, "FAIL"), 1) << report;  // the heading "Pass/Fail"
+                }
+            }
+        }
+    }
+    Clear_Warnings();
+    Clear_Non_Finite_Output();
 }
 
 TEST(LRFDPerformance, TaperedElasticPlasticSectionIsCheckedNodeByNode) {
