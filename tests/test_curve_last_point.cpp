@@ -66,12 +66,7 @@ TEST(CurveLastPointRun, RectangularSectionEndsOnItsOwnBranch) {
         model.bar_depth.push_back(12.0 - y);
         model.bar_area.push_back(1.0);
     }
-    model.concrete = [&](double e) {
-        if (e <= 0.0) return 0.0;
-        if (e > 0.0038) return 0.001;
-        const double u = e / e0;
-        return u < 1.0 ? fc * (2.0 * u - u * u) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
-    };
+    model.concrete = zolva_test::Unconfined_Concrete_Law(fc, e0);
     model.steel = [](double e) { return std::fmax(-60.0, std::fmin(60.0, 29000.0 * e)); };
 
     const Rectangle_Case cases[] = {{0.0, 131, 4912.7, 5027.47}, {411.0, 123, 7612.9, 8296.53},

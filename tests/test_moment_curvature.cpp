@@ -426,12 +426,7 @@ TEST_F(Moment_Curvature, PrestressedPileUnderUpliftGetsItsWholeCurve) {
             model.bar_depth.push_back(12.0 - Pile_Section(1).Sect_Bar_Y(i));
             model.bar_area.push_back(0.153);
         }
-        model.concrete = [&](double e) {
-            if (e <= 0.0) return 0.0;
-            if (e > 0.0038) return 0.001;
-            const double u = e / e0;
-            return u < 1.0 ? fc * (2.0 * u - u * u) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
-        };
+        model.concrete = zolva_test::Unconfined_Concrete_Law(fc, e0);
         const double prestrain = rd_Strand_Prestrain;
         model.steel = [&](double e) {
             const double a = std::fabs(e + prestrain), sign = e + prestrain < 0.0 ? -1.0 : 1.0;

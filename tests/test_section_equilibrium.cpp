@@ -154,12 +154,7 @@ TEST_F(Section_Equilibrium, ConfinedTensionPileCurvesEndOnlyWhereTheSectionFails
         model.bar_depth.push_back(15.0 - sec.Sect_Bar_Y(i));
         model.bar_area.push_back(0.79);
     }
-    model.concrete = [&](double e) {
-        if (e <= 0.0) return 0.0;
-        if (e > 0.0038) return 0.001;
-        const double u = e / e0;
-        return u < 1.0 ? fc * (2.0 * u - u * u) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
-    };
+    model.concrete = zolva_test::Unconfined_Concrete_Law(fc, e0);
     model.core = [&](double e) {
         if (e <= 0.0) return 0.0;
         if (e > ecu) return 0.001;

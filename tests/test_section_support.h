@@ -46,6 +46,18 @@ inline std::string Line_With(const std::string& text, const std::string& piece) 
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The unconfined concrete law of the sliced models: no tension, a parabola
+// to fc at the strain e0, a straight fall of 0.15 fc to the crushing strain
+// 0.0038, then a residual stress of 0.001 (stress in the units of fc).
+inline std::function<double(double)> Unconfined_Concrete_Law(double fc, double e0) {
+    return [fc, e0](double e) {
+        if (e <= 0.0) return 0.0;
+        if (e > 0.0038) return 0.001;
+        const double u = e / e0;
+        return u < 1.0 ? fc * (2.0 * u - u * u) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
+    };
+}
+
 // An independent sliced model of a rectangular section, B wide and D deep,
 // bent about its width: 100 slices of equal depth, the strain of each taken at
 // its mid-depth, c below the compression face; every bar or strand spread over
