@@ -349,21 +349,6 @@ void stop_output_failure(const Output_File& f) {
     Stop_Runtime_Error(94);
 }
 
-// A text assembled in a fixed buffer (the lines of an error text).
-struct Text_Buffer {
-    char text[240];
-    int length = 0;
-    void add(std::string_view t) {
-        for (char c : t)
-            if (length < int(sizeof text)) text[length++] = c;
-    }
-    void add_int(int n) {
-        char buf[72];
-        add(std::string_view(buf, std::size_t(Format_I(buf, n, 0))));
-    }
-    std::string_view view() const { return std::string_view(text, std::size_t(length)); }
-};
-
 // Runtime error 95: a value that is not a finite number was to be written to
 // the report or the plot file. Both were held from that value on, so the
 // error follows the last line written before it; it names the report line
@@ -373,26 +358,26 @@ void stop_non_finite_output() {
     const bool plot = p.stream == &Plot_Stream;
     Out_Release(Report_Stream);
     Out_Release(Plot_Stream);
-    Text_Buffer problem, place;
-    problem.add("Problem:  A result that is not a finite number was to be written to ");
-    problem.add(plot ? "record " : "line ");
-    problem.add_int(p.line);
-    problem.add(", column ");
-    problem.add_int(p.column);
-    problem.add(plot ? ", of the plot file," : ", of the report,");
+    Input_Message_Line problem, place;
+    Message_Add(problem, "Problem:  A result that is not a finite number was to be written to ");
+    Message_Add(problem, plot ? "record " : "line ");
+    Message_Add_Int(problem, p.line);
+    Message_Add(problem, ", column ");
+    Message_Add_Int(problem, p.column);
+    Message_Add(problem, plot ? ", of the plot file," : ", of the report,");
     const std::string_view text(p.text, std::size_t(p.length));
     if (plot) {
-        place.add("          the record \"");
-        place.add(text);
-        place.add("\".");
+        Message_Add(place, "          the record \"");
+        Message_Add(place, text);
+        Message_Add(place, "\".");
     } else if (text.empty()) {
-        place.add("          in the first field of the line.");
+        Message_Add(place, "          in the first field of the line.");
     } else {
-        place.add("          after the text \"");
-        place.add(text);
-        place.add("\".");
+        Message_Add(place, "          after the text \"");
+        Message_Add(place, text);
+        Message_Add(place, "\".");
     }
-    Write_Error_Text({"", "**** Runtime Error No. 95 ****", "", problem.view(), place.view(),
+    Write_Error_Text({"", "**** Runtime Error No. 95 ****", "", Message_View(problem), Message_View(place),
                       "          The report and the plot file end before that value.",
                       "Solution: Check the input values that enter this result for magnitudes far outside the usual "
                       "range (such as 1e308 or 1e-320), and run the analysis again.",
