@@ -113,7 +113,7 @@ const Error_Table_Entry Error_Table[] = {
     {101, "INP00001", "Compute_PY_API_Sand: friction angle of zero"},
     {102, "INP00002", "Compute_PY_API_Sand: ground slope too steep"},
     {108, "INP00008", "Compute_PY_Sand: friction angle of zero"},
-    {133, "INP00033", "Read_Soil_Layers (the entered top and bottom angles of every layer), Compute_PY_Sand, Compute_PY_API_Sand, Compute_PY_Cemented_Silt, Compute_Layering_Correction: friction angle of 90 degrees or more (API sand: also below 0 at the layer's top or first point)"},
+    {133, "INP00033", "Read_Soil_Layers (the entered top and bottom angles of every layer), Compute_PY_Sand, Compute_PY_API_Sand, Compute_PY_Cemented_Silt, Compute_Layering_Correction: friction angle of 90 degrees or more (also below 0: at the bottom of a layer as entered; API sand: at the layer's top or first point)"},
     {109, "INP00009", "Compute_PY_Sand: ground slope too steep"},
     {110, "INP00010", "Compute_PY_Cemented_Silt, Compute_Layering_Correction: cemented silt input"},
     {111, "INP00011", "Compute_PY_Cemented_Silt: cemented silt input"},

@@ -123,18 +123,30 @@ void stop_layer_depths(int L, double top, double bottom) {
                               "Solution: Enter the layers from the top down, each with its bottom deeper than its top.");
 }
 
+// An entered angle in a message: F0.d, or ES12.4E3 without its leading blanks
+// when F0.d cannot hold it (an angle such as 1e308 would print as asterisks).
+void Message_Add_Angle(Input_Message_Line& m, double phi, int d) {
+    char buf[96];
+    int n = Format_F(buf, phi, 0, d, Report_Stream.mark);
+    if (n > 0 && buf[0] == '*') n = Format_ES(buf, phi, 12, 4, Report_Stream.mark, 3);
+    std::string_view text(buf, std::size_t(n));
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    Message_Add(m, text);
+}
+
 // The friction angle entered at the top or bottom of a Reese sand, API sand
 // or cemented silt layer must leave the wedge and earth-pressure factors of
 // its curves finite: below 90 degrees (tan of 45 + phi/2 grows without bound
-// at 90 and changes sign past it). An API sand layer may start at 0 (a curve
-// of no resistance at its first point) but not below. Other angles of 0 or
-// less are the zero-angle errors of the curves and of the layering
-// correction. Every entered angle counts, whether or not the pile reaches
-// its depth, since the curves of the layer interpolate between the two; an
-// interpolated angle between two usable ones is usable.
+// at 90 and changes sign past it). No layer may end below 0, and an API sand
+// layer may start at 0 (a curve of no resistance at its first point) but not
+// below. The top of a Reese sand or cemented silt layer at 0 or less, and an
+// angle of exactly 0 at a bottom, are the zero-angle errors of the curves and
+// of the layering correction. Every entered angle counts, whether or not the
+// pile reaches its depth, since the curves of the layer interpolate between
+// the two; an interpolated angle between two usable ones is usable.
 bool friction_angle_usable(int model, int L, bool top) {
     const double phi = ProfPhi(top ? 2 * L - 1 : 2 * L);
-    const bool below_zero = (model == API_Sand && top && phi < 0.0);
+    const bool below_zero = phi < 0.0 && (!top || model == API_Sand);
     if (phi < 90.0 && !below_zero) return true;
     const std::string_view criteria = model == Sand_Reese ? "Reese sand criteria"
                                       : model == API_Sand ? "API sand criteria"
@@ -151,13 +163,20 @@ bool friction_angle_usable(int model, int L, bool top) {
     Message_Add(m, " (");
     Message_Add(m, criteria);
     Message_Add(m, ") is ");
-    Message_Add_Real(m, phi, d);
+    Message_Add_Angle(m, phi, d);
     Message_Add(m, " degrees.");
-    Stop_Numbered_Input_Error(33, {Message_View(m),
-                                   below_zero ? "          The curve at the top of an API sand layer needs an angle of 0 "
-                                                "or more."
-                                              : "          The wedge and earth-pressure factors of its p-y curves need an "
-                                                "angle below 90 degrees."},
+    Input_Message_Line why;
+    if (below_zero) {
+        Message_Add(why, "          The curve at the ");
+        Message_Add(why, top ? "top" : "bottom");
+        Message_Add(why, model == Sand_Reese ? " of a Reese sand layer"
+                         : model == API_Sand ? " of an API sand layer"
+                                             : " of a cemented silt layer");
+        Message_Add(why, " needs an angle of 0 or more.");
+    } else {
+        Message_Add(why, "          The wedge and earth-pressure factors of its p-y curves need an angle below 90 degrees.");
+    }
+    Stop_Numbered_Input_Error(33, {Message_View(m), Message_View(why)},
                               "Solution: Enter friction angles above 0 and below 90 degrees for this layer.");
     return false;
 }

@@ -3,6 +3,8 @@
 // combination develops in the section, their fractions of the factored
 // capacities with a Pass/FAIL verdict (warning 400 for every FAIL), and the
 // combination and section that come nearest to (or furthest past) capacity.
+// A combination that ended without a solution is judged neither way: its
+// verdicts say so, and it takes no part in the governing combination.
 
 #include <cmath>
 #include <string_view>
@@ -45,6 +47,7 @@ constexpr std::string_view LRFD_Heading_Text[15][6] = {
 
 constexpr std::string_view Not_Applicable = "    N/A   ";
 constexpr std::string_view Infinite_Capacity = " Infinite ";
+constexpr std::string_view No_Solution = "  No Sol. ";
 
 bool Is_Column(int code) { return code >= 1 && code <= 15; }
 bool Is_Fixed_Text(int code) { return code == 1 || code == 2 || code == 11; }
@@ -57,6 +60,25 @@ bool Is_Tapered_Elastic_Plastic(int s) { return Is_Elastic_Plastic(s) && Pile_Se
 
 // Only a fraction below 1 passes (a fraction of exactly 1 fails).
 bool Passes(double fraction) { return fraction < 1.0; }
+
+// The combination ended with a solution (it converged); one that stopped on
+// the deflection limit, on a value that is not a number, unstable or without
+// convergence has no developed values to judge.
+bool Has_Solution(int c) { return b_Case_Converged(c); }
+
+// A developed value past a factored capacity of zero: the fraction is
+// infinite, which fails like any fraction of 1 or more.
+bool Past_Zero_Capacity(double capacity, double developed, double fraction) {
+    return capacity == 0.0 && std::isfinite(developed) && developed != 0.0 && std::isinf(fraction);
+}
+
+// The fraction of a capacity developed in a combination. A combination
+// without a solution has developed nothing (the result writer leaves its
+// values at 0), so its fraction is 0 even of a capacity of 0.
+double Developed_Fraction(int c, double developed, double capacity) {
+    if (!Has_Solution(c)) return 0.0;
+    return std::fabs(developed / capacity);
+}
 
 void Write_Dashes(int n) {
     for (int i = 0; i < n; ++i) Out_A(Report_Stream, "-");
@@ -188,7 +210,7 @@ void Compute_Moment_Performance(int c, int s) {
         capacity = Interaction_Capacity(s, phi, P);
     }
     LRFD_Factored_Moment_Capacity(s, c) = capacity;
-    LRFD_Moment_Fraction(s, c) = std::fabs(LRFD_Developed_Moment(s, c) / capacity);
+    LRFD_Moment_Fraction(s, c) = Developed_Fraction(c, LRFD_Developed_Moment(s, c), capacity);
 }
 
 void Compute_Shear_Performance(int c, int s) {
@@ -211,33 +233,41 @@ void Compute_Shear_Performance(int c, int s) {
         capacity = phi * Pile_Section(s).Sect_Top_Shear_Capacity;
     }
     LRFD_Factored_Shear_Capacity(s, c) = capacity;
-    LRFD_Shear_Fraction(s, c) = std::fabs(LRFD_Developed_Shear(s, c) / capacity);
+    LRFD_Shear_Fraction(s, c) = Developed_Fraction(c, LRFD_Developed_Shear(s, c), capacity);
 }
 
-// Combination and section of the largest fraction: ties keep the earlier
-// combination, then the lower section.
+// Combination and section of the largest fraction among the combinations
+// with a solution: ties keep the earlier combination, then the lower section.
+// 0 and 0 when no combination has a solution.
 void Find_Governing(const FArray2<double, 1, 20, 1, 100>& fraction, int combs, int sections, int& gc, int& gs) {
-    gc = 1;
-    gs = 1;
-    double best = fraction(1, 1);
-    for (int c = 1; c <= combs; ++c)
+    gc = 0;
+    gs = 0;
+    double best = 0.0;
+    for (int c = 1; c <= combs; ++c) {
+        if (!Has_Solution(c)) continue;
         for (int s = 1; s <= sections; ++s)
-            if (fraction(s, c) > best) {
+            if (gc == 0 || fraction(s, c) > best) {
                 best = fraction(s, c);
                 gc = c;
                 gs = s;
             }
+    }
 }
 
-// The verdict of a fraction of a factored capacity. A capacity, developed
-// value or fraction that is not a finite number (an infinite capacity makes
-// any developed value a fraction of 0) is judged neither way: the cell is
-// noted as a value that is not finite, which ends the run, and no warning or
-// failure is counted for it.
-void Write_Verdict(double capacity, double developed, double fraction, bool elastic, bool& failed) {
-    if (elastic) {
+// The verdict of a fraction of a factored capacity. A combination without a
+// solution is judged neither way, and says so. A developed value past a
+// capacity of zero fails. Any other capacity, developed value or fraction
+// that is not a finite number (an infinite capacity makes any developed value
+// a fraction of 0) is judged neither way: the cell is noted as a value that
+// is not finite, which ends the run, and no warning or failure is counted
+// for it.
+void Write_Verdict(int c, double capacity, double developed, double fraction, bool elastic, bool& failed) {
+    if (!Has_Solution(c)) {
+        Write_Centered_Text10(No_Solution, LRFD_Cell_Width);
+    } else if (elastic) {
         Write_Centered_Text10(Not_Applicable, LRFD_Cell_Width);
-    } else if (!std::isfinite(capacity) || !std::isfinite(developed) || !std::isfinite(fraction)) {
+    } else if (!Past_Zero_Capacity(capacity, developed, fraction) &&
+               (!std::isfinite(capacity) || !std::isfinite(developed) || !std::isfinite(fraction))) {
         Note_Not_Finite_Value();
         Write_Centered_Text10(Not_Applicable, LRFD_Cell_Width);
     } else if (Passes(fraction)) {
@@ -247,6 +277,13 @@ void Write_Verdict(double capacity, double developed, double fraction, bool elas
         Record_Warning(-400);
         failed = true;
     }
+}
+
+// A fraction cell: the infinite fraction of a developed value past a capacity
+// of zero reads " Infinite ", like the capacity of an elastic section.
+void Write_Fraction_Cell(double capacity, double developed, double fraction) {
+    if (Past_Zero_Capacity(capacity, developed, fraction)) Write_Centered_Text10(Infinite_Capacity, LRFD_Cell_Width);
+    else Write_Real_Auto(fraction, LRFD_Cell_Width);
 }
 
 // One row of the table: combination c, section s. True when a FAIL was written.
@@ -278,10 +315,11 @@ bool Write_Row(int c, int s) {
             case 5: Write_Real_Auto(LRFD_Developed_Moment(s, c), w); break;
             case 6:
                 if (elastic) Write_Centered_Text10(Not_Applicable, w);
-                else Write_Real_Auto(LRFD_Moment_Fraction(s, c), w);
+                else Write_Fraction_Cell(LRFD_Factored_Moment_Capacity(s, c), LRFD_Developed_Moment(s, c),
+                                         LRFD_Moment_Fraction(s, c));
                 break;
             case 7:
-                Write_Verdict(LRFD_Factored_Moment_Capacity(s, c), LRFD_Developed_Moment(s, c),
+                Write_Verdict(c, LRFD_Factored_Moment_Capacity(s, c), LRFD_Developed_Moment(s, c),
                               LRFD_Moment_Fraction(s, c), elastic, failed);
                 break;
             case 8: Write_Real_Auto(LRFD_Developed_Shear(s, c), w); break;
@@ -295,10 +333,11 @@ bool Write_Row(int c, int s) {
                 break;
             case 14:
                 if (elastic) Write_Centered_Text10(Not_Applicable, w);
-                else Write_Real_Auto(LRFD_Shear_Fraction(s, c), w);
+                else Write_Fraction_Cell(LRFD_Factored_Shear_Capacity(s, c), LRFD_Developed_Shear(s, c),
+                                         LRFD_Shear_Fraction(s, c));
                 break;
             case 15:
-                Write_Verdict(LRFD_Factored_Shear_Capacity(s, c), LRFD_Developed_Shear(s, c),
+                Write_Verdict(c, LRFD_Factored_Shear_Capacity(s, c), LRFD_Developed_Shear(s, c),
                               LRFD_Shear_Fraction(s, c), elastic, failed);
                 break;
             default: break;
@@ -322,6 +361,18 @@ void Write_Value_Line(std::string_view label, double v, int w, int d, std::strin
     Out_End(Report_Stream);
 }
 
+// A fraction of a capacity: F10.4, or "Infinite" for a developed value past a
+// capacity of zero.
+void Write_Fraction_Line(std::string_view label, double capacity, double developed, double fraction) {
+    if (!Past_Zero_Capacity(capacity, developed, fraction)) {
+        Write_Value_Line(label, fraction, 10, 4, "");
+        return;
+    }
+    Out_A(Report_Stream, label);
+    Out_A(Report_Stream, "Infinite");
+    Out_End(Report_Stream);
+}
+
 void Write_Integer_Line(std::string_view label, int v) {
     Out_A(Report_Stream, label);
     Out_I(Report_Stream, v, 0);
@@ -339,6 +390,23 @@ void Write_Section_Line(int s) {
 double Node_Depth(int n) {
     if (n < -2 || n > 505) return 0.0;
     return iunits == 1 ? X_Node(n) / 12.0 : X_Node(n);
+}
+
+// The closing sentence that names the combinations without a solution:
+// "LRFD load combination 2 has no solution." or "LRFD load combinations 1, 3
+// and 4 have no solution."
+void Write_Unsolved_Combinations(int combs, int unsolved) {
+    Output_Stream& r = Report_Stream;
+    Out_A(r, unsolved == 1 ? "LRFD load combination " : "LRFD load combinations ");
+    int named = 0;
+    for (int c = 1; c <= combs; ++c) {
+        if (Has_Solution(c)) continue;
+        if (named > 0) Out_A(r, named == unsolved - 1 ? " and " : ", ");
+        Out_I(r, c, 0);
+        ++named;
+    }
+    Out_A(r, unsolved == 1 ? " has no solution." : " have no solution.");
+    Out_End(r);
 }
 
 }  // namespace
@@ -359,21 +427,26 @@ void Write_LRFD_Performance_Table() {
     Find_Governing(LRFD_Moment_Fraction, combs, sections, i_LRFD_Gov_Moment_Case, i_LRFD_Gov_Moment_Section);
     Find_Governing(LRFD_Shear_Fraction, combs, sections, i_LRFD_Gov_Shear_Case, i_LRFD_Gov_Shear_Section);
 
+    int unsolved = 0;
     for (int c = 1; c <= combs; ++c) {
         bool failed = false;
         for (int s = 1; s <= sections; ++s)
             if (Write_Row(c, s)) failed = true;
         if (failed) ++i_LRFD_Fail_Count;
+        if (!Has_Solution(c)) ++unsolved;
     }
 
     Out_End(Report_Stream);
-    if (i_LRFD_Fail_Count == 0) {
+    if (i_LRFD_Fail_Count == 0 && unsolved == 0) {
         Out_Line(Report_Stream, "All LRFD load combinations have passed for all pile sections.");
-    } else {
+        return;
+    }
+    if (i_LRFD_Fail_Count > 0) {
         Out_I(Report_Stream, i_LRFD_Fail_Count, 0);
         Out_A(Report_Stream, " LRFD load combinations have failed.");
         Out_End(Report_Stream);
     }
+    if (unsolved > 0) Write_Unsolved_Combinations(combs, unsolved);
 }
 
 void Write_LRFD_Governing_Case() {
@@ -385,6 +458,11 @@ void Write_LRFD_Governing_Case() {
     Out_Line(r, "capacity:");
     Out_End(r);
     const int mc = i_LRFD_Gov_Moment_Case, ms = i_LRFD_Gov_Moment_Section;
+    if (mc == 0) {
+        // Only combinations with a solution can govern.
+        Out_Line(r, "None: no LRFD load combination has a solution.");
+        return;
+    }
     Write_Integer_Line("LRFD Load Case No.                    = ", mc);
     Write_Section_Line(ms);
     const bool moment_known = mc >= 1 && mc <= Max_LRFD && ms >= 1 && ms <= Max_Sections;
@@ -396,7 +474,8 @@ void Write_LRFD_Governing_Case() {
                          si ? " kN-m" : " in-lbs");
         Write_Value_Line("Factored Moment Capacity at Node      = ", LRFD_Factored_Moment_Capacity(ms, mc), 15, 0,
                          si ? " kN-m" : " in-lbs");
-        Write_Value_Line("Fraction of Allowable Moment Capacity = ", LRFD_Moment_Fraction(ms, mc), 10, 4, "");
+        Write_Fraction_Line("Fraction of Allowable Moment Capacity = ", LRFD_Factored_Moment_Capacity(ms, mc),
+                            LRFD_Developed_Moment(ms, mc), LRFD_Moment_Fraction(ms, mc));
     }
 
     if (i_Number_of_Sections < 1 || !Pile_Section(1).b_Shear_Capacity_Given) return;
@@ -420,7 +499,8 @@ void Write_LRFD_Governing_Case() {
     } else {
         Write_Value_Line("Factored Shear Capacity at Node       = ", LRFD_Factored_Shear_Capacity(vs, vc), 15, 2,
                          si ? " kN " : " lbs");
-        Write_Value_Line("Fraction of Allowable Shear Capacity  = ", LRFD_Shear_Fraction(vs, vc), 10, 4, "");
+        Write_Fraction_Line("Fraction of Allowable Shear Capacity  = ", LRFD_Factored_Shear_Capacity(vs, vc),
+                            LRFD_Developed_Shear(vs, vc), LRFD_Shear_Fraction(vs, vc));
     }
 }
 

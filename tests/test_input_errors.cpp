@@ -228,3 +228,75 @@ TEST(InputErrors, MalformedIndexFieldIsError35OnItsLine) {
     tips.replace(tips.find("LOADING"), 0, "TIP SHEAR\n2\n1 0 0\ntwo 0.5 1000\n");
     EXPECT_EQ(zolva_test::Run_Input(tips).status, 135);
 }
+
+// Friction angles of the sand-type layers as entered: an angle below 0 at the
+// bottom of a layer is refused (input error 33) whether or not the pile
+// reaches it, since the layer's curves interpolate towards it; the message
+// shows every entered angle in a form that can be read, 1e308 included. An
+// angle of 0 at a bottom, and valid angles, still run; the top of a Reese
+// sand or cemented silt layer below 0 keeps its zero-angle error.
+TEST(InputErrors, FrictionAnglesAreJudgedAsEntered) {
+    // The example's pile is 60 ft long in one API sand layer from 0 to 70 ft.
+    const std::string pile = zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/pipe_api_sand_uscs.in");
+    auto layers = [&](const std::string& text) {
+        std::string in = pile;
+        const std::size_t a = in.find("SOIL LAYERS"), e = in.find("LOADING");
+        return in.replace(a, e - a, "SOIL LAYERS\n" + text);
+    };
+    const std::string sand = "7 0 70\n60 35 0\n60 35 0\n";
+    struct Case {
+        const char* name;
+        std::string input;
+        int status;           // 100 + n for input error n; -1 for a normal run
+        const char* problem;  // the lines of input error 33
+    };
+    const Case cases[] = {
+        {"API sand 35 / -20 wholly below the tip", layers("2\n" + sand + "7 70 90\n60 35 0\n60 -20 0\n"), 133,
+         "Problem:  The friction angle entered at the bottom of soil layer 2 (API sand criteria) is -20.00 degrees.\n"
+         "          The curve at the bottom of an API sand layer needs an angle of 0 or more.\n"},
+        {"Reese sand 35 / -20 wholly below the tip", layers("2\n" + sand + "6 70 90\n60 35 80\n60 -20 80\n"), 133,
+         "Problem:  The friction angle entered at the bottom of soil layer 2 (Reese sand criteria) is -20.00 degrees.\n"
+         "          The curve at the bottom of a Reese sand layer needs an angle of 0 or more.\n"},
+        {"cemented silt 33 / -5 wholly below the tip", layers("2\n" + sand + "15 70 90\n110 1500 33 0 0\n110 1500 -5 0 0\n"),
+         133,
+         "Problem:  The friction angle entered at the bottom of soil layer 2 (cemented c-phi soil criteria) is -5.00 "
+         "degrees.\n          The curve at the bottom of a cemented silt layer needs an angle of 0 or more.\n"},
+        {"API sand 35 / -5 below the tip of the pile it holds", layers("1\n7 0 70\n60 35 0\n60 -5 0\n"), 133,
+         "Problem:  The friction angle entered at the bottom of soil layer 1 (API sand criteria) is -5.00 degrees.\n"},
+        {"API sand of 1e308 degrees at its top", layers("2\n" + sand + "7 70 90\n60 1e308 0\n60 35 0\n"), 133,
+         "Problem:  The friction angle entered at the top of soil layer 2 (API sand criteria) is 1.0000E+308 degrees.\n"
+         "          The wedge and earth-pressure factors of its p-y curves need an angle below 90 degrees.\n"},
+        {"Reese sand of -1e308 degrees at its bottom", layers("2\n" + sand + "6 70 90\n60 35 80\n60 -1e308 80\n"), 133,
+         "Problem:  The friction angle entered at the bottom of soil layer 2 (Reese sand criteria) is -1.0000E+308 "
+         "degrees.\n          The curve at the bottom of a Reese sand layer needs an angle of 0 or more.\n"},
+        {"cemented silt of 2.5e70 degrees at its bottom", layers("1\n15 0 70\n110 1500 33 0 0\n110 1500 2.5e70 0 0\n"),
+         133,
+         "Problem:  The friction angle entered at the bottom of soil layer 1 (cemented c-phi soil criteria) is "
+         "2.5000E+070 degrees.\n"},
+        {"cemented silt starting below 0 keeps its zero-angle error",
+         layers("1\n15 0 70\n110 1500 -5 0 0\n110 1500 33 0 0\n"), 110, nullptr},
+        {"API sand 35 / 0 wholly below the tip", layers("2\n" + sand + "7 70 90\n60 35 0\n60 0 0\n"), -1, nullptr},
+        {"Reese sand 30 / 40 wholly below the tip", layers("2\n" + sand + "6 70 90\n60 30 80\n60 40 80\n"), -1, nullptr},
+        {"cemented silt 33 / 0.5 wholly below the tip", layers("2\n" + sand + "15 70 90\n110 1500 33 0 0\n110 1500 0.5 0 0\n"),
+         -1, nullptr},
+        {"API sand 0 / 35 around the pile", layers("1\n7 0 70\n60 0 0\n60 35 0\n"), -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zolva_test::Temp_Dir dir;
+        const zolva_test::Run_Result r = zolva_test::Run_Input(c.input);
+        if (c.status < 0) {
+            EXPECT_LE(r.status, 0) << r.report;
+            EXPECT_NE(r.report.find("Computed Values of Pile Loading and Deflection"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.status, c.status) << r.report;
+        }
+        for (const std::string* text : {&r.report, &r.log}) {
+            EXPECT_EQ(text->find("**** Input Data Error No. 33 ****") != std::string::npos, c.status == 133) << *text;
+            EXPECT_EQ(text->find("******"), std::string::npos) << *text;  // no value printed as asterisks
+            if (c.problem) {
+                EXPECT_NE(text->find(c.problem), std::string::npos) << *text;
+            }
+        }
+    }
+}

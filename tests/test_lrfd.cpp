@@ -514,6 +514,103 @@ TEST(LRFDPerformance, NoVerdictOnAValueThatIsNotFinite) {
     Clear_Non_Finite_Output();
 }
 
+// A combination that ended without a solution is judged neither way: its
+// verdict cells read "No Sol." (an elastic section's too), it counts no
+// warning and no failure, takes no part in the governing combination, and
+// the closing sentence names it. The developed values it would have left
+// (here those of the example) are not judged.
+TEST(LRFDPerformance, CombinationWithoutSolutionIsNeverJudged) {
+    struct Case {
+        const char* name;
+        bool solved1, solved2;
+        int pass, fail, no_solution;
+        int gov_case, gov_section;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {"combination 1 without solution", false, true, 0, 2, 3, 2, 1,
+         "\n1 LRFD load combinations have failed.\nLRFD load combination 1 has no solution.\n\n"},
+        {"combination 2 without solution", true, false, 2, 0, 3, 1, 1, "\nLRFD load combination 2 has no solution.\n\n"},
+        {"neither with a solution", false, false, 0, 0, 6, 0, 0, "\nLRFD load combinations 1 and 2 have no solution.\n\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Performance_Example();
+        b_Case_Converged(1) = c.solved1;
+        b_Case_Converged(2) = c.solved2;
+        Clear_Warnings();
+        const std::string report = Capture_Report([] {
+            Write_LRFD_Performance_Table();
+            Write_LRFD_Governing_Case();
+        });
+        EXPECT_EQ(Count_Of(report, "   Pass   "), c.pass) << report;
+        EXPECT_EQ(Count_Of(report, "   FAIL   "), c.fail) << report;
+        EXPECT_EQ(Count_Of(report, "    No Sol.   "), c.no_solution) << report;
+        EXPECT_EQ(Warning_Count(400), c.fail);
+        EXPECT_EQ(i_LRFD_Fail_Count, c.fail > 0 ? 1 : 0);
+        EXPECT_FALSE(Has(report, "have passed")) << report;
+        EXPECT_TRUE(Has(report, c.closing)) << report;
+        EXPECT_EQ(i_LRFD_Gov_Moment_Case, c.gov_case);
+        EXPECT_EQ(i_LRFD_Gov_Moment_Section, c.gov_section);
+        if (c.gov_case == 0) {
+            EXPECT_TRUE(Has(report, "capacity:\n\nNone: no LRFD load combination has a solution.\n")) << report;
+            EXPECT_FALSE(Has(report, "LRFD Load Case No.")) << report;
+        } else {
+            EXPECT_TRUE(Has(report, "LRFD Load Case No.                    = " + std::to_string(c.gov_case) + "\n"))
+                << report;
+        }
+    }
+    // The verdicts of a solved combination are those it has alone.
+    Set_Performance_Example();
+    b_Case_Converged(1) = false;
+    Capture_Report([] { Write_LRFD_Performance_Table(); });
+    EXPECT_NEAR(LRFD_Moment_Fraction(1, 2), 2.0e6 / 1.5e6, 1e-12);
+    EXPECT_EQ(LRFD_Moment_Fraction(1, 1), 0.0);
+}
+
+// A developed value past a factored capacity of zero (a section without a
+// shear capacity in a table that shows the shear checks) has an infinite
+// fraction: the cell reads " Infinite " and the verdict is FAIL with warning
+// 400, in a report that takes finite numbers only. A combination without a
+// solution developed nothing, so a capacity of zero gives it no fraction that
+// is not a number.
+TEST(LRFDPerformance, DevelopedValuePastAZeroCapacityFails) {
+    static const int Wide_Shear[15] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
+    for (const bool solved2 : {true, false}) {
+        SCOPED_TRACE(solved2 ? "both combinations solved" : "combination 2 without solution");
+        Set_Performance_Example();
+        for (int k = 1; k <= 15; ++k) LRFD_Column_Code(k) = Wide_Shear[k - 1];
+        Pile_Section(1).b_Shear_Capacity_Given = true;
+        Pile_Section(1).Sect_Top_Shear_Capacity = 50000.0;  // section 2 has none: a capacity of 0
+        b_Case_Converged(2) = solved2;
+        if (!solved2)
+            for (int s = 1; s <= 3; ++s) Max_Shear_Section_Case(s, 2) = Max_Moment_Section_Case(s, 2) = 0.0;
+        Clear_Warnings();
+        Clear_Non_Finite_Output();
+        const std::string report = Capture_Report([] {
+            Report_Stream.finite_only = true;
+            Write_LRFD_Performance_Table();
+            Write_LRFD_Governing_Case();
+        });
+        EXPECT_EQ(Non_Finite_Output.stream, nullptr) << report;
+        EXPECT_TRUE(std::isinf(LRFD_Shear_Fraction(2, 1)));
+        // Shear FAIL of section 2 in each solved combination; moment FAILs of combination 2.
+        const int fail = solved2 ? 4 : 1;
+        EXPECT_EQ(Count_Of(report, "   FAIL   "), fail) << report;
+        EXPECT_EQ(Warning_Count(400), fail);
+        EXPECT_EQ(i_LRFD_Fail_Count, solved2 ? 2 : 1);
+        // Elastic capacities (moment and shear, two rows) and the infinite fractions.
+        EXPECT_EQ(Count_Of(report, " Infinite "), 4 + (solved2 ? 2 : 1)) << report;
+        EXPECT_EQ(i_LRFD_Gov_Shear_Case, 1);
+        EXPECT_EQ(i_LRFD_Gov_Shear_Section, 2);
+        EXPECT_TRUE(Has(report, "Factored Shear Capacity at Node       = 0.00 lbs\n"
+                                "Fraction of Allowable Shear Capacity  = Infinite\n"))
+            << report;
+    }
+    Clear_Warnings();
+    Clear_Non_Finite_Output();
+}
+
 TEST(LRFDPerformance, TaperedElasticPlasticSectionIsCheckedNodeByNode) {
     Set_Performance_Example();
     Pile_Section(1).b_Tapered = true;
@@ -752,6 +849,86 @@ TEST(LRFDEndToEnd, ThrustErrorNamesTheCombination) {
                               "compression capacity.\n"))
         << r.report;
     EXPECT_TRUE(Has(r.report, "          Factored axial thrust loading      =        2277.778 kips")) << r.report;
+}
+
+// A combination that stops on the deflection limit has no solution: the table
+// names it and judges it neither way. Group 1 (a dead load, in every
+// combination) at 4000 kips pushes every combination past the limit; the
+// same at a live-load factor of 1000 only combination 1. The combinations
+// that are solved keep the verdicts and the governing case they have when
+// every combination is solved.
+TEST(LRFDEndToEnd, CombinationsWithoutSolutionAreNamedAndNeverPass) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    const auto solved = zolva_test::Run_Input(LRFD_Run_Input());
+    ASSERT_EQ(solved.status, 0) << solved.report;
+    const int gov_case = i_LRFD_Gov_Moment_Case;
+    const double fraction2 = LRFD_Moment_Fraction(1, 2), fraction3 = LRFD_Moment_Fraction(1, 3);
+    ASSERT_NE(gov_case, 1);
+
+    std::string all = LRFD_Run_Input();
+    all.replace(all.find("1 1 4000 0 100000 0"), 19, "1 1 4000000 0 100000 0");
+    const auto none = zolva_test::Run_Input(all);
+    EXPECT_EQ(none.status, -500) << none.report;
+    EXPECT_TRUE(Has(none.report, "LRFD Performance by Load Case Combination")) << none.report;
+    EXPECT_FALSE(Has(none.report, "Pass   ")) << none.report;
+    EXPECT_FALSE(Has(none.report, "have passed")) << none.report;
+    EXPECT_EQ(Count_Of(none.report, "No Sol."), 3) << none.report;
+    EXPECT_TRUE(Has(none.report, "\nLRFD load combinations 1, 2 and 3 have no solution.\n")) << none.report;
+    EXPECT_TRUE(Has(none.report, "None: no LRFD load combination has a solution.\n")) << none.report;
+
+    std::string mixed = LRFD_Run_Input();
+    const std::string strength = Combination(1, {1.25, 1.75}, 0.9, 0.9, "Strength I");
+    mixed.replace(mixed.find(strength), strength.size(), Combination(1, {1.25, 1000.0}, 0.9, 0.9, "Strength I"));
+    const auto one = zolva_test::Run_Input(mixed);
+    EXPECT_EQ(one.status, -500) << one.report;
+    EXPECT_EQ(Count_Of(one.report, "No Sol."), 1) << one.report;
+    EXPECT_EQ(Count_Of(one.report, "   Pass   "), 2) << one.report;
+    EXPECT_FALSE(Has(one.report, "have passed")) << one.report;
+    EXPECT_TRUE(Has(one.report, "\nLRFD load combination 1 has no solution.\n")) << one.report;
+    EXPECT_EQ(i_LRFD_Gov_Moment_Case, gov_case);
+    EXPECT_EQ(LRFD_Moment_Fraction(1, 2), fraction2);
+    EXPECT_EQ(LRFD_Moment_Fraction(1, 3), fraction3);
+    EXPECT_TRUE(Has(one.report, "LRFD Load Case No.                    = " + std::to_string(gov_case) + "\n"))
+        << one.report;
+}
+
+// The kept tapered LRFD input with its dead load raised a thousandfold: both
+// combinations stop on the deflection limit (runtime error 9).
+TEST(LRFDEndToEnd, TaperedSectionWithoutSolutionIsNotPass) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    std::string input =
+        zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/snapshot-inputs/sections/tapered_type12_lrfd.in");
+    const std::string load = "1 1 4000 0 100000 0\n";
+    ASSERT_NE(input.find(load), std::string::npos);
+    input.replace(input.find(load), load.size(), "1 1 4000000 0 100000 0\n");
+    const auto r = zolva_test::Run_Input(input);
+    EXPECT_EQ(r.status, -500) << r.report;
+    EXPECT_EQ(Count_Of(r.report, "Runtime Error No. 9 "), 2) << r.report;
+    EXPECT_FALSE(Has(r.report, "Pass   ")) << r.report;
+    EXPECT_FALSE(Has(r.report, "have passed")) << r.report;
+    EXPECT_EQ(Count_Of(r.report, "    No Sol.   "), 2) << r.report;
+    EXPECT_TRUE(Has(r.report, "\nLRFD load combinations 1 and 2 have no solution.\n")) << r.report;
+}
+
+// Two sections of the elastic-plastic pipe, the lower one entered without a
+// shear capacity: its shear fraction is infinite, a FAIL (warning 400), not a
+// value that ends the run.
+TEST(LRFDEndToEnd, SectionWithoutShearCapacityFailsTheShearCheck) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    const std::string pipe = "3\n29000000\n2000000\n2000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n";
+    const auto r = zolva_test::Run_Input(
+        LRFD_Run_Input_With_Section("2\n1\n12\n30\n500000\n0\n" + pipe + "2\n12\n30\n0\n0\n" + pipe));
+    EXPECT_EQ(r.status, -400) << r.report;
+    EXPECT_FALSE(Has(r.report, "Runtime Error No. 95")) << r.report;
+    // Section 2 of each of the three combinations.
+    EXPECT_EQ(Count_Of(r.report, "   FAIL   "), 3) << r.report;
+    EXPECT_EQ(Count_Of(r.report, "   Infinite "), 3) << r.report;
+    EXPECT_TRUE(Has(r.report, "\n3 LRFD load combinations have failed.\n")) << r.report;
+    EXPECT_EQ(i_LRFD_Gov_Shear_Section, 2);
+    EXPECT_TRUE(Has(r.report, "Fraction of Allowable Shear Capacity  = Infinite\n")) << r.report;
 }
 
 }  // namespace
