@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "host/work_folder.h"
+
 namespace zolva_host {
 
 namespace fs = std::filesystem;
@@ -56,6 +58,7 @@ std::string joined(const Link_Names& names) {
 
 // Makes the link `names` in the working folder `work`, to `target`.
 bool make_link(int work, const Link_Names& names, const std::string& target) {
+    record_link(joined(names));
     std::string at;
     for (std::size_t k = 0; k + 1 < names.size(); ++k) {
         at += names[k];

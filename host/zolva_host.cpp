@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,7 @@
 
 #include "host/long_paths.h"
 #include "host/user_files.h"
+#include "host/work_folder.h"
 #include "zolva.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +77,10 @@ int exit_code(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file that reaches the file-size limit is a write error of the
+    // engine's (runtime error 94), not the end of the host.
+    std::signal(SIGXFSZ, SIG_IGN);
+    guard_work_folder();
     std::string input;
     std::string out_dir;
     int decimal = 1;
@@ -165,40 +171,26 @@ int main(int argc, char** argv) {
     }
 
     // Private working folder holding NAMES.DAT (and the links to deep folders).
-    std::string templ = (fs::temp_directory_path() / "zolva-XXXXXX").string();
-    if (!mkdtemp(templ.data())) {
-        std::perror("zolva: cannot create a working folder");
-        return 2;
-    }
-    const fs::path work = templ;
-    const int work_fd = open(work.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    hold_signals();
     for (Run_File& f : files)
         if (f.path.size() <= Name_Field_Length) f.line = f.path;
-    if (work_fd < 0 || !name_long_paths(work_fd, files)) {
-        if (work_fd < 0) std::perror("zolva: cannot open the working folder");
-        fs::remove_all(work, ec);
+    const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (!make_work_folder() || !name_long_paths(work_folder(), files) || !write_names_list(files)) {
+        remove_work_folder();
         return 2;
     }
-    {
-        std::FILE* f = std::fopen((work / "NAMES.DAT").c_str(), "w");
-        if (!f) {
-            std::perror("zolva: cannot write NAMES.DAT");
-            fs::remove_all(work, ec);
-            return 2;
-        }
-        for (const Run_File& file : files) std::fprintf(f, "%s\n", file.line.c_str());
-        std::fclose(f);
-    }
-    const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (chdir(work.c_str()) != 0) {
+    if (chdir(work_folder_path()) != 0) {
         std::perror("zolva: cannot enter the working folder");
-        fs::remove_all(work, ec);
+        remove_work_folder();
         return 2;
     }
     const File_Mark report_before = mark_of(files[1]), plot_before = mark_of(files[2]), log_before = mark_of(files[3]);
+    release_signals();
     int status = RUR(Interface_Version, decimal, 0);
+    hold_signals();
     if (here < 0 || fchdir(here) != 0) std::perror("zolva: cannot return to the starting folder");
-    fs::remove_all(work, ec);
+    remove_work_folder();
+    release_signals();
     if (status == 293) remove_refused_outputs(files, {report_before, plot_before, log_before});
 
     // Only the files this run wrote are named; a meaning that points to the

@@ -1,9 +1,16 @@
 // The command-line host: where the outputs go, the exit status, that a
-// NAMES.DAT of the user's own is left alone, folders of any depth, and names
-// the file-name list cannot carry.
+// NAMES.DAT of the user's own is left alone, folders of any depth, names
+// the file-name list cannot carry, and that nothing is left behind in the
+// temporary folder however the host ends.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -288,5 +295,137 @@ TEST(Host, RefusesNamesThatWouldBreakTheNamesList) {
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, before);
         EXPECT_EQ(Read_File("o/victim"), "keep\n");
+    }
+}
+
+namespace {
+
+// The host run as a child process of its own, as a shell would start it:
+// with default signal actions, the temporary folder TMPDIR given, under a
+// file-size limit when one is given, its standard output to a file and its
+// standard error to `error_fd` (or the same file).
+struct Host_Child {
+    pid_t pid = -1;
+    std::string out_path;
+};
+
+Host_Child Start_Host_Child(const std::vector<std::string>& args, const std::string& tmpdir, long size_limit = -1,
+                            int error_fd = -1) {
+    std::vector<std::string> env_text{"TMPDIR=" + tmpdir};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("TMPDIR=", 0) != 0) env_text.push_back(*e);
+    std::vector<char*> env, argv{const_cast<char*>(ZOLVA_HOST_EXE)};
+    for (std::string& e : env_text) env.push_back(e.data());
+    env.push_back(nullptr);
+    std::vector<std::string> arg_text = args;
+    for (std::string& a : arg_text) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Host_Child child;
+    child.out_path = (std::filesystem::current_path() / "host-output.txt").string();
+    const int out = open(child.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    child.pid = fork();
+    if (child.pid == 0) {
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) signal(sig, SIG_DFL);
+        if (size_limit >= 0) {
+            const rlimit limit{rlim_t(size_limit), rlim_t(size_limit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        dup2(out, 1);
+        dup2(error_fd >= 0 ? error_fd : out, 2);
+        execve(argv[0], argv.data(), env.data());
+        _exit(127);
+    }
+    close(out);
+    return child;
+}
+
+// Waits up to 20 s for the child to end (then kills it); its wait status.
+int Wait_For(const Host_Child& child) {
+    int status = 0;
+    for (int k = 0; k < 2000; ++k) {
+        if (waitpid(child.pid, &status, WNOHANG) == child.pid) return status;
+        usleep(10000);
+    }
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, &status, 0);
+    ADD_FAILURE() << "the host did not end within 20 s";
+    return status;
+}
+
+// The names in the folder `path`.
+std::vector<std::string> Folder_Entries(const std::string& path) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+std::string Describe(int status) {
+    if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+}  // namespace
+
+// Under a file-size limit the outputs cannot grow past it: the run ends with
+// the engine's write error and the host's error exit, not killed by the
+// limit's signal, and its private folder (whose NAMES.DAT names the user's
+// files) is gone. The plot file of this input is over 100,000 bytes.
+TEST(Host, FileSizeLimitIsAWriteErrorAndLeavesNothingBehind) {
+    Temp_Dir dir;
+    std::filesystem::create_directory("tmp");
+    Write_File("pile.in", Elastic_Pile);
+    const Host_Child child = Start_Host_Child({"pile.in"}, dir / "tmp", 50000);
+    const int status = Wait_For(child);
+    const std::string out = Read_File(child.out_path);
+    ASSERT_TRUE(WIFEXITED(status)) << Describe(status) << "\n" << out;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+    EXPECT_NE(out.find("status 294: runtime error No. 94"), std::string::npos) << out;
+    EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+    EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
+    EXPECT_EQ(std::filesystem::file_size("pile.plot"), 50000u);
+    const std::string log = Read_File("pile.log");
+    EXPECT_NE(log.find("The plot output file cannot be written"), std::string::npos) << log;
+    EXPECT_NE(log.find("The analysis ended due to runtime error No. 94."), std::string::npos) << log;
+    EXPECT_NE(Read_File("pile.report").find("The analysis ended due to runtime error No. 94."), std::string::npos);
+}
+
+// Stopped by a signal in the middle of a run, the host removes its private
+// folder and then ends by that signal. The run is held in the engine
+// deterministically: an output that is a folder makes the engine write
+// runtime error 61 to the standard error stream, a pipe that is already full.
+TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE("signal " + std::to_string(sig));
+        Temp_Dir dir;
+        std::filesystem::create_directory("tmp");
+        std::filesystem::create_directory("pile.plot");
+        Write_File("pile.in", Elastic_Pile);
+        int error_pipe[2];
+        ASSERT_EQ(pipe2(error_pipe, O_CLOEXEC | O_NONBLOCK), 0);
+        const std::string block(4096, 'x');
+        while (write(error_pipe[1], block.data(), block.size()) > 0) {
+        }
+        for (char c = 'x'; write(error_pipe[1], &c, 1) > 0;) {
+        }
+        fcntl(error_pipe[1], F_SETFL, 0);
+        const Host_Child child = Start_Host_Child({"pile.in"}, dir / "tmp", -1, error_pipe[1]);
+        close(error_pipe[1]);
+        // The engine has opened the report: the run is under way and cannot end.
+        for (int k = 0; k < 2000 && !File_Exists("pile.report"); ++k) usleep(10000);
+        ASSERT_TRUE(File_Exists("pile.report"));
+        usleep(50000);
+        int status = 0;
+        ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the run ended before the signal";
+        EXPECT_EQ(Folder_Entries(dir / "tmp").size(), 1u);
+        kill(child.pid, sig);
+        status = Wait_For(child);
+        close(error_pipe[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << Describe(status);
+        EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+        EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
     }
 }
