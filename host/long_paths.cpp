@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The names in the working folder that lead to a link: a link to a user's
-// folder ("..." or "....", then the last folders of the user's path), or a
-// link to one file (its own name).
-using Link_Names = std::vector<std::string>;
-
 // "..." or `root`, then the last folders of `folder_path` that fit in one
 // line of NAMES.DAT together with a file name of `name_length` characters.
 Link_Names folder_link_names(const std::string& root, const std::string& folder_path, std::size_t name_length) {
@@ -79,8 +74,11 @@ std::string path_of_open_folder(int fd) {
 
 }  // namespace
 
-bool name_long_paths(int work, Run_File (&files)[4]) {
-    std::vector<Link_Names> made;
+bool plan_long_paths(Run_File (&files)[4], Link_Plan& plan) {
+    plan.clear();
+    const auto clashes = [&](const Link_Names& names) {
+        return std::any_of(plan.begin(), plan.end(), [&](const Planned_Link& m) { return links_clash(m.names, names); });
+    };
     std::vector<std::vector<int>> groups{{0}};  // the files of each folder: the input's, then the outputs'
     if (fs::path(files[1].folder_path).lexically_normal() == fs::path(files[0].folder_path).lexically_normal())
         groups[0].insert(groups[0].end(), {1, 2, 3});
@@ -91,8 +89,7 @@ bool name_long_paths(int work, Run_File (&files)[4]) {
         for (int k : group)
             if (files[k].path.size() > Name_Field_Length) linked.push_back(k);
         if (linked.empty()) continue;
-        const std::string target = path_of_open_folder(files[linked.front()].folder);
-        if (target.empty()) {
+        if (path_of_open_folder(files[linked.front()].folder).empty()) {
             std::fprintf(stderr,
                          "zolva: the folder %s is too deep to be named to the engine on this system; nothing was "
                          "written.\n",
@@ -112,13 +109,8 @@ bool name_long_paths(int work, Run_File (&files)[4]) {
                 }
             if (!any) break;
             const Link_Names names = folder_link_names(root, files[linked.front()].folder_path, longest);
-            if (std::any_of(made.begin(), made.end(), [&](const Link_Names& m) { return links_clash(m, names); }))
-                continue;
-            if (!make_link(work, names, target)) {
-                std::perror("zolva: cannot make a link in the working folder");
-                return false;
-            }
-            made.push_back(names);
+            if (clashes(names)) continue;
+            plan.push_back({names, linked.front(), false});
             for (int k : linked)
                 if (files[k].line.empty() && joined(names).size() + 1 + files[k].name.size() <= Name_Field_Length)
                     files[k].line = joined(names) + "/" + files[k].name;
@@ -127,19 +119,34 @@ bool name_long_paths(int work, Run_File (&files)[4]) {
         for (int k : linked) {
             if (!files[k].line.empty()) continue;
             const Link_Names names{files[k].name};
-            if (std::any_of(made.begin(), made.end(), [&](const Link_Names& m) { return links_clash(m, names); })) {
+            if (clashes(names)) {
                 std::fprintf(stderr,
-                             "zolva: the input and an output have the same name, too long to be named to the engine "
-                             "from two deep folders: %s\n  Rename the input; nothing was written.\n",
+                             "zolva: the input and an output have the same name, too long to be told apart by their "
+                             "folders in the engine's 256-character file names: %s\n"
+                             "  Rename the input; nothing was written.\n",
                              printable(files[k].name).c_str());
                 return false;
             }
-            if (!make_link(work, names, target + "/" + files[k].name)) {
-                std::perror("zolva: cannot make a link in the working folder");
-                return false;
-            }
-            made.push_back(names);
+            plan.push_back({names, k, true});
             files[k].line = files[k].name;
+        }
+    }
+    return true;
+}
+
+bool make_links(int work, const Link_Plan& plan, const Run_File (&files)[4]) {
+    for (const Planned_Link& link : plan) {
+        const Run_File& f = files[link.file];
+        std::string target = path_of_open_folder(f.folder);
+        if (target.empty()) {
+            std::fprintf(stderr, "zolva: the folder %s cannot be named to the engine on this system\n",
+                         printable(f.folder_path).c_str());
+            return false;
+        }
+        if (link.to_file) target += "/" + f.name;
+        if (!make_link(work, link.names, target)) {
+            std::perror("zolva: cannot make a link in the working folder");
+            return false;
         }
     }
     return true;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace zolva_host {
 
@@ -14,22 +15,63 @@ std::string printable(const std::string& path) {
     return out;
 }
 
-int open_folder(const std::string& path, bool create) {
-    int fd = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+Folder_Reach reach_folder(const std::string& path) {
+    Folder_Reach reach;
+    reach.fd = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
     std::size_t at = 0;
-    while (fd >= 0 && at < path.size()) {
+    while (reach.fd >= 0 && at < path.size()) {
         std::size_t end = path.find('/', at);
         if (end == std::string::npos) end = path.size();
         const std::string part = path.substr(at, end - at);
         at = end + 1;
-        if (part.empty()) continue;
-        int next = openat(fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (next < 0 && errno == ENOENT && create && (mkdirat(fd, part.c_str(), 0777) == 0 || errno == EEXIST))
-            next = openat(fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        close(fd);
-        fd = next;
+        if (part.empty() || part == ".") continue;
+        if (!reach.missing.empty()) {
+            if (part == "..")
+                reach.missing.pop_back();
+            else
+                reach.missing.push_back(part);
+            continue;
+        }
+        const int next = openat(reach.fd, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && part != "..") {
+            reach.missing.push_back(part);
+            continue;
+        }
+        close(reach.fd);
+        reach.fd = next;
     }
-    return fd;
+    return reach;
+}
+
+int open_folder(const std::string& path) {
+    const Folder_Reach reach = reach_folder(path);
+    if (reach.missing.empty()) return reach.fd;
+    if (reach.fd >= 0) close(reach.fd);
+    return -1;
+}
+
+bool make_missing_folders(Folder_Reach& reach) {
+    std::vector<std::pair<int, std::size_t>> made;  // each folder made: the folder it was made in, its name
+    bool made_all = reach.fd >= 0;
+    for (std::size_t k = 0; made_all && k < reach.missing.size(); ++k) {
+        const char* name = reach.missing[k].c_str();
+        const bool new_folder = mkdirat(reach.fd, name, 0777) == 0;
+        const int next =
+            new_folder || errno == EEXIST ? openat(reach.fd, name, O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+        if (new_folder) made.push_back({dup(reach.fd), k});
+        if (next < 0) {
+            made_all = false;
+            break;
+        }
+        close(reach.fd);
+        reach.fd = next;
+    }
+    for (std::size_t k = made.size(); k-- > 0;) {
+        if (!made_all) unlinkat(made[k].first, reach.missing[made[k].second].c_str(), AT_REMOVEDIR);
+        close(made[k].first);
+    }
+    if (made_all) reach.missing.clear();
+    return made_all;
 }
 
 bool stat_of(const Run_File& f, struct stat& st) { return fstatat(f.folder, f.name.c_str(), &st, 0) == 0; }

@@ -6,17 +6,34 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 namespace zolva_host {
 
 // A path as it can be shown on one line: line breaks and carriage returns as \n and \r.
 std::string printable(const std::string& path);
 
-// Opens the folder at the full path `path` one name at a time from the root,
-// so that a folder deeper than the system takes in one path is reached too;
-// with `create`, missing folders are made on the way. Returns a descriptor
-// of the folder, or -1.
-int open_folder(const std::string& path, bool create);
+// The folder at a full path as far as it exists: a descriptor of the
+// deepest folder of the path that exists (-1 when the path cannot be
+// followed: a name in it is a file, or cannot be searched), and the names of
+// the folders still to be made below it.
+struct Folder_Reach {
+    int fd = -1;
+    std::vector<std::string> missing;
+};
+
+// Follows the full path `path` one name at a time from the root, so that a
+// folder deeper than the system takes in one path is reached too. Past the
+// first missing folder, "." and ".." are taken by name ("a/.." is where "a"
+// would be made).
+Folder_Reach reach_folder(const std::string& path);
+
+// The folder at the full path `path`, which exists: its descriptor, or -1.
+int open_folder(const std::string& path);
+
+// Makes the missing folders of `reach`, whose descriptor then is the folder
+// itself. When one cannot be made, those made are removed again; false.
+bool make_missing_folders(Folder_Reach& reach);
 
 // A file of the run: its full path as the user sees it, the folder holding
 // it (held open) with the folder's path, its name there, and its line of

@@ -19,6 +19,7 @@
 // would split its line, and an input name ending in a blank would lose the
 // blank from its field: both are refused before anything is written.
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,22 +146,38 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    in_file.folder = open_folder(in_file.folder_path, false);
+    in_file.folder = open_folder(in_file.folder_path);
     struct stat in_st {};
     if (in_file.folder < 0 || in_file.name.empty() || !stat_of(in_file, in_st) || !S_ISREG(in_st.st_mode)) {
         std::fprintf(stderr, "zolva: cannot read input file %s\n", input.c_str());
         return 2;
     }
-    const int out_folder = open_folder(files[1].folder_path, !out_dir.empty());
-    if (out_folder < 0) {
+    // The output folder as far as it exists: the folders of --out-dir that
+    // are missing are made only once the run's names are accepted, so that a
+    // refusal leaves nothing behind.
+    Folder_Reach out_folder = reach_folder(files[1].folder_path);
+    if (out_folder.fd < 0 || (out_dir.empty() && !out_folder.missing.empty())) {
         std::fprintf(stderr, "zolva: cannot use %s as the output folder: it is not a folder and cannot be made one\n",
                      out_dir.c_str());
         return 2;
     }
-    for (int k = 1; k < 4; ++k) files[k].folder = out_folder;
+    for (int k = 1; k < 4; ++k) files[k].folder = out_folder.fd;
+    // An output's name, the input's stem and an extension, can be longer
+    // than the output folder's file system allows.
+    long name_max = fpathconf(out_folder.fd, _PC_NAME_MAX);
+    if (name_max <= 0) name_max = NAME_MAX;
+    for (int k = 1; k < 4; ++k) {
+        if (files[k].name.size() > std::size_t(name_max)) {
+            std::fprintf(stderr,
+                         "zolva: the name of the %s is longer than the file system allows (%zu characters, at most "
+                         "%ld): %s\n  Rename the input to a shorter name; nothing was written.\n",
+                         roles[k], files[k].name.size(), name_max, printable(files[k].name).c_str());
+            return 2;
+        }
+    }
     // An output named from the stem can be the input itself (zolva case.report):
     // writing it would empty the input before it is read.
-    for (int k = 1; k < 4; ++k) {
+    for (int k = 1; k < 4 && out_folder.missing.empty(); ++k) {
         if (same_file(files[k], in_file)) {
             std::fprintf(stderr,
                          "zolva: the output %s would be the input file itself; nothing was written.\n"
@@ -169,13 +186,22 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-
-    // Private working folder holding NAMES.DAT (and the links to deep folders).
-    hold_signals();
     for (Run_File& f : files)
         if (f.path.size() <= Name_Field_Length) f.line = f.path;
+    Link_Plan links;
+    if (!plan_long_paths(files, links)) return 2;
+
+    // The names are accepted: the output folder is made, then the private
+    // working folder holding NAMES.DAT and the links to deep folders.
+    if (!make_missing_folders(out_folder)) {
+        std::fprintf(stderr, "zolva: cannot use %s as the output folder: it is not a folder and cannot be made one\n",
+                     out_dir.c_str());
+        return 2;
+    }
+    for (int k = 1; k < 4; ++k) files[k].folder = out_folder.fd;
+    hold_signals();
     const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (!make_work_folder() || !name_long_paths(work_folder(), files) || !write_names_list(files)) {
+    if (!make_work_folder() || !make_links(work_folder(), links, files) || !write_names_list(files)) {
         remove_work_folder();
         return 2;
     }

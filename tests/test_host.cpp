@@ -429,3 +429,40 @@ TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
         EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
     }
 }
+
+// A refusal that says nothing was written makes no output folder and leaves
+// nothing in the temporary folder, and says what is wrong: an output name
+// longer than the file system allows, or an input and an output of one
+// name too long to be named from two folders (wherever those lie).
+TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
+    struct Case {
+        std::string input, out_dir, message, not_said;
+    };
+    const std::string long_stem(250, 's');      // its report name has 257 characters
+    const std::string report_stem(246, 'r');    // "<stem>.report": 253 characters
+    const Case cases[] = {
+        {long_stem + ".in", "new/sub", "longer than the file system allows", "cannot make a link"},
+        {"a/" + report_stem + ".report", "new/sub", "the input and an output have the same name", "deep"},
+        {"pile.report", "new/..", "would be the input file itself", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 20) + " --out-dir " + c.out_dir);
+        Temp_Dir dir;
+        std::filesystem::create_directory("tmp");
+        std::filesystem::create_directory("a");
+        Write_File(c.input, Elastic_Pile);
+        const Host_Child child = Start_Host_Child({c.input, "--out-dir", c.out_dir}, dir / "tmp");
+        const int status = Wait_For(child);
+        const std::string out = Read_File(child.out_path);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << Describe(status);
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        if (!c.not_said.empty()) {
+            EXPECT_EQ(out.find(c.not_said), std::string::npos) << out;
+        }
+        EXPECT_NE(out.find("othing was written"), std::string::npos) << out;
+        EXPECT_EQ(out.find("status "), std::string::npos) << out;  // the engine was not called
+        EXPECT_FALSE(File_Exists("new"));
+        EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+        EXPECT_EQ(Read_File(c.input), Elastic_Pile);
+    }
+}
