@@ -466,3 +466,27 @@ TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
         EXPECT_EQ(Read_File(c.input), Elastic_Pile);
     }
 }
+
+// The report's line of the input's folder is never blank: an input linked by
+// its own name (a name too long to stand beside ".../" in the 256-character
+// name field) shows ".../", as the run-message file shows for its folder,
+// and so does an input named without a folder through RUR.
+TEST(Host, PathToFileLocationsIsNeverBlank) {
+    {
+        Temp_Dir dir;
+        const std::string stem(248, 'p');  // the input's name has 254 characters, the run-message file's 252
+        Write_File(stem + ".input", Elastic_Pile);
+        ASSERT_EQ(Run_Host(stem + ".input").exit_code, 0);
+        const std::string report = Read_File(stem + ".report"), log = Read_File(stem + ".log");
+        EXPECT_EQ(line_after(report, "Path to file locations:"), ".../");
+        EXPECT_NE(log.find("Path to file locations:       .../\n"), std::string::npos);
+        EXPECT_NE(report.find("Name of input data file:      " + stem + ".input\n"), std::string::npos);
+    }
+    {
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(Elastic_Pile);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(line_after(r.report, "Path to file locations:"), ".../");
+        EXPECT_NE(r.report.find("Name of input data file:      in.dat\n"), std::string::npos);
+    }
+}
