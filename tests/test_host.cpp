@@ -394,39 +394,55 @@ TEST(Host, FileSizeLimitIsAWriteErrorAndLeavesNothingBehind) {
 }
 
 // Stopped by a signal in the middle of a run, the host removes its private
-// folder and then ends by that signal. The run is held in the engine
-// deterministically: an output that is a folder makes the engine write
-// runtime error 61 to the standard error stream, a pipe that is already full.
+// folder (NAMES.DAT, and the links for a deep folder or a long name) and
+// then ends by that signal. The run is held in the engine deterministically:
+// an output that is a folder makes the engine write runtime error 61 to the
+// standard error stream, a pipe that is already full.
 TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE("signal " + std::to_string(sig));
+    struct Case {
+        int sig, depth;    // the input's folder: `depth` levels of 100 characters below the test's folder
+        std::string stem;  // the input is <stem>.input
+    };
+    const std::string long_stem(248, 'p');  // the input is linked by its own name, the outputs under ".../"
+    for (const Case& c : {Case{SIGTERM, 0, "pile"}, Case{SIGINT, 0, "pile"}, Case{SIGHUP, 0, "pile"},
+                          Case{SIGTERM, 3, "pile"}, Case{SIGINT, 3, "pile"}, Case{SIGTERM, 0, long_stem}}) {
+        SCOPED_TRACE("signal " + std::to_string(c.sig) + ", depth " + std::to_string(c.depth) + ", stem of " +
+                     std::to_string(c.stem.size()));
         Temp_Dir dir;
         std::filesystem::create_directory("tmp");
-        std::filesystem::create_directory("pile.plot");
-        Write_File("pile.in", Elastic_Pile);
+        const std::vector<std::string> levels = make_deep_folder(c.depth, "project");
+        const std::string in = joined_path(levels) + c.stem + ".input";
+        in_folder(levels, [&] {
+            std::filesystem::create_directory(c.stem + ".plot");
+            Write_File(c.stem + ".input", Elastic_Pile);
+        });
         int error_pipe[2];
         ASSERT_EQ(pipe2(error_pipe, O_CLOEXEC | O_NONBLOCK), 0);
         const std::string block(4096, 'x');
         while (write(error_pipe[1], block.data(), block.size()) > 0) {
         }
-        for (char c = 'x'; write(error_pipe[1], &c, 1) > 0;) {
+        for (char x = 'x'; write(error_pipe[1], &x, 1) > 0;) {
         }
         fcntl(error_pipe[1], F_SETFL, 0);
-        const Host_Child child = Start_Host_Child({"pile.in"}, dir / "tmp", -1, error_pipe[1]);
+        const Host_Child child = Start_Host_Child({in}, dir / "tmp", -1, error_pipe[1]);
         close(error_pipe[1]);
         // The engine has opened the report: the run is under way and cannot end.
-        for (int k = 0; k < 2000 && !File_Exists("pile.report"); ++k) usleep(10000);
-        ASSERT_TRUE(File_Exists("pile.report"));
+        bool report_made = false;
+        for (int k = 0; k < 2000 && !report_made; ++k) {
+            in_folder(levels, [&] { report_made = File_Exists(c.stem + ".report"); });
+            if (!report_made) usleep(10000);
+        }
+        ASSERT_TRUE(report_made);
         usleep(50000);
         int status = 0;
         ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the run ended before the signal";
         EXPECT_EQ(Folder_Entries(dir / "tmp").size(), 1u);
-        kill(child.pid, sig);
+        kill(child.pid, c.sig);
         status = Wait_For(child);
         close(error_pipe[0]);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << Describe(status);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << Describe(status);
         EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
-        EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
+        in_folder(levels, [&] { EXPECT_EQ(Read_File(c.stem + ".input"), Elastic_Pile); });
     }
 }
 
