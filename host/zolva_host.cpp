@@ -17,7 +17,9 @@
 // report header shows the end of the user's folder and the user's file names,
 // never the working folder. A path holding a line break or a carriage return
 // would split its line, and an input name ending in a blank would lose the
-// blank from its field: both are refused before anything is written.
+// blank from its field: both are refused before anything is written. Every
+// name is checked before any folder is made (the folders of --out-dir too),
+// and the working folder never outlives the host (host/work_folder.cpp).
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
