@@ -14,10 +14,13 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -100,21 +103,22 @@ void hold_signals() { sigprocmask(SIG_BLOCK, &sent_set, &mask_before); }
 void release_signals() { sigprocmask(SIG_SETMASK, &mask_before, nullptr); }
 
 bool make_work_folder() {
-    const std::string templ = (fs::temp_directory_path() / "zolva-XXXXXX").string();
-    if (templ.size() >= sizeof record.path) {
-        std::fprintf(stderr, "zolva: cannot create a working folder: the temporary folder's path is too long\n");
-        return false;
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);  // TMPDIR, or /tmp
+    const std::string templ = (temp / "zolva-XXXXXX").string();
+    std::string why = ec ? ec.message() : templ.size() >= sizeof record.path ? "its path is too long" : "";
+    if (why.empty()) {
+        templ.copy(record.path, templ.size());
+        record.path[templ.size()] = '\0';
+        if (mkdtemp(record.path)) {
+            record.exists = 1;
+            record.fd = open(record.path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (record.fd < 0) why = std::strerror(errno);
     }
-    templ.copy(record.path, templ.size());
-    record.path[templ.size()] = '\0';
-    if (!mkdtemp(record.path)) {
-        std::perror("zolva: cannot create a working folder");
-        return false;
-    }
-    record.fd = open(record.path, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    record.exists = 1;
-    if (record.fd < 0) {
-        std::perror("zolva: cannot open the working folder");
+    if (!why.empty()) {
+        std::fprintf(stderr, "zolva: cannot make a working folder in the temporary folder %s: %s; nothing was written.\n",
+                     printable(ec ? "(TMPDIR)" : temp.string()).c_str(), why.c_str());
         return false;
     }
     return true;

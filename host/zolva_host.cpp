@@ -193,17 +193,22 @@ int main(int argc, char** argv) {
     Link_Plan links;
     if (!plan_long_paths(files, links)) return 2;
 
-    // The names are accepted: the output folder is made, then the private
-    // working folder holding NAMES.DAT and the links to deep folders.
+    // The names are accepted: the private working folder is made, then the
+    // output folder, then NAMES.DAT and the links to deep folders.
+    hold_signals();
+    if (!make_work_folder()) {
+        remove_work_folder();
+        return 2;
+    }
     if (!make_missing_folders(out_folder)) {
         std::fprintf(stderr, "zolva: cannot use %s as the output folder: it is not a folder and cannot be made one\n",
                      out_dir.c_str());
+        remove_work_folder();
         return 2;
     }
     for (int k = 1; k < 4; ++k) files[k].folder = out_folder.fd;
-    hold_signals();
     const int here = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (!make_work_folder() || !make_links(work_folder(), links, files) || !write_names_list(files)) {
+    if (!make_links(work_folder(), links, files) || !write_names_list(files)) {
         remove_work_folder();
         return 2;
     }

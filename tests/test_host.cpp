@@ -448,11 +448,12 @@ TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
 
 // A refusal that says nothing was written makes no output folder and leaves
 // nothing in the temporary folder, and says what is wrong: an output name
-// longer than the file system allows, or an input and an output of one
-// name too long to be named from two folders (wherever those lie).
+// longer than the file system allows, an input and an output of one name
+// too long to be named from two folders (wherever those lie), or a
+// temporary folder that is not there (a message, not a crash).
 TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
     struct Case {
-        std::string input, out_dir, message, not_said;
+        std::string input, out_dir, message, not_said, tmpdir = "tmp";
     };
     const std::string long_stem(250, 's');      // its report name has 257 characters
     const std::string report_stem(246, 'r');    // "<stem>.report": 253 characters
@@ -460,6 +461,7 @@ TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
         {long_stem + ".in", "new/sub", "longer than the file system allows", "cannot make a link"},
         {"a/" + report_stem + ".report", "new/sub", "the input and an output have the same name", "deep"},
         {"pile.report", "new/..", "would be the input file itself", ""},
+        {"pile.in", "new/sub", "cannot make a working folder", "", "no-such-folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.substr(0, 20) + " --out-dir " + c.out_dir);
@@ -467,7 +469,7 @@ TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
         std::filesystem::create_directory("tmp");
         std::filesystem::create_directory("a");
         Write_File(c.input, Elastic_Pile);
-        const Host_Child child = Start_Host_Child({c.input, "--out-dir", c.out_dir}, dir / "tmp");
+        const Host_Child child = Start_Host_Child({c.input, "--out-dir", c.out_dir}, dir / c.tmpdir);
         const int status = Wait_For(child);
         const std::string out = Read_File(child.out_path);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << Describe(status);
