@@ -121,6 +121,10 @@ void Write_Report_Header() {
     const FString<256>* files[4] = {&Input_File_Name, &Report_File_Name, &Plot_File_Name, &Message_File_Name};
     const Path_Parts input = Split_Path(Input_File_Name.view());
     const Path_Parts message = Split_Path(Message_File_Name.view());
+    // An input named without its folder (a bare name, or a name too long to
+    // stand beside a folder in its 256-character field) shows ".../", a
+    // folder not named, never a blank line.
+    const std::string_view input_folder = input.directory.empty() ? std::string_view(".../") : input.directory;
 
     if (!b_PrintNarrowReport) {
         static constexpr std::string_view Report_Labels[4] = {
@@ -131,7 +135,7 @@ void Write_Report_Header() {
             "Name of plot output file:     ", "Name of runtime message file: "};
         Write_Section_Title("Files Used for Analysis");
         Out_Line(r, "Path to file locations:");
-        Out_Line(r, input.directory);
+        Out_Line(r, input_folder);
         for (int k = 0; k < 4; ++k) {
             Out_End(r);
             Out_A(r, Report_Labels[k]);
@@ -156,7 +160,7 @@ void Write_Report_Header() {
     Write_Section_Title("Files Used for Analysis");
     Out_Line(m, "File Path and Names Used for Analysis:");
     Out_Line(r, "Path to file locations on this computer:");
-    Write_Wrapped_Text(input.directory);
+    Write_Wrapped_Text(input_folder);
     Out_End(r);
     for (int k = 0; k < 4; ++k) {
         Out_Line(r, Report_Labels[k]);

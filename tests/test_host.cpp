@@ -1,9 +1,16 @@
 // The command-line host: where the outputs go, the exit status, that a
-// NAMES.DAT of the user's own is left alone, folders of any depth, and names
-// the file-name list cannot carry.
+// NAMES.DAT of the user's own is left alone, folders of any depth, names
+// the file-name list cannot carry, and that nothing is left behind in the
+// temporary folder however the host ends.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -288,5 +295,216 @@ TEST(Host, RefusesNamesThatWouldBreakTheNamesList) {
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, before);
         EXPECT_EQ(Read_File("o/victim"), "keep\n");
+    }
+}
+
+namespace {
+
+// The host run as a child process of its own, as a shell would start it:
+// with default signal actions, the temporary folder TMPDIR given, under a
+// file-size limit when one is given, its standard output to a file and its
+// standard error to `error_fd` (or the same file).
+struct Host_Child {
+    pid_t pid = -1;
+    std::string out_path;
+};
+
+Host_Child Start_Host_Child(const std::vector<std::string>& args, const std::string& tmpdir, long size_limit = -1,
+                            int error_fd = -1) {
+    std::vector<std::string> env_text{"TMPDIR=" + tmpdir};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("TMPDIR=", 0) != 0) env_text.push_back(*e);
+    std::vector<char*> env, argv{const_cast<char*>(ZOLVA_HOST_EXE)};
+    for (std::string& e : env_text) env.push_back(e.data());
+    env.push_back(nullptr);
+    std::vector<std::string> arg_text = args;
+    for (std::string& a : arg_text) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Host_Child child;
+    child.out_path = (std::filesystem::current_path() / "host-output.txt").string();
+    const int out = open(child.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    child.pid = fork();
+    if (child.pid == 0) {
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) signal(sig, SIG_DFL);
+        if (size_limit >= 0) {
+            const rlimit limit{rlim_t(size_limit), rlim_t(size_limit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        dup2(out, 1);
+        dup2(error_fd >= 0 ? error_fd : out, 2);
+        execve(argv[0], argv.data(), env.data());
+        _exit(127);
+    }
+    close(out);
+    return child;
+}
+
+// Waits up to 20 s for the child to end (then kills it); its wait status.
+int Wait_For(const Host_Child& child) {
+    int status = 0;
+    for (int k = 0; k < 2000; ++k) {
+        if (waitpid(child.pid, &status, WNOHANG) == child.pid) return status;
+        usleep(10000);
+    }
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, &status, 0);
+    ADD_FAILURE() << "the host did not end within 20 s";
+    return status;
+}
+
+// The names in the folder `path`.
+std::vector<std::string> Folder_Entries(const std::string& path) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+std::string Describe(int status) {
+    if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+}  // namespace
+
+// Under a file-size limit the outputs cannot grow past it: the run ends with
+// the engine's write error and the host's error exit, not killed by the
+// limit's signal, and its private folder (whose NAMES.DAT names the user's
+// files) is gone. The plot file of this input is over 100,000 bytes.
+TEST(Host, FileSizeLimitIsAWriteErrorAndLeavesNothingBehind) {
+    Temp_Dir dir;
+    std::filesystem::create_directory("tmp");
+    Write_File("pile.in", Elastic_Pile);
+    const Host_Child child = Start_Host_Child({"pile.in"}, dir / "tmp", 50000);
+    const int status = Wait_For(child);
+    const std::string out = Read_File(child.out_path);
+    ASSERT_TRUE(WIFEXITED(status)) << Describe(status) << "\n" << out;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+    EXPECT_NE(out.find("status 294: runtime error No. 94"), std::string::npos) << out;
+    EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+    EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
+    EXPECT_EQ(std::filesystem::file_size("pile.plot"), 50000u);
+    const std::string log = Read_File("pile.log");
+    EXPECT_NE(log.find("The plot output file cannot be written"), std::string::npos) << log;
+    EXPECT_NE(log.find("The analysis ended due to runtime error No. 94."), std::string::npos) << log;
+    EXPECT_NE(Read_File("pile.report").find("The analysis ended due to runtime error No. 94."), std::string::npos);
+}
+
+// Stopped by a signal in the middle of a run, the host removes its private
+// folder (NAMES.DAT, and the links for a deep folder or a long name) and
+// then ends by that signal. The run is held in the engine deterministically:
+// an output that is a folder makes the engine write runtime error 61 to the
+// standard error stream, a pipe that is already full.
+TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
+    struct Case {
+        int sig, depth;    // the input's folder: `depth` levels of 100 characters below the test's folder
+        std::string stem;  // the input is <stem>.input
+    };
+    const std::string long_stem(248, 'p');  // the input is linked by its own name, the outputs under ".../"
+    for (const Case& c : {Case{SIGTERM, 0, "pile"}, Case{SIGINT, 0, "pile"}, Case{SIGHUP, 0, "pile"},
+                          Case{SIGTERM, 3, "pile"}, Case{SIGINT, 3, "pile"}, Case{SIGTERM, 0, long_stem}}) {
+        SCOPED_TRACE("signal " + std::to_string(c.sig) + ", depth " + std::to_string(c.depth) + ", stem of " +
+                     std::to_string(c.stem.size()));
+        Temp_Dir dir;
+        std::filesystem::create_directory("tmp");
+        const std::vector<std::string> levels = make_deep_folder(c.depth, "project");
+        const std::string in = joined_path(levels) + c.stem + ".input";
+        in_folder(levels, [&] {
+            std::filesystem::create_directory(c.stem + ".plot");
+            Write_File(c.stem + ".input", Elastic_Pile);
+        });
+        int error_pipe[2];
+        ASSERT_EQ(pipe2(error_pipe, O_CLOEXEC | O_NONBLOCK), 0);
+        const std::string block(4096, 'x');
+        while (write(error_pipe[1], block.data(), block.size()) > 0) {
+        }
+        for (char x = 'x'; write(error_pipe[1], &x, 1) > 0;) {
+        }
+        fcntl(error_pipe[1], F_SETFL, 0);
+        const Host_Child child = Start_Host_Child({in}, dir / "tmp", -1, error_pipe[1]);
+        close(error_pipe[1]);
+        // The engine has opened the report: the run is under way and cannot end.
+        bool report_made = false;
+        for (int k = 0; k < 2000 && !report_made; ++k) {
+            in_folder(levels, [&] { report_made = File_Exists(c.stem + ".report"); });
+            if (!report_made) usleep(10000);
+        }
+        ASSERT_TRUE(report_made);
+        usleep(50000);
+        int status = 0;
+        ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the run ended before the signal";
+        EXPECT_EQ(Folder_Entries(dir / "tmp").size(), 1u);
+        kill(child.pid, c.sig);
+        status = Wait_For(child);
+        close(error_pipe[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << Describe(status);
+        EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+        in_folder(levels, [&] { EXPECT_EQ(Read_File(c.stem + ".input"), Elastic_Pile); });
+    }
+}
+
+// A refusal that says nothing was written makes no output folder and leaves
+// nothing in the temporary folder, and says what is wrong: an output name
+// longer than the file system allows, an input and an output of one name
+// too long to be named from two folders (wherever those lie), or a
+// temporary folder that is not there (a message, not a crash).
+TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
+    struct Case {
+        std::string input, out_dir, message, not_said, tmpdir = "tmp";
+    };
+    const std::string long_stem(250, 's');      // its report name has 257 characters
+    const std::string report_stem(246, 'r');    // "<stem>.report": 253 characters
+    const Case cases[] = {
+        {long_stem + ".in", "new/sub", "longer than the file system allows", "cannot make a link"},
+        {"a/" + report_stem + ".report", "new/sub", "the input and an output have the same name", "deep"},
+        {"pile.report", "new/..", "would be the input file itself", ""},
+        {"pile.in", "new/sub", "cannot make a working folder", "", "no-such-folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 20) + " --out-dir " + c.out_dir);
+        Temp_Dir dir;
+        std::filesystem::create_directory("tmp");
+        std::filesystem::create_directory("a");
+        Write_File(c.input, Elastic_Pile);
+        const Host_Child child = Start_Host_Child({c.input, "--out-dir", c.out_dir}, dir / c.tmpdir);
+        const int status = Wait_For(child);
+        const std::string out = Read_File(child.out_path);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << Describe(status);
+        EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        if (!c.not_said.empty()) {
+            EXPECT_EQ(out.find(c.not_said), std::string::npos) << out;
+        }
+        EXPECT_NE(out.find("othing was written"), std::string::npos) << out;
+        EXPECT_EQ(out.find("status "), std::string::npos) << out;  // the engine was not called
+        EXPECT_FALSE(File_Exists("new"));
+        EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+        EXPECT_EQ(Read_File(c.input), Elastic_Pile);
+    }
+}
+
+// The report's line of the input's folder is never blank: an input linked by
+// its own name (a name too long to stand beside ".../" in the 256-character
+// name field) shows ".../", as the run-message file shows for its folder,
+// and so does an input named without a folder through RUR.
+TEST(Host, PathToFileLocationsIsNeverBlank) {
+    {
+        Temp_Dir dir;
+        const std::string stem(248, 'p');  // the input's name has 254 characters, the run-message file's 252
+        Write_File(stem + ".input", Elastic_Pile);
+        ASSERT_EQ(Run_Host(stem + ".input").exit_code, 0);
+        const std::string report = Read_File(stem + ".report"), log = Read_File(stem + ".log");
+        EXPECT_EQ(line_after(report, "Path to file locations:"), ".../");
+        EXPECT_NE(log.find("Path to file locations:       .../\n"), std::string::npos);
+        EXPECT_NE(report.find("Name of input data file:      " + stem + ".input\n"), std::string::npos);
+    }
+    {
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(Elastic_Pile);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(line_after(r.report, "Path to file locations:"), ".../");
+        EXPECT_NE(r.report.find("Name of input data file:      in.dat\n"), std::string::npos);
     }
 }

@@ -1,0 +1,161 @@
+// The host's private working folder, and its removal however the host ends.
+//
+// What the folder holds is recorded in fixed storage as it is made: NAMES.DAT
+// and each link with the folders leading to it. A signal handler removes
+// exactly those with unlinkat and rmdir, which are safe in a handler, and
+// then lets the signal take its default action, so the host ends as it would
+// have ended without the handler. The signals sent from outside are held
+// while the folder is made and removed, so the record is complete whenever
+// the handler runs; they are released while the engine runs, which it does
+// in this process and thread until it returns.
+#include "host/work_folder.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "host/long_paths.h"
+
+namespace zolva_host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Signals sent from outside whose default action ends the process.
+constexpr int Sent_Signals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
+// Signals of a fault in the run, which end the process too.
+constexpr int Fault_Signals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV};
+
+// Links made by one run: at most a folder link for the input's folder and
+// one for the outputs', and a link of its own for each of the four files.
+constexpr int Max_Links = 6;
+
+struct Work_Record {
+    char path[PATH_MAX] = {};
+    int fd = -1;
+    char links[Max_Links][Name_Field_Length + 1] = {};
+    volatile std::sig_atomic_t links_made = 0;
+    volatile std::sig_atomic_t exists = 0;
+};
+
+Work_Record record;
+sigset_t sent_set, mask_before;
+
+// Removes what the record holds; safe in a signal handler: no allocation,
+// no library state, only unlinkat and rmdir. A folder leading to a link is
+// removed once it is empty; one shared by two links goes with the second.
+void remove_recorded() {
+    if (!record.exists) return;
+    for (int k = record.links_made; k-- > 0;) {
+        char at[Name_Field_Length + 1];
+        std::size_t n = 0;
+        for (; n < Name_Field_Length && record.links[k][n] != '\0'; ++n) at[n] = record.links[k][n];
+        at[n] = '\0';
+        unlinkat(record.fd, at, 0);
+        for (;;) {
+            while (n > 0 && at[n - 1] != '/') --n;
+            if (n == 0) break;
+            at[--n] = '\0';
+            unlinkat(record.fd, at, AT_REMOVEDIR);
+        }
+    }
+    unlinkat(record.fd, "NAMES.DAT", 0);
+    rmdir(record.path);
+}
+
+extern "C" void on_ending_signal(int sig) {
+    remove_recorded();
+    // The action was reset to the default on entry (SA_RESETHAND): the
+    // signal raised again ends the host once the handler returns.
+    raise(sig);
+}
+
+}  // namespace
+
+void guard_work_folder() {
+    sigemptyset(&sent_set);
+    for (int sig : Sent_Signals) sigaddset(&sent_set, sig);
+    struct sigaction action {};
+    action.sa_handler = on_ending_signal;
+    action.sa_flags = SA_RESETHAND;
+    sigfillset(&action.sa_mask);
+    auto guard = [&](int sig) {
+        struct sigaction before {};
+        if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) sigaction(sig, &action, nullptr);
+    };
+    for (int sig : Sent_Signals) guard(sig);
+    for (int sig : Fault_Signals) guard(sig);
+}
+
+void hold_signals() { sigprocmask(SIG_BLOCK, &sent_set, &mask_before); }
+
+void release_signals() { sigprocmask(SIG_SETMASK, &mask_before, nullptr); }
+
+bool make_work_folder() {
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);  // TMPDIR, or /tmp
+    const std::string templ = (temp / "zolva-XXXXXX").string();
+    std::string why = ec ? ec.message() : templ.size() >= sizeof record.path ? "its path is too long" : "";
+    if (why.empty()) {
+        templ.copy(record.path, templ.size());
+        record.path[templ.size()] = '\0';
+        if (mkdtemp(record.path)) {
+            record.exists = 1;
+            record.fd = open(record.path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (record.fd < 0) why = std::strerror(errno);
+    }
+    if (!why.empty()) {
+        std::fprintf(stderr, "zolva: cannot make a working folder in the temporary folder %s: %s; nothing was written.\n",
+                     printable(ec ? "(TMPDIR)" : temp.string()).c_str(), why.c_str());
+        return false;
+    }
+    return true;
+}
+
+int work_folder() { return record.fd; }
+
+const char* work_folder_path() { return record.path; }
+
+void record_link(const std::string& path) {
+    if (record.links_made >= Max_Links) std::abort();  // more links than a run makes
+    const std::size_t n = std::min(path.size(), std::size_t(Name_Field_Length));
+    path.copy(record.links[record.links_made], n);
+    record.links[record.links_made][n] = '\0';
+    std::atomic_signal_fence(std::memory_order_release);  // the name stands before it is counted
+    record.links_made = record.links_made + 1;
+}
+
+bool write_names_list(const Run_File (&files)[4]) {
+    std::FILE* f = std::fopen((fs::path(record.path) / "NAMES.DAT").c_str(), "w");
+    if (!f) {
+        std::perror("zolva: cannot write NAMES.DAT");
+        return false;
+    }
+    for (const Run_File& file : files) std::fprintf(f, "%s\n", file.line.c_str());
+    std::fclose(f);
+    return true;
+}
+
+void remove_work_folder() {
+    remove_recorded();
+    std::error_code ec;
+    if (record.exists) fs::remove_all(record.path, ec);  // anything else found there
+    if (record.fd >= 0) close(record.fd);
+    record.fd = -1;
+    record.links_made = 0;
+    record.exists = 0;
+}
+
+}  // namespace zolva_host
