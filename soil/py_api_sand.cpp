@@ -14,10 +14,10 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -337,7 +337,7 @@ double fn_API_Sand_Default_k(double phi, double gamma, int units) {
         else if (p > 45.0) k = 394.71299999999997;
         else k = (0.4168 * p - 8.1254) * p - 83.664;
     }
-    return (units == 2) ? k * 271.4471378 : k;
+    return (units == 2) ? k * KN_M3_Per_Pci : k;
 }
 
 void Compute_PY_API_Sand(int& layer) {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "soil/unit_factors.h"
+#include "input/unit_factors.h"
 #include "tests/test_soil_support.h"
 
 using namespace zolva;
