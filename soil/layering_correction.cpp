@@ -19,6 +19,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
 
@@ -155,7 +156,7 @@ double Cemented_Silt_A(double z, double b) {
 double Liquefied_pu_kN(int L, double b, double g, double d) {
     const bool us = Is_US();
     const double bm = us ? Meters_Per_Inch * b : b;
-    const double Pd = bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : 1.0128636155181834 * bm / 0.3;
+    const double Pd = At_Or_Above_Limit(bm, 0.3) ? 3.81 * std::log(bm) + 5.6 : 1.0128636155181834 * bm / 0.3;
     double s = us ? Meters_Per_Inch * d : d;
     if (L > 1) s = s * (us ? KN_M3_Per_Pci * g : g) / 10.0;
     const double s1 = s + 1.0;
@@ -179,7 +180,7 @@ double Hybrid_pres_kN(int L, double x, double b, double g, double d) {
     if (ProfResidual(2 * L - 1) <= 0.0 && ProfResidual(2 * L) <= 0.0) {
         // Above 16 blows the strength stays at its value for 16.
         const double n = std::min(Layer_Value_At(ProfSPT, L, x), 16.0);
-        const double psf = n < 5.0 ? 87.928907 * n / 5.0
+        const double psf = Below_Limit(n, 5.0) ? 87.928907 * n / 5.0
                                    : ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
         Sr = us ? psf / Square_Inches_Per_Square_Foot : psf * KPa_Per_Psf;
     } else {

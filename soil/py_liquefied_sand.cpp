@@ -17,6 +17,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
@@ -118,7 +119,7 @@ bool Set_Up_Liquefied_Point(int layer, int i, Liquefied_Point& q) {
         return false;
     }
     q.bm = si ? q.b : q.b * Meters_Per_Inch;
-    q.Pd = (q.bm > 0.3) ? 3.81 * std::log(q.bm) + 5.6 : q.bm / 0.3;
+    q.Pd = Above_Limit(q.bm, 0.3) ? 3.81 * std::log(q.bm) + 5.6 : q.bm / 0.3;
     if (layer == 1) q.z = si ? q.x0 : q.x0 * Meters_Per_Inch;
     else q.z = si ? q.gbar * q.x0 / 10.0 : (q.gbar * KN_M3_Per_Pci) * (q.x0 * Meters_Per_Inch) / 10.0;
     Dilative_Coefficients(q.z, q.A, q.B, q.C);
@@ -164,7 +165,7 @@ void Print_Liquefied_Curve(int layer, int i, const Liquefied_Point& q) {
     if (layer > 1)
         Soil_Text(r, {"The depth of the p-y curve was equated to the initial vertical stress divided ",
                       "by 10 kN/m3, as recommended by Rollins, et al. (2005)"});
-    if (q.z > 6.0)
+    if (Above_Limit(q.z, 6.0))
         Soil_Text(r, {"NOTE: The normalized depth of the p-y curve is deeper than the depth of ",
                       "6.0 meters recommended by Rollins, et al. (2005)"});
 
@@ -257,7 +258,7 @@ bool Set_Up_Hybrid_Point(int layer, int i, Hybrid_State& st, Hybrid_Point& q) {
     }
 
     q.bm = si ? q.b : q.b * Meters_Per_Inch;
-    q.Pd = (q.bm >= 0.3) ? 3.81 * std::log(q.bm) + 5.6 : 1.0128636155181834 * q.bm / 0.3;
+    q.Pd = At_Or_Above_Limit(q.bm, 0.3) ? 3.81 * std::log(q.bm) + 5.6 : 1.0128636155181834 * q.bm / 0.3;
 
     // Residual shear strength: the input, or from the blow count.
     q.N = Layer_Value(ProfSPT, layer, q.X);
@@ -269,7 +270,7 @@ bool Set_Up_Hybrid_Point(int layer, int i, Hybrid_State& st, Hybrid_Point& q) {
         st.sr_from_n = true;
         // Above 16 blows the strength stays at its value for 16.
         const double n = std::fmin(q.N, 16.0);
-        if (n >= 5.0) {
+        if (At_Or_Above_Limit(n, 5.0)) {
             const double psf = ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
             q.Sr_psi = psf / Square_Inches_Per_Square_Foot;
             q.Sr_kPa = psf * KPa_Per_Psf;
@@ -406,7 +407,7 @@ void Print_Hybrid_Curve(int layer, int i, Hybrid_State& st, const Hybrid_Point& 
         if (si) Out_Line(r, "by 10 kN/cu. m., as recommended by Rollins, et al. (2005)");
         else Soil_Text(r, {"by 63.66 pcf(10 kN/cu. m.), as recommended by Rollins, et al. (2005)", ""});
     }
-    if (q.z > 6.0) {
+    if (Above_Limit(q.z, 6.0)) {
         Out_Line(r, "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ");
         if (si) Out_Line(r, "of 6.0 meters recommended by Rollins, et al. (2005)");
         else Soil_Text(r, {"of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)", ""});

@@ -21,6 +21,7 @@
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
 #include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
@@ -277,10 +278,10 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
     }
     if (q.Erm_in > 0.0) {
         const double r = q.Erm_in / q.qu;
-        if (r < 10.0 || r > 350.0) warnings.Record(330);
+        if (Below_Limit(r, 10.0) || Above_Limit(r, 350.0)) warnings.Record(330);
     } else {
         const double r = q.Ei / q.qu;
-        if (r < 75.0 || r > 350.0) warnings.Record(331);
+        if (Below_Limit(r, 75.0) || Above_Limit(r, 350.0)) warnings.Record(331);
     }
     if (q.Ei <= 0.0 && q.Erm_in <= 0.0) {
         Stop_No_Modulus();
