@@ -241,6 +241,30 @@ TEST(SoilUnitLimits, AStrengthAtAWarningBoundRecordsNothingInBothUnitSystems) {
     }
 }
 
+// The SI texts of the weak-rock strength warnings print the bounds that are
+// tested, 100 and 500 psi in kPa, to a hundredth of a kPa.
+TEST(SoilUnitLimits, WeakRockWarningTextsPrintTheTestedBounds) {
+    struct Case {
+        int warning;
+        const char* words;
+        double bound;
+    } cases[] = {{3073, "less than ", 100.0 * Kn_Per_Lb / (In * In)}, {3074, "greater than ", 500.0 * Kn_Per_Lb / (In * In)}};
+    for (const Case& c : cases) {
+        Reset_Soil_State();
+        Captured_Streams streams;
+        Record_Warning(c.warning);
+        Write_Warning_Summary();
+        const std::string report = streams.report();
+        const std::size_t at = report.find(c.words);
+        ASSERT_NE(at, std::string::npos) << c.warning << report;
+        const std::string shown = report.substr(at + std::string(c.words).size());
+        ASSERT_NE(shown.find(" kPa."), std::string::npos) << shown;
+        const std::string digits = shown.substr(0, shown.find(" kPa."));
+        EXPECT_NEAR(std::stod(digits), c.bound, 0.005) << c.warning << ": " << digits;
+    }
+    Clear_Warnings();
+}
+
 // The engine's unit factors are the exact ones: each compared with its
 // definition written out here, independently of the header.
 TEST(SoilUnitLimits, UnitFactorsAreTheExactDefinitions) {
