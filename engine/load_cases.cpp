@@ -19,9 +19,9 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
 #include "report/report.h"
 #include "soil/soil.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 

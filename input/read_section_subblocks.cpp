@@ -3,6 +3,7 @@
 // moment-curvature options. Each works on Pile_Section(i_Cur_Section).
 #include "input/read_sections.h"
 
+#include "input/unit_factors.h"
 #include "section/section.h"
 
 namespace zolva {
@@ -27,10 +28,9 @@ struct Strand_Type_Table {
     Strand_Size_Row rows[Max_Strand_Sizes];
 };
 
-// Moduli: 28000 and 29000 ksi for US customary input; in kPa for SI input
-// (1 ksi = 6894.757293 kPa).
-constexpr double Strand_Modulus_28000_SI = 193053204.0;
-constexpr double Strand_Modulus_29000_SI = 199947961.5;
+// Moduli: 28000 and 29000 ksi for US customary input; in kPa for SI input.
+constexpr double Strand_Modulus_28000_SI = 28000.0 * KPa_Per_Ksi;
+constexpr double Strand_Modulus_29000_SI = 29000.0 * KPa_Per_Ksi;
 
 const Strand_Type_Table Strand_Types[6] = {
     // 0: PCI 250 strand
@@ -95,8 +95,7 @@ void Strand_Diameter_And_Area(int type, int size, double& diameter, double& area
         area = r.area;
         return;
     }
-    constexpr double Inch = 0.0254;  // meters
-    const double to_length = Is_SI_Run() ? Inch : 1.0;
+    const double to_length = Is_SI_Run() ? Meters_Per_Inch : 1.0;
     diameter = Strand_Types[type].rows[size].diameter * to_length;
     area = Strand_Types[type].rows[size].area * to_length * to_length;
 }

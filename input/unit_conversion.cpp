@@ -6,15 +6,16 @@
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/model/soil_tables.h"
+#include "input/unit_factors.h"
 
 namespace zolva {
 
 void Convert_Input_Units_USCS() {
     if (b_Input_Units_Converted) return;
     if (iunits == i_USCS) {
-        constexpr double ft = 12.0;        // feet to inches
-        constexpr double psf = 144.0;      // pounds per square foot to per square inch
-        constexpr double pcf = 1728.0;     // pounds per cubic foot to per cubic inch
+        constexpr double ft = Inches_Per_Foot;                 // feet to inches
+        constexpr double psf = Square_Inches_Per_Square_Foot;  // pounds per square foot to per square inch
+        constexpr double pcf = Cubic_Inches_Per_Cubic_Foot;    // pounds per cubic foot to per cubic inch
 
         PileLength *= ft;
         rd_Ground_Surface_Depth *= ft;

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "engine/model/run_state.h"
+#include "input/unit_factors.h"
 #include "section/slice_model.h"
 
 namespace zolva {
 
 namespace {
 
-constexpr double Ksi_To_kPa = 6894.757291;
 constexpr double Crushing_Strain = 0.0038;
 constexpr double Crushed_Stress = 0.001;
 
@@ -145,9 +145,9 @@ double Strand_Stress(int law, double e) {
 void Set_Concrete_Law_Parameters(int& law) {
     const bool si = SI_Section();
     if (si) {
-        rd_fc_Cur /= Ksi_To_kPa;
-        rd_Rebar_Fy_Cur /= Ksi_To_kPa;
-        rd_Rebar_Es_Cur /= Ksi_To_kPa;
+        rd_fc_Cur /= KPa_Per_Ksi;
+        rd_Rebar_Fy_Cur /= KPa_Per_Ksi;
+        rd_Rebar_Es_Cur /= KPa_Per_Ksi;
     }
     if (law == i_Concrete_Law_1) {
         rd_Ec_Cur = 0.0;
@@ -161,16 +161,16 @@ void Set_Concrete_Law_Parameters(int& law) {
         rd_Eps_Crack_Cur = fc != 0.0 ? -(1.0 - std::sqrt(std::fabs(1.0 + rd_ft_Cur / fc))) * rd_Eps0_Cur : 0.0;
     }
     if (si) {
-        rd_Ec_Cur *= Ksi_To_kPa;
-        rd_fc_Cur *= Ksi_To_kPa;
-        rd_Rebar_Fy_Cur *= Ksi_To_kPa;
-        rd_Rebar_Es_Cur *= Ksi_To_kPa;
+        rd_Ec_Cur *= KPa_Per_Ksi;
+        rd_fc_Cur *= KPa_Per_Ksi;
+        rd_Rebar_Fy_Cur *= KPa_Per_Ksi;
+        rd_Rebar_Es_Cur *= KPa_Per_Ksi;
         // Only values computed here in ksi go back to kPa; a section without
         // concrete keeps its tensile strength and stress limit as they stood,
         // rather than having them scaled again at every set-up.
         if (law == i_Concrete_Law_2) {
-            rd_ft_Cur *= Ksi_To_kPa;
-            rd_Steel_Stress_Limit *= Ksi_To_kPa;
+            rd_ft_Cur *= KPa_Per_Ksi;
+            rd_Steel_Stress_Limit *= KPa_Per_Ksi;
         }
     }
 }
@@ -273,7 +273,7 @@ void Compute_Steel_Slice_Stress_By_Type() {
             Slice_Steel_Stress(i) = std::fabs(e) <= eu ? em * e : 0.0;
         } else {
             double s = Strand_Stress(i_Steel_Law, e);
-            if (si) s *= Ksi_To_kPa;
+            if (si) s *= KPa_Per_Ksi;
             Slice_Steel_Stress(i) = s;
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
+#include "input/unit_factors.h"
 #include "section/slice_model.h"
 
 namespace zolva {
@@ -120,9 +121,10 @@ void Compute_Tensile_Capacity() {
         rd_ft_Cur = -0.0075 * s;
         rd_Ec_Cur = 57.0 * s;
     } else {
-        const double s = std::sqrt(std::fabs(0.145037738 * fc));
-        rd_ft_Cur = -51.71067969876 * s;
-        rd_Ec_Cur = 393001.165710576 * s;
+        // 7.5 sqrt(f'c) and 57000 sqrt(f'c) with f'c in psi, in kPa.
+        const double s = std::sqrt(std::fabs(fc / KPa_Per_Psi));
+        rd_ft_Cur = -7.5 * KPa_Per_Psi * s;
+        rd_Ec_Cur = 57000.0 * KPa_Per_Psi * s;
     }
     rd_Eps0_Cur = rd_Ec_Cur != 0.0 ? 1.7 * fc / rd_Ec_Cur : 0.0;
     rd_Eps_Crack_Cur = fc != 0.0 ? -(1.0 - std::sqrt(std::fabs(1.0 + rd_ft_Cur / fc))) * rd_Eps0_Cur : 0.0;
@@ -181,7 +183,7 @@ void Write_Strand_Details() {
     if (US_Run())
         rd_Rebar_Fy_Cur = sec.Sect_Strand_Ultimate_Stress / 1000.0;
     else if (sec.i_Strand_Type >= 0 && sec.i_Strand_Type <= 5)
-        rd_Rebar_Fy_Cur = sec.Sect_Strand_Ultimate_Stress * 6894.75729 / 1000.0;
+        rd_Rebar_Fy_Cur = sec.Sect_Strand_Ultimate_Stress * KPa_Per_Psi;
     else
         rd_Rebar_Fy_Cur = sec.Sect_Strand_Ultimate_Stress;
     const int n = sec.NumStrands < 0 ? 0 : (sec.NumStrands > Max_Bars ? Max_Bars : sec.NumStrands);
@@ -407,7 +409,8 @@ void Compute_Confined_Concrete() {
     const double esu = sec.b_Strain_Hardening ? sec.Sect_Hardening_Ultimate_Strain : 0.09;
     const double ecu = fcc > 0.0 ? 0.004 + 1.4 * rho_s * fyh * esu / fcc : 0.004;
     const double ecc = fco > 0.0 ? 0.002 * (1.0 + 5.0 * (fcc / fco - 1.0)) : 0.002;
-    const double ec = us ? 57.0 * std::sqrt(std::fabs(1000.0 * fco)) : 393001.165710576 * std::sqrt(std::fabs(0.145037738 * fco));
+    const double ec = us ? 57.0 * std::sqrt(std::fabs(1000.0 * fco))
+                         : 57000.0 * KPa_Per_Psi * std::sqrt(std::fabs(fco / KPa_Per_Psi));
     const double esec = ecc != 0.0 ? fcc / ecc : 0.0;
     const double r = ec != esec ? ec / (ec - esec) : 0.0;
     rd_fcc_Conf = fcc;

@@ -18,6 +18,8 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
 
@@ -43,9 +45,6 @@ constexpr double Step_US = 0.39370078740157477;  // in
 constexpr double Step_SI = 0.01;                 // m
 // Steps after which the march gives up (10 km of trial depth).
 constexpr long Max_Search_Steps = 1000000;
-// kN/m per lb/in, and kN/m3 per lb/in3.
-constexpr double KN_Per_M_Per_Lb_Per_In = 5.710146660845636;
-constexpr double KN_M3_Per_Lb_In3 = 271.4471312;
 
 bool Is_US() { return iunits == i_USCS; }
 
@@ -156,10 +155,10 @@ double Cemented_Silt_A(double z, double b) {
 // ground surface, g the unit weight, in internal units. Result in kN/m.
 double Liquefied_pu_kN(int L, double b, double g, double d) {
     const bool us = Is_US();
-    const double bm = us ? 0.0254 * b : b;
-    const double Pd = bm >= 0.3 ? 3.81 * std::log(bm) + 5.6 : 1.0128636155181834 * bm / 0.3;
-    double s = us ? 0.0254 * d : d;
-    if (L > 1) s = s * (us ? KN_M3_Per_Lb_In3 * g : g) / 10.0;
+    const double bm = us ? Meters_Per_Inch * b : b;
+    const double Pd = At_Or_Above_Limit(bm, 0.3) ? 3.81 * std::log(bm) + 5.6 : 1.0128636155181834 * bm / 0.3;
+    double s = us ? Meters_Per_Inch * d : d;
+    if (L > 1) s = s * (us ? KN_M3_Per_Pci * g : g) / 10.0;
     const double s1 = s + 1.0;
     const double q = 3e-7 * std::pow(s1, 6.05) * std::pow(420.0 * std::pow(s1, 0.11), 2.85 * std::pow(s1, -0.41));
     return Pd * std::min(15.0, q);
@@ -179,19 +178,16 @@ double Hybrid_pres_kN(int L, double x, double b, double g, double d) {
     const bool us = Is_US();
     double Sr;
     if (ProfResidual(2 * L - 1) <= 0.0 && ProfResidual(2 * L) <= 0.0) {
-        const double N = Layer_Value_At(ProfSPT, L, x);
-        if (N > 16.0) {
-            Sr = us ? 5.15614817361111 : 35.55038871304321;
-        } else {
-            const double psf = N < 5.0 ? 87.928907 * N / 5.0
-                                       : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-            Sr = us ? psf / 144.0 : psf / 20.8854351212083;
-        }
+        // Above 16 blows the strength stays at its value for 16.
+        const double n = std::min(Layer_Value_At(ProfSPT, L, x), 16.0);
+        const double psf = Below_Limit(n, 5.0) ? 87.928907 * n / 5.0
+                                   : ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
+        Sr = us ? psf / Square_Inches_Per_Square_Foot : psf * KPa_Per_Psf;
     } else {
         Sr = Layer_Value_At(ProfResidual, L, x);
     }
     const double p = std::min(3.0 * Sr * b + g * d * b + 0.5 * d * Sr, 9.0 * Sr * b);
-    return us ? p / KN_Per_M_Per_Lb_Per_In : p;
+    return us ? p * KN_M_Per_Lb_In : p;
 }
 
 // User p-y curves: the last point's resistance of the top and bottom curves,
@@ -498,10 +494,10 @@ void Compute_F1(int& L) {
             const Sand_Coefficients k = Sand_Coefficients_For(fn_Phi_at_Depth_X(x));
             p = Cemented_Silt_A(z, b) * API_Pu(k, g, b, z, d);
         } else if (Code_Is(L, "Liq Sand")) {
-            p = Liquefied_pu_kN(L, b, g, d) * (us ? KN_Per_M_Per_Lb_Per_In : 1.0);
+            p = Liquefied_pu_kN(L, b, g, d) / (us ? KN_M_Per_Lb_In : 1.0);
         } else if (Code_Is(L, "HyLiqSnd")) {
             const double pk = std::min(Hybrid_pres_kN(L, x, b, g, d), Liquefied_pu_kN(L, b, g, d));
-            p = pk * (us ? KN_Per_M_Per_Lb_Per_In : 1.0);
+            p = pk / (us ? KN_M_Per_Lb_In : 1.0);
         } else if (Code_Is(L, "User p-y")) {
             p = User_Curve_pu(L, x);
         } else if (Code_Is(L, "KS Loess")) {

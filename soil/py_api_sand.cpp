@@ -14,10 +14,11 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -114,13 +115,13 @@ bool Read_Node_Values(int layer, int i, API_Sand_Point& q, PY_Warnings& warnings
         return false;
     }
 
-    if (q.phi_deg < 20.0 || q.phi_deg > 48.0) warnings.Record(303);
+    if (Below_Limit(q.phi_deg, 20.0) || Above_Limit(q.phi_deg, 48.0)) warnings.Record(303);
     if (LayerKTop(layer) <= 0.0) {
         LayerKTop(layer) = 0.0;
         LayerKBottom(layer) = 0.0;
         q.layer_k_zeroed = true;
         q.default_k = true;
-        if (q.phi_deg < 29.0 || q.phi_deg > 41.0) warnings.Record(3030);
+        if (Below_Limit(q.phi_deg, 29.0) || Above_Limit(q.phi_deg, 41.0)) warnings.Record(3030);
     }
     q.k = PY_Layer_k(layer, q.X);
     if (i > i_Layer_First_Node && q.phi < 1e-10) {
@@ -326,7 +327,7 @@ double fn_API_Sand_Default_k(double phi, double gamma, int units) {
     if (units != 1 && units != 2) return 0.0;
     const double p = phi * Degrees_Per_Radian;
     // 0.045 lb/in^3 (77.76 pcf).
-    const bool below_water = gamma <= ((units == 1) ? 0.045 : 0.045 * KN_M3_Per_Pci);
+    const bool below_water = At_Or_Below_Limit(gamma, (units == 1) ? 0.045 : 0.045 * KN_M3_Per_Pci);
     double k;
     if (below_water) {
         if (p < 27.6423) k = 10.206825192482938 * p / 27.6423;
@@ -337,7 +338,7 @@ double fn_API_Sand_Default_k(double phi, double gamma, int units) {
         else if (p > 45.0) k = 394.71299999999997;
         else k = (0.4168 * p - 8.1254) * p - 83.664;
     }
-    return (units == 2) ? k * 271.4471378 : k;
+    return (units == 2) ? k * KN_M3_Per_Pci : k;
 }
 
 void Compute_PY_API_Sand(int& layer) {

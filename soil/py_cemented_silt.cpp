@@ -18,10 +18,11 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -81,7 +82,7 @@ double Default_k(double c, double phi, double gamma) {
     const double* bound = si ? Bound_SI : Bound_US;
     int cls = 3;
     for (int j = 0; j < 3; ++j) {
-        if (c < bound[j]) {
+        if (Below_Limit(c, bound[j])) {
             cls = j;
             break;
         }
@@ -89,10 +90,10 @@ double Default_k(double c, double phi, double gamma) {
     const double kc = si ? Kc_SI[cyclic ? 1 : 0][cls] : Kc_US[cyclic ? 1 : 0][cls];
     // 77.8829 pcf.
     constexpr double Gamma_Bound_US = 0.04507112268518519;
-    const bool heavy = gamma > (si ? Gamma_Bound_US * KN_M3_Per_Pci : Gamma_Bound_US);
+    const bool heavy = Above_Limit(gamma, si ? Gamma_Bound_US * KN_M3_Per_Pci : Gamma_Bound_US);
     double kphi;
-    if (phi <= 30.0) kphi = heavy ? (si ? 6786.18 : 25.0) : (si ? 5428.94 : 20.0);
-    else if (phi <= 36.0) kphi = heavy ? (si ? 24430.24 : 90.0) : (si ? 16286.83 : 60.0);
+    if (At_Or_Below_Limit(phi, 30.0)) kphi = heavy ? (si ? 6786.18 : 25.0) : (si ? 5428.94 : 20.0);
+    else if (At_Or_Below_Limit(phi, 36.0)) kphi = heavy ? (si ? 24430.24 : 90.0) : (si ? 16286.83 : 60.0);
     else kphi = heavy ? (si ? 61075.6 : 225.0) : (si ? 33930.9 : 125.0);
     return kc + kphi;
 }
@@ -435,7 +436,10 @@ bool Set_Up_Point(int layer, int i, int d, double s, Cem_Silt_Point& q) {
     q.ymu = (q.Pm - q.m * q.ym) / (q.kx - q.m);
     q.yur = q.Pu / q.kx;
 
-    if (q.ym <= q.ymu && q.ymu < q.yu) {
+    // ym <= ymu < yu, decided as exact arithmetic decides: at the ground
+    // surface kx is 0 and ymu equals yu, so the test fails there (the curve
+    // of type 1) whichever side of yu rounding left ymu on.
+    if (At_Or_Below_Limit(q.ym, q.ymu) && Below_Limit(q.ymu, q.yu)) {
         q.Pmu = q.kx * q.ymu;
         q.type = (q.yur >= q.yu) ? 3 : 2;
     } else if (q.yur >= q.yu) {

@@ -16,6 +16,8 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
@@ -24,8 +26,6 @@ namespace zolva {
 
 namespace {
 
-constexpr double M_Per_In = 0.0254;
-constexpr double Mm_Per_In = 25.4;
 // Deflection (3 mm) whose secant is the modulus of a node at no deflection
 // in a fully liquefied profile: both curves start with zero slope, so such a
 // profile would carry no spring at all in the first solve of a load case.
@@ -50,7 +50,7 @@ bool Profile_Fully_Liquefied() {
 // (0 when the node keeps no spring).
 double Secant_Deflection(double y) {
     if (y != 0.0 || !Profile_Fully_Liquefied()) return y;
-    return (iunits == i_SI) ? Y_Start_M : Y_Start_M / M_Per_In;
+    return (iunits == i_SI) ? Y_Start_M : Y_Start_M / Meters_Per_Inch;
 }
 
 // Dilative coefficients at normalized depth z (meters).
@@ -94,9 +94,9 @@ struct Liquefied_Point {
 // p at deflection y (internal units): the power law in kN/m against mm, converted.
 double Liquefied_p(const Liquefied_Point& q, double y) {
     const bool si = (iunits == i_SI);
-    const double ymm = si ? y * 1000.0 : y * Mm_Per_In;
+    const double ymm = si ? y * 1000.0 : y * Millimeters_Per_Inch;
     double p = q.Pd * q.A * std::pow(q.B * ymm, q.C);
-    if (!si) p *= 5.710147152;
+    if (!si) p /= KN_M_Per_Lb_In;
     return std::fmin(q.Pupper, p);
 }
 
@@ -118,17 +118,17 @@ bool Set_Up_Liquefied_Point(int layer, int i, Liquefied_Point& q) {
         PY_Stop_Zero_Width(q.X);
         return false;
     }
-    q.bm = si ? q.b : q.b * M_Per_In;
-    q.Pd = (q.bm > 0.3) ? 3.81 * std::log(q.bm) + 5.6 : q.bm / 0.3;
-    if (layer == 1) q.z = si ? q.x0 : q.x0 * M_Per_In;
-    else q.z = si ? q.gbar * q.x0 / 10.0 : M_Per_In * q.gbar * q.x0 / 0.0368396;
+    q.bm = si ? q.b : q.b * Meters_Per_Inch;
+    q.Pd = Above_Limit(q.bm, 0.3) ? 3.81 * std::log(q.bm) + 5.6 : q.bm / 0.3;
+    if (layer == 1) q.z = si ? q.x0 : q.x0 * Meters_Per_Inch;
+    else q.z = si ? q.gbar * q.x0 / 10.0 : (q.gbar * KN_M3_Per_Pci) * (q.x0 * Meters_Per_Inch) / 10.0;
     Dilative_Coefficients(q.z, q.A, q.B, q.C);
     q.pmax = q.A * std::pow(150.0 * q.B, q.C);
     q.Pupper = q.Pd * std::fmin(q.pmax, 15.0);
-    if (!si) q.Pupper *= 5.710147152;
+    if (!si) q.Pupper /= KN_M_Per_Lb_In;
     q.limited = !(q.pmax < 15.0);
     const double yu_mm = q.limited ? std::exp(std::log(15.0 / q.A) / q.C - std::log(q.B)) : 150.0;
-    q.yu = si ? yu_mm / 1000.0 : yu_mm / Mm_Per_In;
+    q.yu = si ? yu_mm / 1000.0 : yu_mm / Millimeters_Per_Inch;
     return true;
 }
 
@@ -165,7 +165,7 @@ void Print_Liquefied_Curve(int layer, int i, const Liquefied_Point& q) {
     if (layer > 1)
         Soil_Text(r, {"The depth of the p-y curve was equated to the initial vertical stress divided ",
                       "by 10 kN/m3, as recommended by Rollins, et al. (2005)"});
-    if (q.z > 6.0)
+    if (Above_Limit(q.z, 6.0))
         Soil_Text(r, {"NOTE: The normalized depth of the p-y curve is deeper than the depth of ",
                       "6.0 meters recommended by Rollins, et al. (2005)"});
 
@@ -193,9 +193,6 @@ void Print_Liquefied_Curve(int layer, int i, const Liquefied_Point& q) {
 }
 
 // ---- Hybrid liquefied sand ----------------------------------------------------------------
-
-constexpr double KN_Per_M_To_Lb_Per_In = 5.710146660845636;
-constexpr double Psf_Per_KPa = 20.8854351212083;
 
 // The state one call keeps from point to point.
 struct Hybrid_State {
@@ -260,24 +257,23 @@ bool Set_Up_Hybrid_Point(int layer, int i, Hybrid_State& st, Hybrid_Point& q) {
         return false;
     }
 
-    q.bm = si ? q.b : q.b * M_Per_In;
-    q.Pd = (q.bm >= 0.3) ? 3.81 * std::log(q.bm) + 5.6 : 1.0128636155181834 * q.bm / 0.3;
+    q.bm = si ? q.b : q.b * Meters_Per_Inch;
+    q.Pd = At_Or_Above_Limit(q.bm, 0.3) ? 3.81 * std::log(q.bm) + 5.6 : 1.0128636155181834 * q.bm / 0.3;
 
     // Residual shear strength: the input, or from the blow count.
     q.N = Layer_Value(ProfSPT, layer, q.X);
     if (ProfResidual(2 * layer - 1) > 0.0 || ProfResidual(2 * layer) > 0.0) {
         const double v = Layer_Value(ProfResidual, layer, q.X);
-        q.Sr_psi = si ? v * Psf_Per_KPa / 144.0 : v;
-        q.Sr_kPa = si ? v : v * 144.0 / Psf_Per_KPa;
+        q.Sr_psi = si ? v / KPa_Per_Psi : v;
+        q.Sr_kPa = si ? v : v * KPa_Per_Psi;
     } else {
         st.sr_from_n = true;
-        if (q.N > 16.0) {
-            q.Sr_psi = 5.15614817361111;
-            q.Sr_kPa = 35.55038871304321;
-        } else if (q.N >= 5.0) {
-            const double psf = ((0.083467 * q.N + 2.000777) * q.N - 12.642774) * q.N + 90.689977;
-            q.Sr_psi = psf / 144.0;
-            q.Sr_kPa = psf / Psf_Per_KPa;
+        // Above 16 blows the strength stays at its value for 16.
+        const double n = std::fmin(q.N, 16.0);
+        if (At_Or_Above_Limit(n, 5.0)) {
+            const double psf = ((0.083467 * n + 2.000777) * n - 12.642774) * n + 90.689977;
+            q.Sr_psi = psf / Square_Inches_Per_Square_Foot;
+            q.Sr_kPa = psf * KPa_Per_Psf;
         } else {
             q.Sr_psi = q.Sr_kPa = 0.0;
         }
@@ -298,16 +294,16 @@ bool Set_Up_Hybrid_Point(int layer, int i, Hybrid_State& st, Hybrid_Point& q) {
     } else if (si) {
         q.Pr = std::fmin((gbar * q.X / q.Sr_kPa + 3.0 + 0.5 * q.X / q.b) * q.Sr_kPa * q.b, 9.0 * q.Sr_kPa * q.b);
     } else {
-        q.Pr = std::fmin((gbar * q.X / q.Sr_psi + 3.0 + 0.5 * q.X / q.b) * q.Sr_psi * q.b, 9.0 * q.Sr_psi * q.b) /
-               KN_Per_M_To_Lb_Per_In;
+        q.Pr = std::fmin((gbar * q.X / q.Sr_psi + 3.0 + 0.5 * q.X / q.b) * q.Sr_psi * q.b, 9.0 * q.Sr_psi * q.b) *
+               KN_M_Per_Lb_In;
     }
     q.y50 = 2.5 * q.bm * q.eps50;
     q.yr = 8.0 * q.y50;
 
     // From here on meters and kN/m3.
-    q.gbar = si ? gbar : gbar * 271.4471312;
+    q.gbar = si ? gbar : gbar * KN_M3_Per_Pci;
     rd_Pile_Diameter = q.bm;
-    const double x0m = si ? q.x0 : q.x0 * M_Per_In;
+    const double x0m = si ? q.x0 : q.x0 * Meters_Per_Inch;
     q.z = (layer == 1) ? x0m : x0m * q.gbar / 10.0;
 
     Dilative_Coefficients(q.z, q.A, q.B, q.C);
@@ -343,8 +339,8 @@ void Print_Hybrid_Curve(int layer, int i, Hybrid_State& st, const Hybrid_Point& 
     const std::string_view big = Unit_Label_Length_Large.trimmed();
     const std::string_view len = si ? Unit_Label_Length.trimmed() : std::string_view("in");
     const std::string_view force = si ? Unit_Label_Force_Per_Length.trimmed() : std::string_view("lb/in");
-    const double to_len = si ? 1.0 : 1.0 / M_Per_In;          // meters to the report's length
-    const double to_force = si ? 1.0 : KN_Per_M_To_Lb_Per_In; // kN/m to the report's force per length
+    const double to_len = si ? 1.0 : 1.0 / Meters_Per_Inch;   // meters to the report's length
+    const double to_force = si ? 1.0 : 1.0 / KN_M_Per_Lb_In;  // kN/m to the report's force per length
 
     Soil_Text(r, {"", "", "p-y Curve Computed Using the Hybrid Model for Liquefied Sand",
                   "------------------------------------------------------------", ""});
@@ -358,8 +354,8 @@ void Print_Hybrid_Curve(int layer, int i, Hybrid_State& st, const Hybrid_Point& 
     if (si) {
         Write_PY_Value_Line("Average Effective Unit Weight", q.gbar, Unit_Label_Subgrade_Modulus.trimmed(), 5);
     } else {
-        const double pcf = q.gbar * 6.36588050287927;
-        Write_PY_Value_Line("Average Effective Unit Weight", pcf / 1728.0, "pci", 5);
+        const double pcf = q.gbar / KN_M3_Per_Pcf;
+        Write_PY_Value_Line("Average Effective Unit Weight", pcf / Cubic_Inches_Per_Cubic_Foot, "pci", 5);
         Write_PY_Value_Line("Average Effective Unit Weight", pcf, "pcf");
     }
     if (st.sr_from_n) {
@@ -411,7 +407,7 @@ void Print_Hybrid_Curve(int layer, int i, Hybrid_State& st, const Hybrid_Point& 
         if (si) Out_Line(r, "by 10 kN/cu. m., as recommended by Rollins, et al. (2005)");
         else Soil_Text(r, {"by 63.66 pcf(10 kN/cu. m.), as recommended by Rollins, et al. (2005)", ""});
     }
-    if (q.z > 6.0) {
+    if (Above_Limit(q.z, 6.0)) {
         Out_Line(r, "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ");
         if (si) Out_Line(r, "of 6.0 meters recommended by Rollins, et al. (2005)");
         else Soil_Text(r, {"of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)", ""});
@@ -564,7 +560,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int& layer) {
             continue;
         }
         const double y = Secant_Deflection(std::fabs(Y_Node(i) - Ysoil_Node(i)) / q.ymult);
-        const double p = Hybrid_p(q, si ? y : y * M_Per_In) * (si ? 1.0 : KN_Per_M_To_Lb_Per_In);
+        const double p = Hybrid_p(q, si ? y : y * Meters_Per_Inch) * (si ? 1.0 : 1.0 / KN_M_Per_Lb_In);
         Es_Node(i) = (y != 0.0) ? (q.pmult / q.ymult) * p / y : 0.0;
         PY_Soil_Movement_Load(i);
     }

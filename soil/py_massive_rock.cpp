@@ -20,6 +20,8 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
@@ -276,10 +278,10 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
     }
     if (q.Erm_in > 0.0) {
         const double r = q.Erm_in / q.qu;
-        if (r < 10.0 || r > 350.0) warnings.Record(330);
+        if (Below_Limit(r, 10.0) || Above_Limit(r, 350.0)) warnings.Record(330);
     } else {
         const double r = q.Ei / q.qu;
-        if (r < 75.0 || r > 350.0) warnings.Record(331);
+        if (Below_Limit(r, 75.0) || Above_Limit(r, 350.0)) warnings.Record(331);
     }
     if (q.Ei <= 0.0 && q.Erm_in <= 0.0) {
         Stop_No_Modulus();
@@ -347,7 +349,7 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
 void Finish_Point(double ei, Massive_Rock_Point& q) {
     q.EI = ei;
     const double b = q.b;
-    const double b_ref = (iunits == i_SI) ? 0.3048 : 12.0;
+    const double b_ref = (iunits == i_SI) ? Meters_Per_Foot : Inches_Per_Foot;
     q.Ki = q.Erm * (b / b_ref) * std::exp(-2.0 * q.nu) * std::pow(q.EI / (q.Erm * std::pow(b, 4)), 0.284);
 }
 

@@ -15,15 +15,13 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {
 
 namespace {
-
-constexpr double psi_per_kPa = 1.0 / 6.894757293168;
-constexpr double m_per_in = 0.0254;
 
 struct Piedmont_Point {
     double D = 0;      // depth below the pile head
@@ -76,22 +74,25 @@ bool Piedmont_Point_At(int layer, int i, int test, Piedmont_Point& q) {
     q.b = rd_Pile_Width_at_X;
     rd_Pile_Diameter = q.b;
 
+    // E_py is 22 pci per blow of the SPT, or a multiple of the test's
+    // stress per inch for the other tests.
+    const double inch = si ? Meters_Per_Inch : 1.0;
     switch (test) {
         case 1:
             q.v = Test_Value(ProfSPT, layer, q.D);
-            q.Epy = si ? 151.684660449696 * q.v / m_per_in : 22.0 * q.v;
+            q.Epy = 22.0 * q.v * (si ? KN_M3_Per_Pci : 1.0);
             break;
         case 2:
             q.v = Test_Value(ProfQc, layer, q.D);
-            q.Epy = si ? 0.813581360593824 * q.v / m_per_in : 0.813581360593824 * q.v;
+            q.Epy = 0.813581360593824 * q.v / inch;
             break;
         case 3:
             q.v = Test_Value(ProfEdmt, layer, q.D);
-            q.Epy = si ? (q.v * psi_per_kPa) * 0.52400155404 / m_per_in : 0.076 * q.v;
+            q.Epy = 0.076 * q.v / inch;
             break;
         default:
             q.v = Test_Value(ProfEpmt, layer, q.D);
-            q.Epy = si ? (q.v * psi_per_kPa) * 1.6202679631499999 / m_per_in : 0.235 * q.v;
+            q.Epy = 0.235 * q.v / inch;
             break;
     }
     rd_Field_Test_Value = q.v;

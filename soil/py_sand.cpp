@@ -18,6 +18,7 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
@@ -154,7 +155,7 @@ void Warn_Unreasonable_Phi() {
     Record_Warning(302);
 }
 
-bool Unreasonable_Phi(double phi_deg) { return phi_deg < 20.0 || phi_deg > 48.0; }
+bool Unreasonable_Phi(double phi_deg) { return Below_Limit(phi_deg, 20.0) || Above_Limit(phi_deg, 48.0); }
 
 // The values of point i that do not depend on the direction of movement;
 // warnings receives the warnings of the point (but the friction-angle one).
@@ -205,7 +206,7 @@ bool Read_Node_Values(int layer, int i, Reese_Point& q, PY_Warnings& warnings) {
         return false;
     }
     if (Unreasonable_Phi(q.phi_deg)) Warn_Unreasonable_Phi();
-    if (q.default_k && (q.phi_deg < 29.0 || q.phi_deg > 41.0)) warnings.Record(3020);
+    if (q.default_k && (Below_Limit(q.phi_deg, 29.0) || Above_Limit(q.phi_deg, 41.0))) warnings.Record(3020);
 
     q.alpha = q.phi / 2.0;
     q.beta = Quarter_Pi + q.phi / 2.0;
@@ -458,7 +459,7 @@ void Compute_Sand_A_B_Factors(double x, double b, bool cyclic, double& A, double
     }
     const double r = x / b;
     if (!cyclic) {
-        if (r > 4.5) {
+        if (Above_Limit(r, 4.5)) {
             A = 0.88;
             B = 0.5;
             return;
@@ -466,7 +467,7 @@ void Compute_Sand_A_B_Factors(double x, double b, bool cyclic, double& A, double
         A = 2.8640755231 + r * (-0.870099479427 + r * (0.074871794968 + r * 0.0045936285796));
         B = 2.231503527 + r * (-0.81524631159 + r * (0.15396620175 + r * (-0.024445998838 + r * 0.0025501165889)));
     } else {
-        if (r > 4.5) {
+        if (Above_Limit(r, 4.5)) {
             A = 0.88;
             B = 0.55;
             return;

@@ -14,10 +14,11 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -76,10 +77,10 @@ bool Default_E50(double c, double& eps50) {
     const double b1 = si ? b1_us * KPa_Per_Psi : b1_us;
     const double b2 = si ? b2_us * KPa_Per_Psi : b2_us;
     const double b3 = si ? b3_us * KPa_Per_Psi : b3_us;
-    if (c < b1) eps50 = 0.02;
-    else if (c >= b1 && c < b2) eps50 = 0.01;
-    else if (c >= b2 && c < b3) eps50 = 0.005;
-    else if (c >= b3) eps50 = 0.004;
+    if (Below_Limit(c, b1)) eps50 = 0.02;
+    else if (Below_Limit(c, b2)) eps50 = 0.01;
+    else if (Below_Limit(c, b3)) eps50 = 0.005;
+    else if (At_Or_Above_Limit(c, b3)) eps50 = 0.004;
     else return false;
     return true;
 }
@@ -189,8 +190,8 @@ bool Read_Node_Values(int layer, int i, bool with_j, Soft_Clay_Point& q, PY_Warn
 
     // "SoftClay" warns away from layer boundaries, "SoftClyJ" on them.
     if (with_j == on_boundary) {
-        if (!si && q.c > Warn_Cohesion_US) warnings.Record(3041);
-        if (si && q.c > Warn_Cohesion_SI) warnings.Record(3042);
+        if (!si && Above_Limit(q.c, Warn_Cohesion_US)) warnings.Record(3041);
+        if (si && Above_Limit(q.c, Warn_Cohesion_SI)) warnings.Record(3042);
     }
     if (i > i_Layer_First_Node && q.c < No_Strength) {
         Stop_Zero_Cohesion(with_j);

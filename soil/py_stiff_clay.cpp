@@ -21,10 +21,11 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -80,10 +81,10 @@ struct Stiff_Clay_Point {
 // Strength class 1..4 of cohesion c against the three class bounds; 0 when
 // c is not a number.
 int Strength_Class(double c, const double (&bound)[3]) {
-    if (c < bound[0]) return 1;
-    if (c >= bound[0] && c < bound[1]) return 2;
-    if (c >= bound[1] && c < bound[2]) return 3;
-    if (c >= bound[2]) return 4;
+    if (Below_Limit(c, bound[0])) return 1;
+    if (Below_Limit(c, bound[1])) return 2;
+    if (Below_Limit(c, bound[2])) return 3;
+    if (At_Or_Above_Limit(c, bound[2])) return 4;
     return 0;
 }
 
@@ -289,10 +290,10 @@ bool With_Water_Read(int layer, int i, bool& first, double& c_prev, Stiff_Clay_P
         return false;
     }
     if (!on_boundary) {
-        if (!si && q.c < Warn_Low_US) warnings.Record(3051);
-        if (!si && q.c > Warn_High_US) warnings.Record(3052);
-        if (si && q.c < Warn_Low_SI) warnings.Record(3053);
-        if (si && q.c > Warn_High_SI) warnings.Record(3054);
+        if (!si && Below_Limit(q.c, Warn_Low_US)) warnings.Record(3051);
+        if (!si && Above_Limit(q.c, Warn_High_US)) warnings.Record(3052);
+        if (si && Below_Limit(q.c, Warn_Low_SI)) warnings.Record(3053);
+        if (si && Above_Limit(q.c, Warn_High_SI)) warnings.Record(3054);
     }
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -481,10 +482,10 @@ bool Without_Water_Read(int layer, int i, bool with_k, Stiff_Clay_Point& q, PY_W
     }
     if (!on_boundary) {
         const int base = with_k ? 3261 : 3061;
-        if (!si && q.c < Warn_Low_US) warnings.Record(base);
-        if (!si && q.c > Warn_High_US) warnings.Record(base + 1);
-        if (si && q.c < Warn_Low_SI) warnings.Record(base + 2);
-        if (si && q.c > Warn_High_SI) warnings.Record(base + 3);
+        if (!si && Below_Limit(q.c, Warn_Low_US)) warnings.Record(base);
+        if (!si && Above_Limit(q.c, Warn_High_US)) warnings.Record(base + 1);
+        if (si && Below_Limit(q.c, Warn_Low_SI)) warnings.Record(base + 2);
+        if (si && Above_Limit(q.c, Warn_High_SI)) warnings.Record(base + 3);
     }
     q.gamma = fn_Avg_Unit_Weight_to_Depth_X(q.D);
     if (i_Error_Code > 0) return false;

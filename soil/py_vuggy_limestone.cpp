@@ -14,10 +14,11 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -74,8 +75,8 @@ bool Set_Up_Point(int layer, int i, Vuggy_Point& q, PY_Warnings& warnings) {
         // Half of 1000 and 2500 psi.
         const double lo = si ? 500.0 * KPa_Per_Psi : 500.0;
         const double hi = si ? 1250.0 * KPa_Per_Psi : 1250.0;
-        if (q.su < lo) warnings.Record(308);
-        if (q.su > hi) warnings.Record(308);
+        if (Below_Limit(q.su, lo)) warnings.Record(308);
+        if (Above_Limit(q.su, hi)) warnings.Record(308);
     }
     if (!(q.su > 0.0)) {
         Stop_No_Strength(layer, q);

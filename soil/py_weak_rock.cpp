@@ -16,10 +16,11 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "input/unit_factors.h"
+#include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 
@@ -173,14 +174,14 @@ bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q, PY_Warnings& warnings) {
 
     // Strength range: not checked on a layer interface.
     if (!b_AtNode) {
-        if (!si && q.qur < 100.0) warnings.Record(3071);
-        if (!si && q.qur > 500.0) warnings.Record(3072);
+        if (!si && Below_Limit(q.qur, 100.0)) warnings.Record(3071);
+        if (!si && Above_Limit(q.qur, 500.0)) warnings.Record(3072);
         if (q.qur <= 0.0) {
             Stop_No_Strength(layer);
             return false;
         }
-        if (si && q.qur < 100.0 * KPa_Per_Psi) warnings.Record(3073);
-        if (si && q.qur > 500.0 * KPa_Per_Psi) warnings.Record(3074);
+        if (si && Below_Limit(q.qur, 100.0 * KPa_Per_Psi)) warnings.Record(3073);
+        if (si && Above_Limit(q.qur, 500.0 * KPa_Per_Psi)) warnings.Record(3074);
     }
     q.RQD = fn_RQD_at_Depth_X(q.D);
     if (i_Error_Code > 0) return false;
@@ -201,8 +202,8 @@ bool Set_Up_Point(int layer, int i, Weak_Rock_Point& q, PY_Warnings& warnings) {
         Stop_Bad_Krm(layer, q.D);
         return false;
     }
-    if (q.krm < 0.00005) warnings.Record(316);
-    if (q.krm > 0.0005) warnings.Record(317);
+    if (Below_Limit(q.krm, 0.00005)) warnings.Record(316);
+    if (Above_Limit(q.krm, 0.0005)) warnings.Record(317);
 
     // Depth below the top of the rock: through the rock layers directly above.
     q.xr = q.D - XLayerTop(layer) + 1e-8;

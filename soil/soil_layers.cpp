@@ -7,9 +7,9 @@
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/model/soil_tables.h"
+#include "input/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
-#include "soil/unit_factors.h"
 
 namespace zolva {
 

@@ -20,6 +20,8 @@ using namespace soil_test;
 constexpr double kN_per_lb = 4.4482216152605e-3;
 constexpr double m_per_in = 0.0254;
 constexpr double pci_to_kNm3 = kN_per_lb / (m_per_in * m_per_in * m_per_in);
+// lb/in per kN/m.
+constexpr double lb_in_per_kN_m = m_per_in / kN_per_lb;
 constexpr int LiqSand = 8, HyLiqSnd = 9;
 
 // The dilative (Rollins) curve at normalized depth z (m) for a pile of bm meters.
@@ -77,7 +79,7 @@ TEST_F(PYLiquefied, PowerLawWithItsLimitInTheFirstLayer) {
     for (int node : {3, 21, 41}) {
         const Dilative d{10.0 * (node - 1) * m_per_in, b * m_per_in};
         for (double y : {0.05, 0.5, 3.0, 8.0})
-            EXPECT_NEAR(Reaction(node, y), d.p(y * m_per_in) * 5.710147152, 1e-9 * d.limit() * 6) << node << " " << y;
+            EXPECT_NEAR(Reaction(node, y), d.p(y * m_per_in) * lb_in_per_kN_m, 1e-9 * d.limit() * 6) << node << " " << y;
     }
     // Zero deflection in a profile of liquefied sand alone: the secant of the
     // curve at 3 mm, so the first solve has springs.
@@ -85,7 +87,7 @@ TEST_F(PYLiquefied, PowerLawWithItsLimitInTheFirstLayer) {
     Compute_PY_Curves_At_Nodes();
     for (int node : {3, 21, 41}) {
         const Dilative d{10.0 * (node - 1) * m_per_in, b * m_per_in};
-        EXPECT_NEAR(Es_Node(node), d.p(0.003) * 5.710147152 / (3.0 / 25.4), 1e-12 * d.limit() * 6) << node;
+        EXPECT_NEAR(Es_Node(node), d.p(0.003) * lb_in_per_kN_m / (3.0 / 25.4), 1e-12 * d.limit() * 6) << node;
         EXPECT_GT(Es_Node(node), 0.0);
     }
     // Below a sand layer that holds the pile, a liquefied node at zero deflection keeps no spring.
@@ -134,12 +136,12 @@ TEST_F(PYLiquefied, PrintedCurvesUseTheFixedOrTheLimitedGrid) {
     const double yu = std::exp(std::log(15 / deep.A()) / deep.C() - std::log(deep.B())) / 25.4;
     for (int j = 0; j < 17; ++j) {
         EXPECT_NEAR(pts[std::size_t(j)].y, grid[j], 1e-6);
-        EXPECT_NEAR(pts[std::size_t(j)].p, shallow.p(grid[j] * m_per_in) * 5.710147152, 1e-6 * shallow.limit() * 6);
+        EXPECT_NEAR(pts[std::size_t(j)].p, shallow.p(grid[j] * m_per_in) * lb_in_per_kN_m, 1e-6 * shallow.limit() * 6);
         const double y = j < 16 ? j * yu / 15 : 1.05 * yu;
         EXPECT_NEAR(pts[std::size_t(17 + j)].y, y, 1e-6 * yu);
-        EXPECT_NEAR(pts[std::size_t(17 + j)].p, deep.p(y * m_per_in) * 5.710147152, 1e-6 * deep.limit() * 6);
+        EXPECT_NEAR(pts[std::size_t(17 + j)].p, deep.p(y * m_per_in) * lb_in_per_kN_m, 1e-6 * deep.limit() * 6);
     }
-    EXPECT_NEAR(pts[33].p, 15 * deep.Pd() * 5.710147152, 1e-4);
+    EXPECT_NEAR(pts[33].p, 15 * deep.Pd() * lb_in_per_kN_m, 1e-4);
     const std::string rep = streams.report();
     EXPECT_NE(rep.find("p-y Curve Computed Using Liquefied Sand Criteria"), std::string::npos);
     EXPECT_EQ(rep.find("Normalized depth below ground surface in meters*"), std::string::npos);
@@ -164,11 +166,11 @@ struct Hybrid {
 
 Hybrid Hybrid_At(double X_in, double N, double b_in, double g_pci) {
     double psf = 0;
-    if (N > 16) psf = 35.55038871304321 * 20.8854351212083;
-    else if (N >= 5) psf = 0.083467 * N * N * N + 2.000777 * N * N - 12.642774 * N + 90.689977;
+    const double n = std::min(N, 16.0);  // above 16 blows, the strength at 16
+    if (n >= 5) psf = 0.083467 * n * n * n + 2.000777 * n * n - 12.642774 * n + 90.689977;
     const double Sr = psf / 144.0;  // psi
     const double Pr = Sr > 0 ? std::min((g_pci * X_in / Sr + 3 + 0.5 * X_in / b_in) * Sr * b_in, 9 * Sr * b_in) /
-                                   5.710146660845636
+                                   lb_in_per_kN_m
                              : 0.0;
     const double eps = std::clamp(0.1537 * std::exp(-0.229 * N), 0.0005, 0.05);
     Dilative d{X_in * m_per_in, b_in * m_per_in, true};
@@ -182,7 +184,7 @@ TEST_F(PYLiquefied, HybridIsTheLowerEnvelopeOfTheTwoCurves) {
         for (int node : {6, 21, 51}) {
             const Hybrid h = Hybrid_At(10.0 * (node - 1), N, b, g);
             for (double y : {0.01, 0.2, 1.0, 4.0, 9.0})
-                EXPECT_NEAR(Reaction(node, y), h.p(y * m_per_in) * 5.710146660845636, 1e-9 * (h.d.limit() + h.Pr) * 6)
+                EXPECT_NEAR(Reaction(node, y), h.p(y * m_per_in) * lb_in_per_kN_m, 1e-9 * (h.d.limit() + h.Pr) * 6)
                     << N << " " << node << " " << y;
         }
     }
@@ -196,7 +198,7 @@ TEST_F(PYLiquefied, HybridIsTheLowerEnvelopeOfTheTwoCurves) {
         es0[units - 1] = Es_Node(21);
     }
     const Hybrid h0 = Hybrid_At(200.0, 10, b, g);
-    EXPECT_NEAR(es0[0], h0.p(0.003) * 5.710146660845636 / (3.0 / 25.4), 1e-9 * es0[0]);
+    EXPECT_NEAR(es0[0], h0.p(0.003) * lb_in_per_kN_m / (3.0 / 25.4), 1e-9 * es0[0]);
     EXPECT_NEAR(es0[1], h0.p(0.003) / 0.003, 1e-6 * es0[1]);
     EXPECT_NEAR(es0[1], es0[0] * 4.4482216152605 / 0.0254 / 0.0254 * 1e-3, 1e-6 * es0[1]);
     Build(1, HyLiqSnd, true);
@@ -211,9 +213,9 @@ TEST_F(PYLiquefied, HybridIsTheLowerEnvelopeOfTheTwoCurves) {
     Set_Prop(ProfResidual, 1, 2.0, 2.0);
     Set_Prop(ProfE50, 1, 0.01, 0.01);
     Hybrid h = Hybrid_At(200.0, 10, b, g);
-    h.Pr = std::min((g * 200 / 2.0 + 3 + 0.5 * 200 / b) * 2.0 * b, 9 * 2.0 * b) / 5.710146660845636;
+    h.Pr = std::min((g * 200 / 2.0 + 3 + 0.5 * 200 / b) * 2.0 * b, 9 * 2.0 * b) / lb_in_per_kN_m;
     h.y50 = 2.5 * b * m_per_in * 0.01;
-    EXPECT_NEAR(Reaction(21, 0.5), h.p(0.5 * m_per_in) * 5.710146660845636, 1e-9 * h.Pr * 6);
+    EXPECT_NEAR(Reaction(21, 0.5), h.p(0.5 * m_per_in) * lb_in_per_kN_m, 1e-9 * h.Pr * 6);
 }
 
 TEST_F(PYLiquefied, HybridPrintedCurveLiesOnTheEnvelopeWithOneNote) {
@@ -227,7 +229,7 @@ TEST_F(PYLiquefied, HybridPrintedCurveLiesOnTheEnvelopeWithOneNote) {
         const Hybrid h = Hybrid_At(depths[c], 10, b, g);
         for (int j = 0; j < 17; ++j) {
             const Plot_Point& pt = pts[std::size_t(17 * c + j)];
-            EXPECT_NEAR(pt.p, h.p(pt.y * m_per_in) * 5.710146660845636, 1e-6 * (h.d.limit() + h.Pr) * 6) << c << j;
+            EXPECT_NEAR(pt.p, h.p(pt.y * m_per_in) * lb_in_per_kN_m, 1e-6 * (h.d.limit() + h.Pr) * 6) << c << j;
             if (j > 0) {
                 EXPECT_GT(pt.y, pts[std::size_t(17 * c + j - 1)].y) << c << " " << j;
             }
@@ -356,8 +358,8 @@ TEST(PYLiquefiedRuns, LiquefiedSandConvergesWithReactionsOnTheCurve) {
     // The layer reaches below 6 m: the echo's depth warning 354 is the run's status.
     ASSERT_EQ(r.status, -354) << r.log;
     Check_Reactions(r, [](double x, double y) {
-        const Dilative d{0.0254 * (60.0 / 1728.0) * x / 0.0368396, 24 * m_per_in};
-        return d.p(y * m_per_in) * 5.710147152;
+        const Dilative d{0.0254 * (60.0 / 1728.0) * x * pci_to_kNm3 / 10.0, 24 * m_per_in};
+        return d.p(y * m_per_in) * lb_in_per_kN_m;
     });
 }
 
@@ -379,7 +381,7 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfilesConvergeWithEveryNodeOnItsCurve) {
         ASSERT_EQ(r.status, -354) << r.log;
         Expect_Reactions_On_Curve("Liq Sand", r.plot, [](double x, double y) {
             const Dilative d{x * m_per_in, 24 * m_per_in};
-            return d.p(y * m_per_in) * 5.710147152;
+            return d.p(y * m_per_in) * lb_in_per_kN_m;
         });
     }
     {
@@ -387,7 +389,7 @@ TEST(PYLiquefiedRuns, FullyLiquefiedProfilesConvergeWithEveryNodeOnItsCurve) {
         const auto r = zolva_test::Run_Input(Fully_Liquefied_Input("9 0 70\n60 10 0 0\n60 10 0 0\n"));
         ASSERT_EQ(r.status, -354) << r.log;
         Expect_Reactions_On_Curve("HyLiqSnd", r.plot, [](double x, double y) {
-            return Hybrid_At(x, 10, 24, 60.0 / 1728.0).p(y * m_per_in) * 5.710146660845636;
+            return Hybrid_At(x, 10, 24, 60.0 / 1728.0).p(y * m_per_in) * lb_in_per_kN_m;
         });
     }
 }
@@ -417,8 +419,8 @@ TEST(PYLiquefiedRuns, HybridLiquefiedSandConvergesWithReactionsOnTheCurve) {
     ASSERT_EQ(r.status, -354) << r.log;
     Check_Reactions(r, [](double x, double y) {
         Hybrid h = Hybrid_At(x, 10, 24, 60.0 / 1728.0);
-        h.d.z = x * m_per_in * (60.0 / 1728.0 * 271.4471312) / 10.0;  // normalized depth of a deeper layer
-        return h.p(y * m_per_in) * 5.710146660845636;
+        h.d.z = x * m_per_in * (60.0 / 1728.0 * pci_to_kNm3) / 10.0;  // normalized depth of a deeper layer
+        return h.p(y * m_per_in) * lb_in_per_kN_m;
     });
 }
 

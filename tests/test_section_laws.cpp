@@ -14,7 +14,7 @@ namespace {
 
 using Section_Laws = zolva_test::Section_Test;
 
-constexpr double Ksi = 6894.757291;  // kPa per ksi
+constexpr double Ksi = 4.4482216152605 / (0.0254 * 0.0254);  // kPa per ksi: kN per kip over m^2 per in^2
 
 // The law routines read the curvature of point 1 of curve 1 and the trial
 // neutral-axis depth; with a curvature of 0 the tension face sits at the
