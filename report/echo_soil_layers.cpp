@@ -16,7 +16,9 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
+#include "input/unit_factors.h"
 #include "report/report.h"
+#include "soil/class_limits.h"
 
 namespace zolva {
 
@@ -127,8 +129,8 @@ void Note_K(int L) {
 // for which the liquefied-sand criteria hold (no test in generic units).
 bool Too_Deep_For_Liquefied_Sand(int L) {
     const double depth = XLayerBottom(L) - rd_Ground_Surface_Depth;
-    if (iunits == 1) return depth > 19.68503937007874;
-    if (iunits == 2) return depth > 6.0;
+    if (iunits == 1) return Above_Limit(depth, 6.0 / Meters_Per_Foot);
+    if (iunits == 2) return Above_Limit(depth, 6.0);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/report_helpers.h"
 #include "section/section.h"
 #include "section/slice_model.h"
+#include "input/unit_factors.h"
 
 namespace zolva {
 
@@ -468,7 +469,7 @@ void Write_Report_Block(const Pile_Section_Record& sec) {
             Rebar_Strength_Lines();
             Stress("Compressive Strength of Concrete", rd_fc_Cur);
             const double rupture = US_Section() ? -7.5 * std::sqrt(std::fabs(1000.0 * rd_fc_Cur))
-                                                : -(51.7106796825 * std::sqrt(std::fabs(1000.0 * rd_fc_Cur / 6894.757291)));
+                                                : -(7.5 * KPa_Per_Psi * std::sqrt(std::fabs(rd_fc_Cur / KPa_Per_Psi)));
             Value("Modulus of Rupture of Concrete", rupture,
                   US_Section() ? Unit_Label_Stress.view() : Unit_Label_Sec_Stress.view());
             const double ag = sec.Sect_Depth * sec.Sect_Width;
