@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/load_tables.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
