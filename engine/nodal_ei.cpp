@@ -7,6 +7,7 @@
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
+#include "soil/soil.h"
 
 namespace zolva {
 
@@ -26,13 +27,16 @@ double node_curvature(int i) {
 }
 
 // Section whose curves serve node i: the first whose bottom point lies at or
-// below the node (the last section for a node below every point).
+// below the node (the last section for a node below every point). A node
+// within Depth_Tolerance of a boundary is on it and reads the upper section,
+// as Assign_Nodes_To_Sections places it.
 int table_section_of_node(int i) {
     int ns = i_Number_of_Sections;
     if (ns > Max_Sections) ns = Max_Sections;
     if (ns < 1) return 1;
+    const double x = X_Node(i) - Depth_Tolerance();
     for (int s = 1; s <= ns; ++s)
-        if (Prop_Point_Depth(2 * s) >= X_Node(i)) return s;
+        if (Prop_Point_Depth(2 * s) >= x) return s;
     return ns;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
+#include "soil/soil.h"
 
 namespace zolva {
 
@@ -141,17 +142,21 @@ void Interpolate_Soil_Movement_At_Nodes(int& n, int& profile) {
         for (int i = 1; i <= n; ++i) Ysoil_Node(i) = 0.0;
         return;
     }
+    // A node within Depth_Tolerance of a point of the profile is at that
+    // point (at either end, and at a step of two points at one depth), in
+    // both unit systems however the depths round.
+    const double tol = Depth_Tolerance();
     int p = 2;
     for (int i = 1; i <= n; ++i) {
         double x = X_Node(i);
-        if (x < Soil_Movement_Depth(1, profile) || x > Soil_Movement_Depth(m, profile)) {
+        if (x < Soil_Movement_Depth(1, profile) - tol || x > Soil_Movement_Depth(m, profile) + tol) {
             Ysoil_Node(i) = 0.0;
             continue;
         }
-        while (p < m && Soil_Movement_Depth(p, profile) < x) ++p;
+        while (p < m && Soil_Movement_Depth(p, profile) < x - tol) ++p;
         double d1 = Soil_Movement_Depth(p - 1, profile), d2 = Soil_Movement_Depth(p, profile);
         double v1 = Soil_Movement_Value(p - 1, profile), v2 = Soil_Movement_Value(p, profile);
-        if (std::fabs(d2 - d1) < 1e-5) Ysoil_Node(i) = (v1 + v2) / 2.0;
+        if (std::fabs(d2 - d1) <= tol) Ysoil_Node(i) = (v1 + v2) / 2.0;
         else Ysoil_Node(i) = v1 + (v2 - v1) * (x - d1) / (d2 - d1);
     }
 }

@@ -1,11 +1,16 @@
 // Pile properties at a distance below the pile head, from the property
 // points of the sections (with the tapered shapes of elastic sections
 // rebuilt from their dimensions), and the assignment of nodes to sections.
+// A depth within Depth_Tolerance of a property point is at that point, so
+// that a node on a section boundary takes the upper section (its bottom
+// values) however the depths of the node and of the boundary round, the same
+// in both unit systems.
 #include <cmath>
 
 #include "engine/model/node_arrays.h"
 #include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
+#include "soil/soil.h"
 
 namespace zolva {
 
@@ -187,18 +192,19 @@ void Compute_Pile_Props_at_Depth_X(double& x) {
     // Above the first point the pile is taken as at its first point, as it
     // is taken at its last point below the last one: no extrapolation.
     const double xe = x < Prop_Point_Depth(1) ? Prop_Point_Depth(1) : x;
+    const double tol = Depth_Tolerance();
     int i = 0;
     for (int p = 2; p <= n; ++p) {
-        if (Prop_Point_Depth(p) >= xe) {
+        if (Prop_Point_Depth(p) >= xe - tol) {
             i = p;
             break;
         }
     }
-    if (i == 0 || xe == Prop_Point_Depth(n)) {
+    if (i == 0 || std::fabs(xe - Prop_Point_Depth(n)) <= tol) {
         take_point_values(n);
         return;
     }
-    if (xe == Prop_Point_Depth(i)) {
+    if (std::fabs(xe - Prop_Point_Depth(i)) <= tol) {
         take_point_values(i);
         return;
     }
@@ -227,11 +233,13 @@ void Assign_Nodes_To_Sections(int& n) {
         i_Last_Node_of_Section(1) = n;
         return;
     }
+    const double tol = Depth_Tolerance();
     i_Section_of_Node(1) = 1;
     for (int j = 2; j <= n; ++j) {
+        // Top exclusive, bottom inclusive: a node on a boundary is in the upper section.
         double x = X_Node(j);
         for (int s = 1; s <= ns; ++s)
-            if (Prop_Point_Depth(2 * s - 1) < x && x <= Prop_Point_Depth(2 * s)) i_Section_of_Node(j) = s;
+            if (Prop_Point_Depth(2 * s - 1) + tol < x && x <= Prop_Point_Depth(2 * s) + tol) i_Section_of_Node(j) = s;
     }
     i_First_Node_of_Section(1) = 1;
     i_Last_Node_of_Section(ns) = n;

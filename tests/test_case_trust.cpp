@@ -16,6 +16,7 @@
 
 #include "engine/model/run_state.h"
 #include "test_support.h"
+#include "test_twin_support.h"
 
 using namespace zolva_test;
 
@@ -53,21 +54,6 @@ std::string Make_Input(const Pile_Input& p) {
     return s.str();
 }
 
-// The seven values of every "Line 10" node record of the plot file.
-std::vector<std::vector<double>> Node_Records(const std::string& plot) {
-    std::vector<std::vector<double>> rows;
-    std::istringstream in(plot);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.find("Line 10(") == std::string::npos) continue;
-        std::istringstream fields(line.substr(0, 105));
-        std::vector<double> v(7);
-        for (double& x : v) fields >> x;
-        rows.push_back(v);
-    }
-    return rows;
-}
-
 double Value_After(const std::string& text, const std::string& label) {
     const std::size_t at = text.find(label);
     EXPECT_NE(at, std::string::npos) << label;
@@ -85,14 +71,12 @@ Pile_Input Elastic_Plastic_In_Soft_Clay() {
     return p;
 }
 
-// The options these runs set stay in force until a later file sets them
-// again; the runs after these tests in this process must not inherit them.
+// The options and tables these runs leave stay in the process until the next
+// run resets them; a test after these that calls the engine's routines
+// directly must not inherit them.
 class CaseTrust : public ::testing::Test {
 protected:
-    void TearDown() override {
-        zolva::b_ComputePushover = zolva::b_ComputePileBuckling = zolva::b_ComputeKmatrix = false;
-        zolva::b_UseTipMoment = zolva::b_UseLRFD = zolva::b_UseSoilMovement_All = false;
-    }
+    void TearDown() override { Start_As_A_Run_Starts(); }
 };
 
 }  // namespace
@@ -107,7 +91,7 @@ TEST_F(CaseTrust, ACaseGivesTheSameAnswerAfterAnotherCaseAsAlone) {
     const Run_Result b = Run_Input(Make_Input(alone));
     ASSERT_EQ(a.status, 0) << a.log;
     ASSERT_EQ(b.status, 0) << b.log;
-    const auto ra = Node_Records(a.plot), rb = Node_Records(b.plot);
+    const auto ra = node_records(a.plot), rb = node_records(b.plot);
     ASSERT_EQ(ra.size(), 202u);
     ASSERT_EQ(rb.size(), 101u);
     // The fixed-head case leaves a plastic head behind it.
@@ -176,7 +160,7 @@ TEST_F(CaseTrust, TipMomentCurveMatchesABeamWithAnEndRotationalSpring) {
     ASSERT_EQ(r.status, 0) << r.report;  // no equilibrium warning
     EXPECT_NE(r.report.find("Output Verification: Computed forces and moments are within specified convergence limits."),
               std::string::npos);
-    const auto nodes = Node_Records(r.plot);
+    const auto nodes = node_records(r.plot);
     ASSERT_EQ(nodes.size(), 101u);
     EXPECT_NEAR(nodes[0][1], y_head, 1e-3 * std::fabs(y_head));
     EXPECT_NEAR(nodes[100][3], m_tip, 2e-3 * std::fabs(m_tip));                        // the tip carries the tip moment
@@ -191,7 +175,7 @@ TEST_F(CaseTrust, TipMomentCurveMatchesABeamWithAnEndRotationalSpring) {
     si.erase(si.find("2 2 88.96443 0 0 1 1\n"), 21);
     const Run_Result rs = Run_Input(si);
     ASSERT_EQ(rs.status, 0) << rs.report;
-    const auto si_nodes = Node_Records(rs.plot);
+    const auto si_nodes = node_records(rs.plot);
     ASSERT_EQ(si_nodes.size(), 101u);
     EXPECT_NEAR(si_nodes[0][1], y_head * 0.0254, 1e-3 * std::fabs(y_head * 0.0254));
     EXPECT_NEAR(si_nodes[100][3], m_tip * 1.129848e-4, 2e-3 * std::fabs(m_tip * 1.129848e-4));
@@ -238,7 +222,7 @@ TEST_F(CaseTrust, AThrustPastBucklingIsNoSolution) {
     p.loads = {"1 1 20000 0 0 1 1", "2 1 20000 0 9000000 1 1"};
     const Run_Result r = Run_Input(Make_Input(p));
     ASSERT_EQ(r.status, 0);
-    const auto nodes = Node_Records(r.plot);
+    const auto nodes = node_records(r.plot);
     ASSERT_EQ(nodes.size(), 202u);
     EXPECT_GT(nodes[101][1], 10.0 * nodes[0][1]);
 }

@@ -436,8 +436,8 @@ TEST(InputBlocks, LoadCasesAndDistributedLoads) {
     EXPECT_DOUBLE_EQ(Dist_Load_Depth(2, 2), 0);
     EXPECT_DOUBLE_EQ(Dist_Load_Value(1, 2), 0);
 
-    // ONE with a count of 0 clears every profile.
-    r = Run_Reader(Options_Block("SI", "UseDistributedLoading ONE\n") + "LOADING\n1\n1 1 50 0 0 0 1\n0\nEND\n");
+    // ONE with a count of 0 clears every profile's points but keeps its count.
+    r = zolva_test::Read_Over_The_Tables(Options_Block("SI", "UseDistributedLoading ONE\n") + "LOADING\n1\n1 1 50 0 0 0 1\n0\nEND\n");
     ASSERT_EQ(r.code, 0) << r.report;
     EXPECT_DOUBLE_EQ(Dist_Load_Depth(2, 1), 0);
     EXPECT_DOUBLE_EQ(Dist_Load_Value(2, 1), 0);

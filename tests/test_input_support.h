@@ -52,9 +52,10 @@ struct Reader_Streams {
     }
 };
 
-// Reads `body` (the lines after the marker) as RUR does: marker first, then
-// Read_Input_File with the report and the run-message file attached.
-inline Reader_Result Run_Reader(const std::string& body) {
+// Reads `body` (the lines after the marker) over whatever the tables hold:
+// marker first, then Read_Input_File with the report and the run-message
+// file attached.
+inline Reader_Result Read_Over_The_Tables(const std::string& body) {
     using namespace zolva;
     std::FILE* in = Open_Input_Text("ZOLVAP11\n" + body);
     Reader_Result r;
@@ -68,6 +69,12 @@ inline Reader_Result Run_Reader(const std::string& body) {
     std::fclose(in);
     Input_File = nullptr;
     return r;
+}
+
+// Reads `body` as RUR does: from the state a run starts from.
+inline Reader_Result Run_Reader(const std::string& body) {
+    Start_As_A_Run_Starts();
+    return Read_Over_The_Tables(body);
 }
 
 // The options every run must set, US customary or SI.

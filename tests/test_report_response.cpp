@@ -2,6 +2,7 @@
 // equilibrium check, on the solved elastic pile whose closed-form answer is
 // known; the summary of pile responses after the last case.
 
+#include <cfloat>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
@@ -303,6 +304,53 @@ TEST_F(Report_Test, ReportEquilibriumWarningIsDecidedOnTheMomentImbalanceAgainst
         EXPECT_EQ(text.find("Output Verification") == std::string::npos, c.warns);
         EXPECT_EQ(text.find(" 5501 ****") != std::string::npos, c.warns);
         Reopen('.');
+    }
+}
+
+TEST_F(Report_Test, ReportEquilibriumMomentImbalanceCountsOnlyBeyondTheRoundingBoundOfItsSegment) {
+    // A stiff shaft carried by moving soil: every deflection (the fictitious
+    // nodes' too) moved by c and a load Es c added at every node, as a soil
+    // movement of c gives, which keeps every segment in equilibrium but makes
+    // the terms of its moment balance some 12 EI c / h^2 + Es h^2 c (EI / h^2
+    // times the deflections of three second differences, and the soil terms).
+    // Their rounding bound is 4 x nodes x eps x that size. A genuine
+    // imbalance (a deflection moved at node 40) of 5 times the bound warns;
+    // one of a fifth of it is rounding and does not.
+    Elastic_Pile pile;
+    pile.EI = 1.0e13;  // lb-in^2, an 8-ft drilled shaft
+    pile.V = 1.0e4;
+    const double h = pile.length / pile.increments;
+    const int N = pile.increments + 1;
+    const double delta = 20.0 * h * h / pile.EI;
+
+    // The imbalance on the pile at rest: well above the limit of 1 in-lb.
+    Load_Solved_Pile(pile);
+    Y_Node(40) += delta;
+    Write_Case(1, 7, true, true);
+    const double imbalance = std::fabs(rd_Max_Moment_Imbalance);
+    ASSERT_GT(imbalance, 10.0);
+    ASSERT_EQ(Warning_Count(5501), 1);
+
+    const double bound_per_inch = 4.0 * N * DBL_EPSILON * (12.0 * pile.EI / (h * h) + pile.Es * h * h);
+    for (const double times_bound : {5.0, 0.2}) {
+        SCOPED_TRACE(times_bound);
+        Reopen('.');
+        Clear_Warnings();
+        const double c = imbalance / times_bound / bound_per_inch;
+        Load_Solved_Pile(pile);
+        for (int i = 1; i <= N + 1; ++i) {
+            Y_Node(i) += c;
+            Q_Node(i) += pile.Es * c;
+        }
+        rd_Y_Node_0 += c;
+        rd_Y_Node_Minus1 += c;
+        Y_Node(40) += delta;
+        Write_Case(1, 7, true, true);
+        // The same imbalance, but for the rounding of the moved deflections.
+        EXPECT_NEAR(std::fabs(rd_Max_Moment_Imbalance), imbalance, 0.05 * imbalance);
+        const bool warns = times_bound > 1.0;
+        EXPECT_EQ(Warning_Count(5501), warns ? 1 : 0);
+        EXPECT_EQ(Report_Text().find("Output Verification") == std::string::npos, warns);
     }
 }
 

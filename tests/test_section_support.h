@@ -191,20 +191,14 @@ protected:
 
     void SetUp() override {
         using namespace zolva;
+        Start_As_A_Run_Starts();
         zolva_test::Open_Stream_Files(report_file, plot_file, message_file);
-        i_Error_Code = 0;
         iunits = i_USCS;
         i_Units_Section = i_USCS;
-        b_UseLRFD = false;
         i_Analysis_Type = i_Analysis_Type_Conventional;
-        b_Nonlinear_EI_Computed = false;
         for (int k = 1; k <= 3; ++k) Pile_Section(k) = Pile_Section_Record{};
         i_Number_of_Sections = 1;
         i_Cur_Section = 1;
-        MEI_Thrust_List.fill(0.0);
-        i_Num_MEI_Thrusts = 0;
-        LRFD_Thrust_Sorted.fill(0.0);
-        i_Number_LRFD_Unique_Thrusts = 0;
         // Leftovers of an "earlier section": a fault that leaves them stands out.
         MEI_Has_Yield_Point.fill(1);
         MEI_Yield_Point.fill(7);

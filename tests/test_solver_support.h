@@ -74,26 +74,11 @@ struct Long_Beam {
     double beta() const { return std::pow(k / (4.0 * EI), 0.25); }
 };
 
-// Clears the options and tables the solver reads, so tests do not depend on
-// what another test left.
+// The state a run starts from, in US customary units, so tests do not depend
+// on what another test left; every node is in section 1.
 inline void Reset_Solver_State() {
-    b_UseTipShear = b_UseTipMoment = b_UseSideResistanceMoment = b_UseLRFD = false;
-    b_UseSoilMovement_One = b_UseSoilMovement_All = false;
-    b_UseDistributedLoading_One = b_UseDistributedLoading_All = false;
-    i_Num_Tip_Shear_Points = i_Num_Tip_Moment_Points = i_Num_Side_Resistance_Points = 0;
-    i_Error_Code = 0;
+    Start_As_A_Run_Starts();
     iunits = 1;
-    rd_Axial_Load = 0;
-    rd_Ytop_Spec = rd_Vtop_Spec = rd_Mtop_Spec = rd_Stop_Spec = rd_Kr_Spec = 0;
-    rd_Y_Node_0 = rd_Y_Node_Minus1 = 0;
-    rd_Tip_Shear = rd_Tip_Moment = 0;
-    rd_Max_Stress = 0;
-    PileBatter = 0;
-    for (auto* a : {&X_Node, &Depth_Node, &Y_Node, &Es_Node, &EI_Node, &Q_Node, &Moment_Node, &Mp_Node,
-                    &EI_Elastic_Node, &Dist_Load_Node, &Axial_Load_Node, &Side_Resistance_Couple_Node,
-                    &Side_Resistance_Load_Node, &EI_Node_Prev, &Ysoil_Node})
-        a->fill(0.0);
-    b_Plastic_Node.fill(false);
     i_Section_of_Node.fill(1);
 }
 

@@ -1,6 +1,7 @@
-// Helpers shared by the tests: files written and read back, temporary files
-// holding a text or catching a stream, a private temporary folder that the
-// test enters and leaves, and a run of RUR on an input text.
+// Helpers shared by the tests: the state a run starts from, files written and
+// read back, temporary files holding a text or catching a stream, a private
+// temporary folder that the test enters and leaves, and a run of RUR on an
+// input text.
 #pragma once
 
 #include <sys/wait.h>
@@ -14,10 +15,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.h"
+#include "engine/model/run_state.h"
 #include "engine/output.h"
+#include "engine/run_control.h"
 #include "zolva.h"
 
 namespace zolva_test {
+
+// Sets the process-wide tables to the state every run of RUR starts from (no
+// error, no warning, every table and option as the library holds it when it
+// is loaded), so that a test that calls the engine's routines directly does
+// not depend on what an earlier test or run left in them (an option such as
+// PrintSummaryOnly, a table count, the unit system).
+inline void Start_As_A_Run_Starts() {
+    zolva::Reset_Run_State();
+    zolva::i_Error_Code = 0;
+    zolva::Clear_Warnings();
+}
 
 inline void Write_File(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
