@@ -24,20 +24,18 @@ constexpr double Repeat_Fraction = 1e-7;
 // Successive repeating solves after which the iteration settles.
 constexpr int Repeats_To_Settle = 3;
 
+// Entry of the ring that holds rd_dYmax of solve k.
+int ring_entry(int k) { return (k - 1) % Num_Recent_dYmax + 1; }
+
 void record_solve(int k) {
     Iteration_Watch_Record& w = Iteration_Watch;
     if (k <= 1) {
-        w.i_Num_Recent = 0;
         w.i_Repeats = 0;
         w.i_Last_Node = 0;
         w.b_Settling = false;
     }
-    if (w.i_Num_Recent == Num_Recent_dYmax) {
-        for (int i = 1; i < Num_Recent_dYmax; ++i) w.dYmax_Recent(i) = w.dYmax_Recent(i + 1);
-    } else {
-        ++w.i_Num_Recent;
-    }
-    w.dYmax_Recent(w.i_Num_Recent) = rd_dYmax;
+    w.i_Last_Solve = k;
+    w.dYmax_Recent(ring_entry(k)) = rd_dYmax;
     if (!w.b_Settling) {
         const bool repeated = k > 1 && rd_dYmax > ConvergenceTolerance && std::isfinite(rd_dYmax) &&
                               i_Node_dYmax == w.i_Last_Node && rd_Delta_dYmax <= Repeat_Fraction * rd_dYmax;
@@ -96,11 +94,14 @@ bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_s
 Iterations_Estimate fn_Iterations_Needed(long long& n) {
     n = 0;
     const Iteration_Watch_Record& w = Iteration_Watch;
-    const int m = w.i_Num_Recent;
-    if (m < 3) return Iterations_Estimate::Not_Computable;
-    for (int i = 1; i <= m; ++i)
-        if (!std::isfinite(w.dYmax_Recent(i)) || w.dYmax_Recent(i) < 0.0) return Iterations_Estimate::Not_Computable;
-    const double D = w.dYmax_Recent(m), target = fn_Accepted_Change();
+    const int k = w.i_Last_Solve;
+    // rd_dYmax of the solve `back` solves before the last.
+    auto before = [&](int back) { return w.dYmax_Recent(ring_entry(k - back)); };
+    if (k < 5) return Iterations_Estimate::Not_Computable;
+    const int recorded = k < Num_Recent_dYmax ? k : Num_Recent_dYmax;
+    for (int back = 0; back < recorded; ++back)
+        if (!std::isfinite(before(back)) || before(back) < 0.0) return Iterations_Estimate::Not_Computable;
+    const double D = before(0), target = fn_Accepted_Change();
     const long long limit = IterationsLimit;
     if (D <= target) {
         // Within the tolerance but short of the six solves a case needs, or
@@ -109,16 +110,21 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
         n = limit < 6 ? 6 : limit + i_EI_Relax_Hold + 1;
         return Iterations_Estimate::Count;
     }
-    // The decay per iteration over the last solves, the slower of that over
-    // the last two and over all recorded (both over an even number of
-    // iterations, so that a change that alternates about its decay counts
-    // as the decay).
-    const int span = (m - 1) % 2 == 0 ? m - 1 : m - 2;
-    const double first = w.dYmax_Recent(m - span), mid = w.dYmax_Recent(m - 2);
-    if (!(first > 0.0) || !(mid > 0.0)) return Iterations_Estimate::Not_Converging;
-    const double r_all = std::pow(D / first, 1.0 / span), r_last = std::sqrt(D / mid);
-    const double r = r_all > r_last ? r_all : r_last;
-    if (!(r < 1.0 - Repeat_Fraction)) return Iterations_Estimate::Not_Converging;
+    // The decay per iteration, over an even number of solves so that a
+    // change that alternates about its decay counts as the decay. The last
+    // four solves decide whether the change falls at all; the slowest fall
+    // over the last 2, 4, 8, 16 and 32 solves sets the count, since a decay
+    // that has been slower comes back more often than not.
+    double r = 0.0;
+    for (int span = 2; span < recorded; span *= 2) {
+        const double earlier = before(span);
+        const double q = earlier > 0.0 ? std::pow(D / earlier, 1.0 / span) : HUGE_VAL;
+        if (!(q < 1.0 - Repeat_Fraction)) {
+            if (span <= 4) return Iterations_Estimate::Not_Converging;
+            continue;  // a rise within the longer span: the shorter spans tell the decay
+        }
+        if (q > r) r = q;
+    }
     const double more = std::ceil(std::log(target / D) / std::log(r));
     if (!std::isfinite(more) || more >= 9.0e18 - double(limit)) return Iterations_Estimate::Not_Computable;
     n = limit + static_cast<long long>(more);

@@ -375,7 +375,7 @@ void Write_Convergence_Failure_Report(int n) {
         return;
     }
     // A largest change that does not fall (the iteration swings between
-    // states, or grows) gives no count: no limit reaches a solution.
+    // states, or grows) gives no count.
     const bool converging = estimate == Iterations_Estimate::Count;
     if (converging) {
         Out_Line(s, "The estimated number of iterations needed to obtain a solution for the current convergence ");
@@ -385,7 +385,7 @@ void Write_Convergence_Failure_Report(int n) {
         Out_End(s);
     } else {
         Out_Line(s, "The maximum change in nodal deflections did not decrease over the last iterations, so the ");
-        Out_Line(s, "iteration is not converging and no number of iterations will obtain a solution.");
+        Out_Line(s, "iteration is not converging and the number of iterations needed cannot be estimated.");
     }
     Out_End(s);
     if (!us && !si) return;

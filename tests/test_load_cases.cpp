@@ -203,7 +203,7 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
          {"not converging", "cannot be computed", nullptr, nullptr}},
         {"US, a cycle above the tolerance", 1, 30, 1e-5, 2.073e-5, 1.0, 1.0, 5,
          {"did not decrease over the last iterations, so the ",
-          "iteration is not converging and no number of iterations will obtain a solution.",
+          "iteration is not converging and the number of iterations needed cannot be estimated.",
           "greater than   0.2073E-04 in.", nullptr},
          {"tolerance value is", "A solution may be possible", "is greater than 1000", "it is not possible"}},
         {"US, growth above 0.0001 in", 1, 30, 1e-5, 3e-4, 1.1, 1.0, 5,
@@ -222,7 +222,7 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
          {"tolerance value is 32 iterations.", "A solution may be possible by increasing",
           "0.00000254 meters, so a solution", "not be raised above 0.00000254 meters."},
          {"it is not likely", nullptr, nullptr, nullptr}},
-        {"SI, too few solves recorded", 2, 30, 1e-6, 1e-6, 0.6, 1.0, 2,
+        {"SI, too few solves recorded", 2, 30, 1e-6, 1e-6, 0.6, 1.0, 4,
          {"cannot be computed.", "not be raised above 2.54E-6 meters.", nullptr, nullptr},
          {"tolerance value is", "not converging", nullptr, nullptr}},
     };
@@ -235,10 +235,10 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
         IterationsLimit = c.limit;
         ConvergenceTolerance = c.tol;
         Iteration_Watch = Iteration_Watch_Record{};
-        Iteration_Watch.i_Num_Recent = c.recorded;
-        for (int i = 1; i <= c.recorded; ++i) {
-            const int back = c.recorded - i;  // solves before the last
-            Iteration_Watch.dYmax_Recent(i) = c.D * std::pow(c.r, -back) * (back % 2 == 1 ? c.swing : 1.0);
+        Iteration_Watch.i_Last_Solve = c.recorded;
+        for (int k = 1; k <= c.recorded; ++k) {
+            const int back = c.recorded - k;  // solves before the last
+            Iteration_Watch.dYmax_Recent(k) = c.D * std::pow(c.r, -back) * (back % 2 == 1 ? c.swing : 1.0);
         }
         rd_dYmax = c.D;
         rd_Delta_dYmax = std::fabs(c.D - Iteration_Watch.dYmax_Recent(c.recorded - 1));

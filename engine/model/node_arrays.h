@@ -65,19 +65,6 @@ struct Pile_Solver_Record {
 };
 inline Pile_Solver_Record Pile_Solver;
 
-// The watch over the largest change of deflection of the nonlinear iteration
-// in progress (a load case, pushover step, stiffness case, buckling trial or
-// trial length), started again at its first solve.
-inline constexpr int Num_Recent_dYmax = 5;
-struct Iteration_Watch_Record {
-    FArray<double, 1, Num_Recent_dYmax> dYmax_Recent = {};  // rd_dYmax of the last solves, the newest last (length)
-    int i_Num_Recent = 0;                           // solves recorded in dYmax_Recent
-    int i_Repeats = 0;                              // successive solves that repeated rd_dYmax at the same node
-    int i_Last_Node = 0;                            // i_Node_dYmax of the solve before
-    bool b_Settling = false;                        // seen cycling: moduli and stiffness averaged from then on
-};
-inline Iteration_Watch_Record Iteration_Watch;
-
 // The record's fields under their own names, as every routine uses them.
 inline double& rd_Pile_Width_at_X = Pile_Solver.rd_Pile_Width_at_X;
 inline double& rd_Pile_Inertia_at_X = Pile_Solver.rd_Pile_Inertia_at_X;
@@ -187,5 +174,18 @@ inline FArray<double, 1, 204> KMatrix_K22;  // |V/y| (force/length)
 inline FArray<double, 1, 204> KMatrix_K32;  // |M/y| (force*length/length)
 inline FArray<double, 1, 204> KMatrix_K23;  // |V/theta| (force/radian)
 inline FArray<double, 1, 204> KMatrix_K33;  // |M/theta| (force*length/radian)
+
+// The watch over the largest change of deflection of the nonlinear iteration
+// in progress (a load case, pushover step, stiffness case, buckling trial or
+// trial length), started again at its first solve.
+inline constexpr int Num_Recent_dYmax = 33;
+struct Iteration_Watch_Record {
+    FArray<double, 1, Num_Recent_dYmax> dYmax_Recent = {};  // rd_dYmax of solve k in entry (k-1) mod 33 + 1 (length)
+    int i_Last_Solve = 0;                           // iteration number k of the last solve recorded
+    int i_Repeats = 0;                              // successive solves that repeated rd_dYmax at the same node
+    int i_Last_Node = 0;                            // i_Node_dYmax of the solve before
+    bool b_Settling = false;                        // seen cycling: moduli and stiffness averaged from then on
+};
+inline Iteration_Watch_Record Iteration_Watch;
 
 }  // namespace zolva
