@@ -120,8 +120,8 @@ TEST(CyclingIteration, ACaseThatConvergesWithoutCyclingIsUnchanged) {
     const Run_Result r = Run_Input(Fixture("shaft54_slow_creep.in"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(Last_Iteration(r.log), 104);
-    EXPECT_EQ(Iteration_Lines(r.log), Fixture("shaft54_slow_creep.iterations"));
-    EXPECT_EQ(r.plot, Fixture("shaft54_slow_creep.plot"));
+    EXPECT_EQ(Iteration_Lines(r.log), Fixture("shaft54_slow_creep_iterations.txt"));
+    EXPECT_EQ(r.plot, Fixture("shaft54_slow_creep_plot.txt"));
 }
 
 // The same shaft stopped at 100 iterations: the estimate follows the decay
