@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/cycle_settling.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/subsystems.h"
@@ -93,6 +94,61 @@ TEST(CyclingIteration, TheSoftClaySwitchCycleSettlesOnTheSolutionOfThePyCurves) 
     Close_Stream_Files(report, plot, message);
     EXPECT_EQ(zolva::i_Error_Code, 0);
     EXPECT_LE(zolva::rd_dYmax, zolva::ConvergenceTolerance);
+}
+
+// The watch over the largest change, fed solve by solve: it settles only on a
+// change that repeats at one node above the tolerance, and a settled
+// iteration accepts only half the tolerance.
+TEST(CyclingIteration, OnlyAChangeThatRepeatsAtOneNodeAboveTheToleranceSettles) {
+    const double tol = 1e-5;
+    struct Solve { double dYmax; int node; };
+    struct Case {
+        const char* name;
+        Solve solves[8];
+        int settles_at;  // solve at which the iteration settles, 0: never
+    };
+    const Case cases[] = {
+        {"a two-cycle at node 45", {{3e-4, 2}, {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45},
+                                    {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45}}, 5},
+        {"repeats that alternate between two nodes", {{3e-4, 2}, {2.073e-5, 45}, {2.073e-5, 46}, {2.073e-5, 45},
+                                                      {2.073e-5, 46}, {2.073e-5, 45}, {2.073e-5, 46}, {2.073e-5, 45}}, 0},
+        {"a creep of one part in a million per solve", {{3e-4, 2}, {2e-5, 2}, {2e-5 * (1 - 1e-6), 2},
+                                                        {2e-5 * (1 - 2e-6), 2}, {2e-5 * (1 - 3e-6), 2},
+                                                        {2e-5 * (1 - 4e-6), 2}, {2e-5 * (1 - 5e-6), 2},
+                                                        {2e-5 * (1 - 6e-6), 2}}, 0},
+        {"a repeat within the tolerance", {{3e-4, 2}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3},
+                                           {8e-6, 3}, {8e-6, 3}}, 0},
+    };
+    const double saved_tol = zolva::ConvergenceTolerance;
+    zolva::ConvergenceTolerance = tol;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double previous = 0.0;
+        int settled = 0;
+        for (int k = 1; k <= 8; ++k) {
+            zolva::rd_dYmax = c.solves[k - 1].dYmax;
+            zolva::i_Node_dYmax = c.solves[k - 1].node;
+            zolva::rd_Delta_dYmax = std::fabs(zolva::rd_dYmax - previous);
+            previous = zolva::rd_dYmax;
+            zolva::Iteration_Has_Converged(k, 0);
+            if (zolva::Iteration_Watch.b_Settling && settled == 0) settled = k;
+        }
+        EXPECT_EQ(settled, c.settles_at);
+    }
+    // Settled: 0.7 of the tolerance is not yet converged, 0.5 of it is; the
+    // next iteration starts unsettled and 0.7 of the tolerance converges.
+    zolva::Iteration_Watch.b_Settling = true;
+    zolva::rd_dYmax = 0.7 * tol;
+    EXPECT_FALSE(zolva::Iteration_Has_Converged(9, 0));
+    zolva::rd_dYmax = 0.5 * tol;
+    EXPECT_TRUE(zolva::Iteration_Has_Converged(10, 0));
+    for (int k = 1; k <= 6; ++k) {
+        zolva::rd_dYmax = 0.7 * tol;
+        zolva::i_Node_dYmax = 2;
+        zolva::rd_Delta_dYmax = k == 1 ? zolva::rd_dYmax : 0.0;
+        EXPECT_EQ(zolva::Iteration_Has_Converged(k, 0), k == 6) << "solve " << k;
+    }
+    zolva::ConvergenceTolerance = saved_tol;
 }
 
 // A pushover step under the same head condition cycles the same way and
