@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/cycle_settling.h"
 #include "engine/errors.h"
 #include "engine/model/case_results.h"
 #include "engine/model/load_tables.h"
@@ -277,7 +278,7 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
         }
         if (k > limit - 5) write_iteration_line(Report_Stream, k, " ");
 
-        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) {
+        if (Iteration_Has_Converged(k, countdown)) {
             if (!Solved_Pile_Is_Finite()) {
                 write_not_a_number_error(n, k);  // moments, shears or soil reactions past every number
                 return Case_End::Failed;
@@ -293,18 +294,8 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
             write_deflection_limit_error(n);
             return Case_End::Failed;
         }
-        // New moduli for the next solve (that pass does not reset moduli
-        // that are not a number: the next solve shows them).
-        int next = k + 1;
-        Compute_PY_Curves_At_Nodes(next);
-        if (i_Error_Code > 0) return Case_End::Run_Error;
-        if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
-            Save_Previous_EI();
-            Update_Nodal_EI(j, Pk);
-            if (i_Error_Code > 0) return Case_End::Run_Error;
-            Relax_EI_Iteration(k, countdown, Pk);
-            if (i_Error_Code > 0) return Case_End::Run_Error;
-        }
+        const bool with_stiffness = i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1;
+        if (!Renew_Iteration_Moduli(k, j, Pk, countdown, with_stiffness)) return Case_End::Run_Error;
     }
     k = limit;
     Write_Convergence_Failure_Report(n);
@@ -372,12 +363,10 @@ void Write_Convergence_Failure_Report(int n) {
     const double D = rd_dYmax, tol = ConvergenceTolerance;
     const int Lim = IterationsLimit;
     const bool us = iunits == i_USCS, si = iunits == i_SI;
-    const double E = std::fabs(Lim + (D - tol) / rd_Delta_dYmax);
+    long long Ne = 0;
+    const Iterations_Estimate estimate = fn_Iterations_Needed(Ne);
 
-    // An estimate that is not a finite number within the range of a 64-bit
-    // integer (no change of the largest change, or none that can be
-    // measured) cannot be turned into a count of iterations.
-    if (!std::isfinite(E) || E >= 9.2e18) {
+    if (estimate == Iterations_Estimate::Not_Computable) {
         Out_Line(s, "The estimated number of iterations needed to obtain a solution cannot be computed.");
         Out_Line(s, "for the current convergence limit values.");
         Out_End(s);
@@ -385,20 +374,27 @@ void Write_Convergence_Failure_Report(int n) {
         else if (si && tol < 2.54e-6 && D < 2.54e-6) write_tolerance_advice(false, D, unit, true);
         return;
     }
-    const long long Ne = static_cast<long long>(E);
-    Out_Line(s, "The estimated number of iterations needed to obtain a solution for the current convergence ");
-    Out_A(s, "tolerance value is ");
-    Out_I(s, Ne, 0);
-    Out_A(s, " iterations.");
-    Out_End(s);
+    // A largest change that does not fall (the iteration swings between
+    // states, or grows) gives no count.
+    const bool converging = estimate == Iterations_Estimate::Count;
+    if (converging) {
+        Out_Line(s, "The estimated number of iterations needed to obtain a solution for the current convergence ");
+        Out_A(s, "tolerance value is ");
+        Out_I(s, Ne, 0);
+        Out_A(s, " iterations.");
+        Out_End(s);
+    } else {
+        Out_Line(s, "The maximum change in nodal deflections did not decrease over the last iterations, so the ");
+        Out_Line(s, "iteration is not converging and the number of iterations needed cannot be estimated.");
+    }
     Out_End(s);
     if (!us && !si) return;
     const double Tl = us ? 0.0001 : 2.54e-6;
     const bool small_tolerance = us ? (tol < 0.0001 && Lim <= 1000) : (tol < 2.54e-6);
     if (small_tolerance) {
-        if (Ne < 1000) {
+        if (converging && Ne < 1000) {
             Out_Line(s, "A solution may be possible by increasing the maximum number of iterations to above this value.");
-        } else if (Ne > 1000) {
+        } else if (converging && Ne > 1000) {
             Out_Line(s, us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
                            : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
             Out_Line(s, "solution can only be obtained if the convergence tolerance is increased in value.");
@@ -407,7 +403,7 @@ void Write_Convergence_Failure_Report(int n) {
         if (D < Tl) write_tolerance_advice(us, D, unit, false);
     }
     if (D >= Tl) {
-        if (Lim >= 1000 || Ne > 1000) {
+        if (Lim >= 1000 || !converging || Ne > 1000) {
             Out_Line(s, "The analysis of convergence performance found that it is not possible to obtain a ");
             Out_Line(s, "solution by changing the solution criteria for this problem. This indicates that  ");
             Out_Line(s, "the pile may be loaded above its structural and/or geotechnical capacity.");
@@ -619,22 +615,13 @@ Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, do
         if (i_Error_Code > 0) return Special_Iteration_End::Error;
         if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
             return Special_Iteration_End::Not_A_Number;
-        if (rd_dYmax <= ConvergenceTolerance && k >= 6 && countdown <= i_EI_Relax_Hold) {
+        if (Iteration_Has_Converged(k, countdown)) {
             if (!Solved_Pile_Is_Finite()) return Special_Iteration_End::Not_A_Number;
             return Solution_Is_Stable() ? Special_Iteration_End::Converged : Special_Iteration_End::Unstable;
         }
         if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
             return Special_Iteration_End::Deflection_Limit;
-        int next = k + 1;
-        Compute_PY_Curves_At_Nodes(next);
-        if (i_Error_Code > 0) return Special_Iteration_End::Error;
-        Save_Previous_EI();
-        int level = j;
-        double p = Pk;
-        Update_Nodal_EI(level, p);
-        if (i_Error_Code > 0) return Special_Iteration_End::Error;
-        Relax_EI_Iteration(k, countdown, p);
-        if (i_Error_Code > 0) return Special_Iteration_End::Error;
+        if (!Renew_Iteration_Moduli(k, j, Pk, countdown, true)) return Special_Iteration_End::Error;
     }
     k = limit + 1;
     return Special_Iteration_End::Iterations_Exhausted;

@@ -77,7 +77,8 @@ void Relax_EI_Iteration(int& k, int& countdown, double& p);
 
 // The report block of a case that did not converge within IterationsLimit
 // (runtime error 10) with its advice on the iteration limit and tolerance,
-// from rd_dYmax, rd_Delta_dYmax, rd_Min_dYmax and the options.
+// from rd_dYmax, rd_Delta_dYmax, rd_Min_dYmax, the decay of the largest change
+// over the last solves (Iteration_Watch) and the options.
 void Write_Convergence_Failure_Report(int n);
 
 // Pile-head deflection against pile length for a converged load case.

@@ -119,8 +119,9 @@ TEST_F(LoadCase, NoConvergenceWithinTheLimitEndsTheCaseNotTheRun) {
     std::string r = report.text();
     EXPECT_TRUE(Has(r, "Analysis Case 2 has failed to converge within 5 iterations."));
     EXPECT_TRUE(Has(r, "  ****  Runtime Error No. 10  ****  "));
-    // The largest change stopped changing: no finite estimate exists.
-    EXPECT_TRUE(Has(r, "The estimated number of iterations needed to obtain a solution cannot be computed."));
+    // The largest change is within the tolerance from the second solve on:
+    // the case needs only the six solves every case makes.
+    EXPECT_TRUE(Has(r, "tolerance value is 6 iterations."));
     EXPECT_TRUE(Has(r, "Iteration 5,     Y(top) ="));
     EXPECT_FALSE(Has(plot.text(), "Line 11"));
 }
@@ -173,43 +174,57 @@ TEST_F(LoadCase, LrfdCombinationsAreShearAndMomentCases) {
     EXPECT_TRUE(Has(plot.text(), "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 1"));
 }
 
+// The advice of runtime error 10 for the largest changes of the last solves:
+// the estimate follows their geometric decay (rounded up, so that a rerun
+// with it converges), and a change that does not fall gives no estimate.
 struct Advice_Case {
     const char* name;
-    int units;
-    int limit;
-    double tol, D, delta;
+    int units, limit;
+    double tol, D;   // tolerance; rd_dYmax of the last solve
+    double r;        // decay per solve of the recorded changes (1: repeating, above 1: growing)
+    double swing;    // every second change before the last is this many times the decay's value
+    int recorded;    // solves recorded
     const char* present[4];
-    const char* absent[3];
+    const char* absent[4];
 };
 
-TEST_F(LoadCase, ConvergenceAdviceArithmetic) {
-    const double nan_delta = 0.0;
+TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
     const Advice_Case cases[] = {
-        {"US, estimate 49", 1, 30, 1e-5, 2e-4, 1e-5,
+        {"US, decay 0.85 from 2e-4: 19 more", 1, 30, 1e-5, 2e-4, 0.85, 1.0, 5,
          {"tolerance value is 49 iterations.", "A solution may be possible by increasing the maximum number",
           "it is not likely that a ", "may be obtained by raising the maximum number of iterations to 1000."},
-         {"The current value for convergence tolerance", "it is not possible to obtain a ", "cannot be computed"}},
-        {"US, no change and D at the tolerance", 1, 30, 1e-5, 1e-5, nan_delta,
-         {"cannot be computed.", "for the current convergence limit values.", "0.0001 inches, so a solution", nullptr},
-         {"tolerance value is", "it is not likely", nullptr}},
-        {"US, no change and D above the tolerance", 1, 30, 1e-5, 3e-4, nan_delta,
-         {"cannot be computed.", nullptr, nullptr, nullptr},
-         {"tolerance value is", "The current value for convergence tolerance", nullptr}},
-        {"US, estimate above 1000, small change", 1, 30, 1e-6, 5e-5, 1e-8,
-         {"tolerance value is 4930 iterations.", "is greater than 1000, so a ",
-          "greater than   0.5000E-04 in.", "not be raised above 0.0001 inches."},
-         {"it is not possible", "it is not likely", "A solution may be possible"}},
-        {"US, limit 1000", 1, 1000, 1e-5, 2e-4, 1e-6,
-         {"tolerance value is 1190 iterations.", "is greater than 1000, so a ", "it is not possible to obtain a ",
+         {"The current value for convergence tolerance", "it is not possible to obtain a ", "cannot be computed",
+          "not converging"}},
+        {"US, a decay that swings about 0.85 counts as 0.85", 1, 30, 1e-5, 2e-4, 0.85, 1.3, 5,
+         {"tolerance value is 49 iterations.", nullptr, nullptr, nullptr},
+         {"not converging", nullptr, nullptr, nullptr}},
+        {"US, within the tolerance, held by the stiffness relaxation", 1, 30, 1e-5, 1e-5, 1.0, 1.0, 5,
+         {"tolerance value is 34 iterations.", "0.0001 inches, so a solution", nullptr, nullptr},
+         {"not converging", "cannot be computed", nullptr, nullptr}},
+        {"US, a cycle above the tolerance", 1, 30, 1e-5, 2.073e-5, 1.0, 1.0, 5,
+         {"did not decrease over the last iterations, so the ",
+          "iteration is not converging and the number of iterations needed cannot be estimated.",
+          "greater than   0.2073E-04 in.", nullptr},
+         {"tolerance value is", "A solution may be possible", "is greater than 1000", "it is not possible"}},
+        {"US, growth above 0.0001 in", 1, 30, 1e-5, 3e-4, 1.1, 1.0, 5,
+         {"iteration is not converging", "it is not possible to obtain a ",
+          "the pile may be loaded above its structural and/or geotechnical capacity.", nullptr},
+         {"tolerance value is", "The current value for convergence tolerance", "it is not likely", nullptr}},
+        {"US, estimate above 1000, slow decay", 1, 30, 1e-6, 5e-5, 0.999, 1.0, 5,
+         {"tolerance value is 3941 iterations.", "is greater than 1000, so a ", "greater than   0.5000E-04 in.",
+          "not be raised above 0.0001 inches."},
+         {"it is not possible", "it is not likely", "A solution may be possible", nullptr}},
+        {"US, limit 1000", 1, 1000, 1e-5, 2e-4, 0.9, 1.0, 5,
+         {"tolerance value is 1029 iterations.", "is greater than 1000, so a ", "it is not possible to obtain a ",
           "the pile may be loaded above its structural and/or geotechnical capacity."},
-         {"it is not likely", nullptr, nullptr}},
-        {"SI, small tolerance", 2, 30, 1e-6, 1e-6, 1e-7,
-         {"tolerance value is 30 iterations.", "A solution may be possible by increasing",
+         {"it is not likely", nullptr, nullptr, nullptr}},
+        {"SI, small tolerance", 2, 30, 1e-6, 2e-6, 0.6, 1.0, 5,
+         {"tolerance value is 32 iterations.", "A solution may be possible by increasing",
           "0.00000254 meters, so a solution", "not be raised above 0.00000254 meters."},
-         {"it is not likely", nullptr, nullptr}},
-        {"SI, no change", 2, 30, 1e-6, 1e-6, nan_delta,
+         {"it is not likely", nullptr, nullptr, nullptr}},
+        {"SI, too few solves recorded", 2, 30, 1e-6, 1e-6, 0.6, 1.0, 4,
          {"cannot be computed.", "not be raised above 2.54E-6 meters.", nullptr, nullptr},
-         {"tolerance value is", nullptr, nullptr}},
+         {"tolerance value is", "not converging", nullptr, nullptr}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,14 +234,20 @@ TEST_F(LoadCase, ConvergenceAdviceArithmetic) {
         Set_Unit_Labels(c.units);
         IterationsLimit = c.limit;
         ConvergenceTolerance = c.tol;
+        Iteration_Watch = Iteration_Watch_Record{};
+        Iteration_Watch.i_Last_Solve = c.recorded;
+        for (int k = 1; k <= c.recorded; ++k) {
+            const int back = c.recorded - k;  // solves before the last
+            Iteration_Watch.dYmax_Recent(k) = c.D * std::pow(c.r, -back) * (back % 2 == 1 ? c.swing : 1.0);
+        }
         rd_dYmax = c.D;
-        rd_Delta_dYmax = c.delta;
+        rd_Delta_dYmax = std::fabs(c.D - Iteration_Watch.dYmax_Recent(c.recorded - 1));
         rd_Min_dYmax = c.D;
         Write_Convergence_Failure_Report(3);
         std::string r = report.text();
         EXPECT_TRUE(Has(r, "Lateral Loading Analysis for Load Case Number 3"));
         for (const char* p : c.present) {
-            if (p) { EXPECT_TRUE(Has(r, p)) << p; }
+            if (p) { EXPECT_TRUE(Has(r, p)) << p << "\n" << r; }
         }
         for (const char* a : c.absent) {
             if (a) { EXPECT_FALSE(Has(r, a)) << a; }

@@ -27,6 +27,8 @@ inline Node_Real Axial_Load_Node;               // axial load at the node (force
 inline Node_Real Side_Resistance_Couple_Node;   // unsigned side-resistance couple of a node pair (force/length)
 inline Node_Real Side_Resistance_Load_Node;     // signed side-resistance load of the current solve (force/length)
 inline Node_Real EI_Node_Prev;                  // EI_Node of the previous iteration (force*length^2)
+inline Node_Real Es_Node_Prev;                  // Es_Node before the last renewal of a settling iteration (force/length^2)
+inline Node_Real Q_Node_Prev;                   // Q_Node before the last renewal of a settling iteration (force/length)
 inline Node_Real Ysoil_Node;                    // lateral soil movement at the node (length)
 inline Node_Real Soil_Reaction_Node;            // soil reaction p of the node (force/length)
 inline Node_Bool b_Plastic_Node;                // the node reached its plastic moment or yield point
@@ -172,5 +174,18 @@ inline FArray<double, 1, 204> KMatrix_K22;  // |V/y| (force/length)
 inline FArray<double, 1, 204> KMatrix_K32;  // |M/y| (force*length/length)
 inline FArray<double, 1, 204> KMatrix_K23;  // |V/theta| (force/radian)
 inline FArray<double, 1, 204> KMatrix_K33;  // |M/theta| (force*length/radian)
+
+// The watch over the largest change of deflection of the nonlinear iteration
+// in progress (a load case, pushover step, stiffness case, buckling trial or
+// trial length), started again at its first solve.
+inline constexpr int Num_Recent_dYmax = 33;
+struct Iteration_Watch_Record {
+    FArray<double, 1, Num_Recent_dYmax> dYmax_Recent = {};  // rd_dYmax of solve k in entry (k-1) mod 33 + 1 (length)
+    int i_Last_Solve = 0;                           // iteration number k of the last solve recorded
+    int i_Repeats = 0;                              // successive solves that repeated rd_dYmax at the same node
+    int i_Last_Node = 0;                            // i_Node_dYmax of the solve before
+    bool b_Settling = false;                        // seen cycling: moduli and stiffness averaged from then on
+};
+inline Iteration_Watch_Record Iteration_Watch;
 
 }  // namespace zolva

@@ -1,0 +1,49 @@
+// The steps that every nonlinear iteration of the pile shares (a load case,
+// a pushover step, a pile-head stiffness case, a buckling trial, a trial
+// length): the convergence test after a solve, the renewal of the soil moduli
+// and the nodal stiffness after a solve that has not converged, and the
+// settling of an iteration that cycles. Also the estimate of the iterations a
+// case that ran out of them still needs.
+#pragma once
+
+namespace zolva {
+
+// Records the solve of iteration k (1 first: the watch starts again) in
+// Iteration_Watch and tells whether the iteration has converged: rd_dYmax
+// within the accepted change (fn_Accepted_Change), k >= 6 and the relaxation
+// countdown at or below i_EI_Relax_Hold.
+//
+// An iteration is seen cycling once rd_dYmax has repeated, at the same node
+// and above the tolerance, to within a few parts in ten million over three
+// successive solves: the moduli and stiffness then swing between two states
+// (typically a node whose deflection crosses a switch of its p-y law) and no
+// number of iterations converges. From then on the iteration settles: each
+// renewal takes the mean of the new and the previous moduli and stiffness, and
+// convergence is accepted at half the tolerance, so that the answer is a fixed
+// point of the p-y curves and the moment-curvature tables: one more renewal
+// and solve from it moves the pile by less than the tolerance. An iteration
+// that converges without cycling is not touched.
+bool Iteration_Has_Converged(int k, int countdown);
+
+// The largest change of deflection that the iteration in progress accepts as
+// converged: ConvergenceTolerance, or half of it once the iteration settles.
+double fn_Accepted_Change();
+
+// New secant soil moduli at every node from the p-y curves for the
+// deflections of solve k, and, with with_stiffness, the new nodal stiffness at
+// thrust level j and thrust Pk (kips or kN) with the relaxation of countdown;
+// averaged with the moduli and stiffness before them while the iteration
+// settles. Returns false when a routine raised an error (i_Error_Code > 0).
+bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_stiffness);
+
+// Estimate of the number of iterations (counted from the first) that the
+// iteration that just ran out of IterationsLimit needs to converge, from the
+// decay of rd_dYmax over its last solves.
+enum class Iterations_Estimate {
+    Count,           // n holds the estimate, rounded up
+    Not_Converging,  // rd_dYmax is not falling (a cycle, or growth): no count can reach a solution
+    Not_Computable   // too few solves recorded, or a value that is not a number
+};
+Iterations_Estimate fn_Iterations_Needed(long long& n);
+
+}  // namespace zolva
