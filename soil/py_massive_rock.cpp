@@ -206,8 +206,11 @@ double Printed_Curve_EI(int i, double D) {
     if (sections > Max_Sections) sections = Max_Sections;
     if (sections < 1) sections = 1;
     int k = sections;  // below every section's bottom: the last section
+    // A depth on a section's bottom, within the depth tolerance, is in that
+    // section, as the nodes are.
+    const double d = D - Depth_Tolerance();
     for (int s = 1; s <= sections; ++s) {
-        if (Prop_Point_Depth(2 * s) >= D) {
+        if (Prop_Point_Depth(2 * s) >= d) {
             k = s;
             break;
         }
