@@ -511,9 +511,9 @@ bool read_file_names(Named_Files& named) {
 // Refuses a NAMES.DAT in which two names are one file: emptying the second
 // would destroy the first (the user's input or another output), and so would
 // an output that is NAMES.DAT itself, the engine's library file or any other
-// file mapped into the process (its pages would vanish under the caller). No output
-// has been emptied and the outputs the run created are removed again, so the
-// text goes to the standard error stream.
+// file mapped into the process (its pages would vanish under the caller). No
+// output has been emptied and the outputs the run created are removed again,
+// so the text goes to the standard error stream.
 void refuse_file_name_clash(int a, int b) {
     static const char* const roles[4] = {"input data file", "output report file", "plot output file",
                                          "runtime message file"};
