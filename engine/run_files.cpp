@@ -9,14 +9,20 @@
 // output for writing without emptying it (created when missing), and two
 // open files with the same device and inode are one file. Only when all
 // differ are the outputs emptied. Character devices (/dev/null) hold no file
-// to lose and may be named more than once. NAMES.DAT itself and the engine's
-// own library file are never outputs either: emptying the list loses the
-// user's names, emptying the loaded library pulls the code from under the
-// caller.
+// to lose and may be named more than once. NAMES.DAT itself and every file
+// mapped into the process (the engine's own library, the other libraries the
+// caller loaded, files it mapped itself) are never outputs either: emptying
+// the list loses the user's names, emptying a mapped file pulls the pages
+// from under the caller, which dies at its next touch of them.
 //
-// No open may wait: the input is opened only when it is a regular file (a
-// FIFO would block until some other program writes it), and every file is
-// opened without blocking and checked as opened.
+// No open and no write may wait: NAMES.DAT and the input are opened only when
+// they are regular files (a FIFO would block until some other program writes
+// it, a device such as /dev/zero never ends), and every file is opened
+// without blocking and checked as opened. An output is a regular file or a
+// character device: a FIFO or a socket would hold the run once no program
+// reads it, and a block device would be written over from its first byte. A
+// character device stays without blocking, so that a write it cannot take at
+// once (a terminal nobody reads) fails instead of holding the run.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -57,13 +63,21 @@ bool clear_no_wait(int fd) {
     return false;
 }
 
+// The kinds of file an output may be: a regular file, or a character device
+// (/dev/null, a terminal), which holds no file to lose.
+bool writable_kind(const struct stat& st) { return S_ISREG(st.st_mode) || S_ISCHR(st.st_mode); }
+
 // Opens an output for writing without emptying it. `created` tells whether
 // this open made the file (it did not exist before, also when the name is a
-// link to a file that does not exist). A FIFO that no program reads is not
-// waited for: it cannot be opened.
+// link to a file that does not exist). A file of any other kind than
+// writable_kind is refused (-1): one that exists is never opened (opening a
+// FIFO alone would let a program waiting to read it go on), and the file is
+// checked again as opened, since the name may lead elsewhere by then.
 int open_output(const char* path, int access, bool& created) {
     created = false;
-    access |= O_NONBLOCK | O_CLOEXEC;
+    struct stat st;
+    if (stat(path, &st) == 0 && !writable_kind(st)) return -1;
+    access |= O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = open(path, access | O_CREAT | O_EXCL, 0666);
     if (fd >= 0) {
         created = true;
@@ -76,17 +90,22 @@ int open_output(const char* path, int access, bool& created) {
         }
     }
     if (fd < 0) return -1;
+    if (fstat(fd, &st) != 0 || !writable_kind(st)) {
+        close(fd);
+        return -1;
+    }
+    if (S_ISCHR(st.st_mode)) return fd;  // a device is written without waiting
     if (!clear_no_wait(fd)) return -1;
     return fd;
 }
 
-// Opens the input for reading when it is a regular file; -1 for anything
-// else (missing, a folder, a FIFO, a device), before any open that could wait.
-int open_input(const char* path) {
+// Opens a file for reading when it is a regular file; -1 for anything else
+// (missing, a folder, a FIFO, a device), before any open that could wait.
+int open_regular_for_reading(const char* path) {
     struct stat st;
     if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     // Checked again as opened: the name may have changed in between.
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
@@ -117,33 +136,59 @@ bool same_file(const File_Identity& a, const File_Identity& b) {
     return a.device == b.device && a.inode == b.inode;
 }
 
-// The engine's library file as the system mapped it into the process: the
-// mapping that holds this very routine, read from /proc/self/maps (device
-// "major:minor" in hex and inode of the file mapped). Unknown where the
-// system does not tell.
-File_Identity mapped_identity(const void* code) {
-    File_Identity id;
+// What /proc/self/maps tells about the outputs: which of them is a file
+// mapped into the process, and which file holds the engine's own code.
+struct Mapped_Outputs {
+    bool mapped[3] = {};       // output k (report, plot file, run-message file) is a mapped file
+    File_Identity library[2];  // the mapping that holds the engine's code: as mapped, by its path now
+};
+
+// Reads every mapping of the process: each line gives the device
+// ("major:minor" in hex) and inode of the file it maps (inode 0: memory that
+// is no file) and the file's path. A mapped file is known both ways, as the
+// system mapped it and by its path as that leads now: the two differ where
+// the system reports a mapping by another device, or where the file was
+// replaced after it was mapped. Nothing is known where the system does not
+// tell.
+Mapped_Outputs find_mapped_outputs(const File_Identity (&outputs)[3], const void* code) {
+    Mapped_Outputs found;
     std::FILE* maps = std::fopen("/proc/self/maps", "re");
-    if (!maps) return id;
+    if (!maps) return found;
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(code);
     char line[PATH_MAX + 256];
     bool line_start = true;  // a line longer than the buffer is read in pieces: only its first is parsed
     while (std::fgets(line, sizeof line, maps)) {
         const bool parse = line_start;
-        line_start = std::strchr(line, '\n') != nullptr;
+        char* const line_end = std::strchr(line, '\n');
+        line_start = line_end != nullptr;
         if (!parse) continue;
         std::uintptr_t start = 0, end = 0;
         unsigned major_no = 0, minor_no = 0;
         unsigned long long inode = 0;
-        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %*s %*s %x:%x %llu", &start, &end, &major_no,
-                        &minor_no, &inode) == 5 &&
-            start <= at && at < end) {
-            if (inode != 0) id = {true, false, makedev(major_no, minor_no), ino_t(inode)};
-            break;
+        int path_at = 0;
+        if (std::sscanf(line, "%" SCNxPTR "-%" SCNxPTR " %*s %*s %x:%x %llu %n", &start, &end, &major_no,
+                        &minor_no, &inode, &path_at) < 5 ||
+            inode == 0)
+            continue;
+        File_Identity mapping[2] = {{true, false, makedev(major_no, minor_no), ino_t(inode)}, {}};
+        // The path only when the whole line was read and the file was not removed since.
+        static constexpr std::string_view Removed = " (deleted)";
+        if (line_end) {
+            *line_end = 0;
+            const std::string_view path(line + path_at);
+            struct stat st;
+            if (path.starts_with('/') && !path.ends_with(Removed) && stat(path.data(), &st) == 0)
+                mapping[1] = identity_of(st);
         }
+        if (start <= at && at < end) {
+            found.library[0] = mapping[0];
+            found.library[1] = mapping[1];
+        }
+        for (int k = 0; k < 3; ++k)
+            if (same_file(mapping[0], outputs[k]) || same_file(mapping[1], outputs[k])) found.mapped[k] = true;
     }
     std::fclose(maps);
-    return id;
+    return found;
 }
 
 // The engine's library file by the name it was loaded under (the program
@@ -168,10 +213,12 @@ void remove_created(const char* name, int fd) {
 
 }  // namespace
 
+int Open_Names_List() { return open_regular_for_reading("NAMES.DAT"); }
+
 void Open_Named_Files(Named_Files& f) {
     char path[257];
     path_of(Input_File_Name, path);
-    f.input = open_input(path);
+    f.input = open_regular_for_reading(path);
     static const int access[3] = {O_RDWR, O_WRONLY, O_WRONLY};  // the report is read back by its stream
     for (int k = 0; k < 3; ++k) {
         path_of(*File_Names[k + 1], path);
@@ -198,16 +245,24 @@ bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second) {
                 second = b + 1;
                 return true;
             }
-    // NAMES.DAT as it was read, then the library file: as mapped, and by the
-    // name it was loaded under (the two differ where the file was replaced
-    // after loading, or where the system reports the mapping by another device).
+    // NAMES.DAT as it was read, then the engine's library file (as mapped,
+    // by its path now, and by the name it was loaded under: the three differ
+    // where the file was replaced after loading, or where the system reports
+    // the mapping by another device), then every other mapped file.
     id[4] = f.names_list_known ? File_Identity{true, false, f.names_list_device, f.names_list_inode} : File_Identity{};
     const void* code = reinterpret_cast<const void*>(&Find_File_Name_Clash);
-    const File_Identity library[2] = {mapped_identity(code), loaded_name_identity(code)};
+    const File_Identity outputs[3] = {id[1], id[2], id[3]};
+    const Mapped_Outputs maps = find_mapped_outputs(outputs, code);
+    const File_Identity library[3] = {maps.library[0], maps.library[1], loaded_name_identity(code)};
     for (int b = 1; b < 4; ++b) {
-        const bool is_list = same_file(id[4], id[b]);
-        if (is_list || same_file(library[0], id[b]) || same_file(library[1], id[b])) {
-            first = is_list ? Names_List_File : Engine_Library_File;
+        int kind = 0;
+        if (same_file(id[4], id[b])) kind = Names_List_File;
+        else if (same_file(library[0], id[b]) || same_file(library[1], id[b]) || same_file(library[2], id[b]))
+            kind = Engine_Library_File;
+        else if (maps.mapped[b - 1])
+            kind = Mapped_File;
+        if (kind != 0) {
+            first = kind;
             second = b + 1;
             return true;
         }

@@ -55,24 +55,24 @@ double wall_seconds() {
 // error, 3 when the line holds more name than the field (a character other
 // than a blank after column 256) or a NUL character: the name that would be
 // opened is then not the name written, and writing to it could overwrite
-// some other file.
+// some other file. Reading stops at the first such character, so a line
+// that never ends is not read on.
 int read_name_line(std::FILE* f, FString<256>& name) {
     constexpr int Field = 256;
     char field[Field];
     int kept = 0;
-    bool any = false, corrupted = false;
+    bool any = false;
     int c;
     name.clear();
     while ((c = std::fgetc(f)) != EOF && c != '\n') {
         any = true;
-        if (c == 0) corrupted = true;
+        if (c == 0) return 3;
         if (kept < Field) field[kept++] = char(c);
-        else if (c != ' ' && c != '\r') corrupted = true;
+        else if (c != ' ' && c != '\r') return 3;
     }
     if (c == EOF && std::ferror(f)) return 2;
     if (c == EOF && !any) return 1;
     while (kept > 0 && field[kept - 1] == '\r') --kept;  // a line ended by CR LF
-    if (corrupted) return 3;
     name.set(std::string_view(field, std::size_t(kept)));
     return 0;
 }
@@ -461,8 +461,12 @@ int close_run(double start_time) {
 // Reads NAMES.DAT and notes which file it is, so that no output can be the
 // list itself. Returns false (with the error code set) when the run ends.
 bool read_file_names(Named_Files& named) {
-    std::FILE* f = std::fopen("NAMES.DAT", "r");
+    // Only a regular file is read: a FIFO would wait for a writer, a device
+    // such as /dev/zero never ends.
+    const int fd = Open_Names_List();
+    std::FILE* f = fd >= 0 ? fdopen(fd, "r") : nullptr;
     if (!f) {
+        if (fd >= 0) close(fd);
         write_runtime_error_block(2, "Contents of file NAMES.DAT is corrupted.");
         Stop_Runtime_Error(2);
         return false;
@@ -506,13 +510,14 @@ bool read_file_names(Named_Files& named) {
 
 // Refuses a NAMES.DAT in which two names are one file: emptying the second
 // would destroy the first (the user's input or another output), and so would
-// an output that is NAMES.DAT itself or the engine's library file. No output
-// has been emptied and the outputs the run created are removed again, so the
-// text goes to the standard error stream.
+// an output that is NAMES.DAT itself, the engine's library file or any other
+// file mapped into the process (its pages would vanish under the caller). No
+// output has been emptied and the outputs the run created are removed again,
+// so the text goes to the standard error stream.
 void refuse_file_name_clash(int a, int b) {
     static const char* const roles[4] = {"input data file", "output report file", "plot output file",
                                          "runtime message file"};
-    char problem[160];
+    char problem[200];
     const char* solution =
         "Solution: Give the input data file, the report, the plot file and the run-message file four "
         "different names. No file was written.";
@@ -523,6 +528,12 @@ void refuse_file_name_clash(int a, int b) {
         std::snprintf(problem, sizeof problem, "Problem:  NAMES.DAT names the library file of the engine as the %s.",
                       roles[b - 1]);
         solution = "Solution: Name an output other than the library file of the engine. No file was written.";
+    } else if (a == Mapped_File) {
+        std::snprintf(problem, sizeof problem,
+                      "Problem:  NAMES.DAT names a file that the calling program has mapped into memory (such as a "
+                      "loaded library) as the %s.",
+                      roles[b - 1]);
+        solution = "Solution: Name an output other than a file the calling program uses. No file was written.";
     } else {
         std::snprintf(problem, sizeof problem, "Problem:  NAMES.DAT names the same file as the %s and the %s.",
                       roles[a - 1], roles[b - 1]);

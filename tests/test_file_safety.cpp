@@ -5,15 +5,25 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "test_support.h"
 
@@ -167,6 +177,158 @@ Captured_Run run_captured(const char* fifo = nullptr) {
     return r;
 }
 
+// Runs RUR on the NAMES.DAT of the current folder in a child process, so
+// that a call that waits (on a FIFO, a device, a line that never ends) or
+// kills its caller fails the test instead of hanging or ending it: the child
+// is killed once `seconds` have passed. `after` runs in the child after the
+// call (to touch what the call must have left alone).
+struct Child_Run {
+    int status = -1;
+    bool waited = false;  // killed after the time allowed
+    int signal = 0;       // the signal that ended the child, if one did
+    std::string err;      // what the call wrote to the standard error stream
+};
+Child_Run run_in_child(const std::function<void()>& after = {}, int seconds = 20) {
+    Child_Run r;
+    std::FILE* err = std::tmpfile();
+    int result[2];
+    if (!err || pipe(result) != 0) {
+        ADD_FAILURE() << "no pipe or temporary file for the child";
+        return r;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fileno(err), 2);
+        int status = RUR(11007, 1, 0);
+        if (after) after();
+        if (write(result[1], &status, sizeof status) != sizeof status) _exit(2);
+        _exit(0);
+    }
+    close(result[1]);
+    int ws = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (waitpid(pid, &ws, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            r.waited = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &ws, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFSIGNALED(ws) && !r.waited) r.signal = WTERMSIG(ws);
+    int status = 0;
+    if (read(result[0], &status, sizeof status) == sizeof status) r.status = status;
+    close(result[0]);
+    r.err = Read_Temp_File(err);
+    std::fclose(err);
+    return r;
+}
+
+// The pile of the examples with 500 increments: a report of over 64 KiB
+// (more than a pipe or a terminal holds), a larger plot file, a short log.
+std::string long_report_pile() {
+    std::string input = Elastic_Pile;
+    const std::string increments = "NumberPileIncrements\n100\n";
+    input.replace(input.find(increments), increments.size(), "NumberPileIncrements\n500\n");
+    return input;
+}
+
+// Every kind of file named as the report, the plot file or the run-message
+// file. Only regular files and character devices are written; a FIFO (here
+// one that a program holds open but never reads), a socket or a missing
+// folder is runtime error 61 before any output is emptied, and every other
+// file keeps its bytes. A character device is written without waiting: a
+// terminal that nobody reads takes a short log, and a report or a plot file
+// it cannot take ends the run with runtime error 94 instead of a wait. (A
+// block device, to be refused as well, cannot be made without root.)
+TEST(RunEntry, OutputOfEveryKindIsWrittenOrRefusedWithoutWaiting) {
+    const std::string input = long_report_pile();
+    enum Kind { Regular, Fifo, Socket, Null_Device, Terminal, Missing_Folder };
+    struct Case {
+        const char* what;
+        Kind kind;
+        int status[3];  // as the report, the plot file, the run-message file
+    } cases[] = {
+        {"a regular file", Regular, {0, 0, 0}},
+        {"a FIFO held open by a program that never reads it", Fifo, {261, 261, 261}},
+        {"a socket", Socket, {261, 261, 261}},
+        {"/dev/null", Null_Device, {0, 0, 0}},
+        {"a terminal nobody reads", Terminal, {294, 294, 0}},
+        {"a file in a missing folder", Missing_Folder, {261, 261, 261}},
+    };
+    static const char* const roles[3] = {"report", "plot file", "run-message file"};
+    for (const Case& c : cases)
+        for (int role = 0; role < 3; ++role) {
+            const std::string what = std::string(c.what) + " as the " + roles[role];
+            Temp_Dir dir;
+            Write_File("pile.in", input);
+            Write_File("keep.txt", "a file the run does not name\n");
+            std::string names[3] = {"old.report", "old.plot", "old.log"};
+            for (const std::string& old : names) Write_File(old, "earlier " + old + "\n");
+            int held = -1;  // the reading end of the FIFO, or the master side of the terminal
+            std::string name = "out";
+            switch (c.kind) {
+                case Regular: Write_File(name, "earlier output\n"); break;
+                case Fifo:
+                    ASSERT_EQ(mkfifo("out", 0600), 0);
+                    held = open("out", O_RDONLY | O_NONBLOCK);
+                    break;
+                case Socket: {
+                    held = socket(AF_UNIX, SOCK_STREAM, 0);
+                    sockaddr_un at{};
+                    at.sun_family = AF_UNIX;
+                    std::strcpy(at.sun_path, "out");
+                    ASSERT_EQ(bind(held, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+                    break;
+                }
+                case Null_Device: name = "/dev/null"; break;
+                case Terminal:
+                    held = posix_openpt(O_RDWR | O_NOCTTY);
+                    if (held >= 0 && grantpt(held) == 0 && unlockpt(held) == 0 && ptsname(held)) name = ptsname(held);
+                    break;
+                case Missing_Folder: name = "missing/out"; break;
+            }
+            if (c.kind == Terminal && name == "out") {
+                std::printf("No terminal can be opened here: the row of %s is left out.\n", what.c_str());
+                if (held >= 0) close(held);
+                continue;
+            }
+            names[role] = name;
+            Write_File("NAMES.DAT", "pile.in\n" + names[0] + "\n" + names[1] + "\n" + names[2] + "\n");
+            const auto before = folder_contents();
+            const Child_Run r = run_in_child();
+            if (held >= 0) close(held);
+            EXPECT_FALSE(r.waited) << what << ": the run waits";
+            EXPECT_EQ(r.status, c.status[role]) << what << r.err;
+            auto after = folder_contents();
+            if (c.status[role] == 261) {
+                EXPECT_EQ(after, before) << what;
+                continue;
+            }
+            // The run wrote its outputs; every file it does not name keeps its bytes.
+            for (const char* kept : {"pile.in", "NAMES.DAT", "keep.txt"}) EXPECT_EQ(after[kept], before.at(kept)) << what;
+            for (int k = 0; k < 3; ++k) {
+                if (k == role) continue;
+                const std::string text = Read_File(names[k]);
+                if (k == 1) {
+                    EXPECT_NE(text.find("Line 1 "), std::string::npos) << what;
+                } else if (c.status[role] == 0) {
+                    EXPECT_NE(text.find("The analysis ended normally."), std::string::npos) << what;
+                } else {
+                    EXPECT_NE(text.find("**** Runtime Error No. 94 ****"), std::string::npos) << what;
+                }
+            }
+            if (c.kind == Regular) {
+                EXPECT_EQ(Read_File("out").find("earlier output"), std::string::npos) << what;
+                EXPECT_NE(Read_File("out").find(role == 1 ? "Line 1 " : "The analysis ended normally."),
+                          std::string::npos)
+                    << what;
+            }
+        }
+}
+
 // A name longer than its 256-character field (or holding a NUL character)
 // would be opened as another name, cut short: the run is refused with the
 // error of its line before any file is opened, and the folder is left as it was.
@@ -266,6 +428,94 @@ TEST(RunEntry, LoadedLibraryAsAnOutputIsRefusedAndChangesNothing) {
     Write_File("NAMES.DAT", "pile.in\nr\np\nl\n");
     EXPECT_EQ(rur(11007, 1, 0), 0);
     dlclose(handle);
+}
+
+// A NAMES.DAT that is not a regular file is runtime error 2 at once, as a
+// missing one is: a FIFO would wait for a writer, a device such as /dev/zero
+// never ends its line. No file is opened or written.
+TEST(RunEntry, NamesListThatIsNotARegularFileIsRuntimeError2WithoutWaiting) {
+    for (const char* kind : {"a link to /dev/zero", "a FIFO", "a folder"}) {
+        Temp_Dir dir;
+        Write_File("pile.in", Elastic_Pile);
+        if (kind[2] == 'l') std::filesystem::create_symlink("/dev/zero", "NAMES.DAT");
+        else if (kind[2] == 'F') ASSERT_EQ(mkfifo("NAMES.DAT", 0600), 0);
+        else std::filesystem::create_directory("NAMES.DAT");
+        const auto before = folder_contents();
+        const Child_Run r = run_in_child();
+        EXPECT_FALSE(r.waited) << kind << ": the run waits";
+        EXPECT_EQ(r.status, 202) << kind;
+        EXPECT_NE(r.err.find("**** Runtime Error No. 2 ****"), std::string::npos) << kind << r.err;
+        EXPECT_NE(r.err.find("Contents of file NAMES.DAT is corrupted."), std::string::npos) << kind << r.err;
+        EXPECT_EQ(folder_contents(), before) << kind;
+    }
+}
+
+// A line of NAMES.DAT is read only as far as it can hold a name: to its
+// first NUL character, or its first character other than a blank after
+// column 256. A list whose line goes on for 64 GiB of NUL characters (a
+// sparse file, no disk taken) is refused at once with the error of its line.
+TEST(RunEntry, NamesListLineThatNeverEndsIsRefusedAtOnce) {
+    const off_t Endless = off_t(1) << 36;
+    struct Case {
+        const char* what;
+        std::string head;
+        int status;
+    } cases[] = {
+        {"report name followed by NUL characters", "pile.in\nr", 204},
+        {"plot file name, blanks past its field, then NUL characters", "pile.in\nr\np" + std::string(300, ' '), 205},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir;
+        Write_File("pile.in", Elastic_Pile);
+        Write_File("NAMES.DAT", c.head);
+        ASSERT_EQ(truncate("NAMES.DAT", Endless), 0);
+        const Child_Run r = run_in_child({}, 10);
+        EXPECT_FALSE(r.waited) << c.what << ": the list is read on";
+        EXPECT_EQ(r.status, c.status) << c.what << r.err;
+        // No file is opened: the folder holds the input and the list alone.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2)
+            << c.what;
+        EXPECT_EQ(Read_File("pile.in"), Elastic_Pile) << c.what;
+    }
+}
+
+// Every file mapped into the calling process is guarded, not only the
+// engine's own library: writing over it would change the caller's memory,
+// and emptying it kills the caller (SIGBUS) at its next touch of the pages.
+// A file the caller mapped itself, named as any output, is refused and keeps
+// every byte, and the caller can still read it.
+TEST(RunEntry, FileMappedByTheCallerAsAnOutputIsRefusedAndChangesNothing) {
+    Temp_Dir dir;
+    Write_File("pile.in", Elastic_Pile);
+    std::string bytes(3 * 4096 + 100, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i % 26);
+    Write_File("mapped.dat", bytes);
+    const int fd = open("mapped.dat", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    void* pages = mmap(nullptr, bytes.size(), PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    ASSERT_NE(pages, MAP_FAILED);
+    // The child reads every mapped byte after the call: a file emptied under
+    // the mapping ends it with SIGBUS.
+    const auto read_back = [&] {
+        if (std::memcmp(pages, bytes.data(), bytes.size()) != 0) _exit(3);
+    };
+    for (const char* names : {"pile.in\nmapped.dat\np\nl\n", "pile.in\nr\n./mapped.dat\nl\n", "pile.in\nr\np\nmapped.dat\n"}) {
+        Write_File("NAMES.DAT", names);
+        const auto before = folder_contents();
+        const Child_Run r = run_in_child(read_back);
+        EXPECT_EQ(r.signal, 0) << names;
+        EXPECT_EQ(r.status, 293) << names << r.err;
+        EXPECT_NE(r.err.find("NAMES.DAT names a file that the calling program has mapped into memory"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(folder_contents(), before) << names;
+    }
+    munmap(pages, bytes.size());
+    // Once it is no longer mapped, the file is an output like any other.
+    Write_File("NAMES.DAT", "pile.in\nmapped.dat\np\nl\n");
+    EXPECT_EQ(RUR(11007, 1, 0), 0);
+    EXPECT_NE(Read_File("mapped.dat").find("The analysis ended normally."), std::string::npos);
 }
 
 // An output that cannot be created (its folder is missing, or it is a FIFO
