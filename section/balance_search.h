@@ -4,6 +4,8 @@
 // left the slice state of the depth the search accepted.
 #pragma once
 
+#include <cmath>
+
 namespace zolva {
 
 inline constexpr int Search_Iteration_Limit = 1000;
@@ -27,8 +29,10 @@ double Balance_Force_Tolerance(double thrust);
 double Residual_At(double c, double thrust);
 
 // Halves [a, b], across which the residual changes sign (ra at a), to a
-// balance within force_tol: true with the depth in a; false when the force
-// only jumps across the thrust there.
-bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol);
+// balance within force_tol, found in a bracket no wider than twice
+// length_tol (any bracket when it is infinite): true with the depth in a;
+// false when the force only jumps across the thrust there.
+bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol,
+                      double length_tol = INFINITY);
 
 }  // namespace zolva

@@ -53,13 +53,13 @@ double Residual_At(double c, double thrust) {
 
 // The bracket can shrink no further where the force jumps across the thrust,
 // as where concrete cracks or crushes between two neighbouring depths.
-bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol) {
+bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol, double length_tol) {
     for (int n = 1; n <= Search_Iteration_Limit; ++n) {
         const double mid = 0.5 * (a + b);
-        if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return false;
+        if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return std::fabs(ra) <= force_tol;
         const double rm = Residual_At(mid, thrust);
         if (!std::isfinite(rm)) return false;
-        if (std::fabs(rm) <= force_tol) {
+        if (rm == 0.0 || (std::fabs(rm) <= force_tol && std::fabs(b - a) <= 2.0 * length_tol)) {
             a = mid;
             return true;
         }
@@ -70,7 +70,7 @@ bool Halve_To_Balance(double& a, double ra, double b, double thrust, double forc
             b = mid;
         }
     }
-    return false;
+    return std::fabs(ra) <= force_tol;
 }
 
 namespace {
