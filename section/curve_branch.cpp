@@ -80,6 +80,20 @@ struct Section_Force_Shape {
 struct Scan_Side {
     double direction, offset, residual;
     bool open;
+
+    // The residual r at the trial `offset` from `previous`; false, closing
+    // the side, when it is not a number.
+    bool Try(double previous, double offset, double thrust, double& r) {
+        r = Residual_At(previous + direction * offset, thrust);
+        if (!std::isfinite(r)) open = false;
+        return open;
+    }
+    // Moves the side on to its trial; it closes once it has reached `reach`.
+    void Advance(double to, double r, double reach) {
+        offset = to;
+        residual = r;
+        if (to >= reach) open = false;
+    }
 };
 
 // The scan of a point whose search's depth would end the curve (its strain
@@ -101,11 +115,8 @@ bool Scan_Near_End(double previous, double reach, double thrust, double force_to
             if (!side.open) continue;
             const double offset = side.offset + step;
             const double trial = previous + side.direction * offset;
-            const double r = Residual_At(trial, thrust);
-            if (!std::isfinite(r)) {
-                side.open = false;
-                continue;
-            }
+            double r = 0.0;
+            if (!side.Try(previous, offset, thrust, r)) continue;
             double depth = trial;
             bool here = std::fabs(r) <= force_tol;
             if (!here && (r < 0.0) != (side.residual < 0.0)) {
@@ -117,9 +128,7 @@ bool Scan_Near_End(double previous, double reach, double thrust, double force_to
                 best = depth;
                 balanced = true;
             }
-            side.offset = offset;
-            side.residual = r;
-            if (offset >= reach) side.open = false;
+            side.Advance(offset, r, reach);
         }
         step = std::fmin(2.0 * step, step_cap);
     }
@@ -156,14 +165,11 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double previous, doubl
                 offset = jump - tol;
             }
             offset = std::fmin(offset, reach);
-            const double trial = previous + side.direction * offset;
-            const double r = Residual_At(trial, thrust);
-            if (!std::isfinite(r)) {
-                side.open = false;
-                continue;
-            }
+            double r = 0.0;
+            if (!side.Try(previous, offset, thrust, r)) continue;
             if (!across_jump && (r < 0.0) != (side.residual < 0.0)) {
                 double depth = previous + side.direction * side.offset;
+                const double trial = previous + side.direction * offset;
                 if (Halve_To_Balance(depth, side.residual, trial, thrust, force_tol, 0.5 * tol) &&
                     std::fabs(depth - previous) < reach) {
                     reach = std::fabs(depth - previous);
@@ -171,9 +177,7 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double previous, doubl
                     balanced = true;
                 }
             }
-            side.offset = offset;
-            side.residual = r;
-            if (offset >= reach) side.open = false;
+            side.Advance(offset, r, reach);
         }
     }
     return balanced;

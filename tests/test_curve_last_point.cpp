@@ -176,26 +176,9 @@ TEST(CurveBranchRun, ConfinedSectionFollowsItsBranchPastTheCoverCrushing) {
     ASSERT_EQ(r.status, 0) << r.log;
     ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
     ASSERT_DOUBLE_EQ(Slice_Section_Depth, 36.0);
-    const double fc = 8.0, e0 = 1.7 * fc / (57.0 * std::sqrt(8000.0));
-    const double fcc = rd_fcc_Conf, ecc = rd_Eps_cc_Conf, rc = rd_r_Conf, ecu = rd_Eps_cu_Conf;
-    ASSERT_GT(fcc, fc);
-    zolva_test::Rectangle_Slices model;
-    model.width = 30.0;
-    model.depth = 36.0;
-    model.cover = rd_Cover_Cur;
-    model.bars_displace_concrete = false;
-    for (int b = 1; b <= 8; ++b) {
-        model.bar_depth.push_back(18.0 - Pile_Section(1).Sect_Bar_Y(b));
-        model.bar_area.push_back(0.999);
-    }
-    model.concrete = zolva_test::Unconfined_Concrete_Law(fc, e0);
-    model.core = [=](double e) {
-        if (e <= 0.0) return 0.0;
-        if (e > ecu) return 0.001;
-        const double x = e / ecc;
-        return fcc * rc * x / (rc - 1.0 + std::pow(x, rc));
-    };
-    model.steel = [](double e) { return std::fmax(-60.0, std::fmin(60.0, 29000.0 * e)); };
+    const double fc = 8.0, e0 = 1.7 * fc / (57.0 * std::sqrt(8000.0)), ecu = rd_Eps_cu_Conf;
+    ASSERT_GT(rd_fcc_Conf, fc);
+    const zolva_test::Rectangle_Slices model = zolva_test::Confined_Rectangle_Model(30.0, 36.0, fc, 8, 0.999, 60.0);
     const double ft = 0.0075 * std::sqrt(8000.0), crack = -(1.0 - std::sqrt(1.0 - ft / fc)) * e0;
     ASSERT_LT(MC_Curvature(99, 1) * (MC_NA_Depth(99, 1) - 36.0), crack);
     EXPECT_EQ(zolva_test::Follow_Last_Points(model, 1, 22, ecu), 121);
