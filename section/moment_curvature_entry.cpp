@@ -217,7 +217,7 @@ bool Build_Curve(int t, double phi0_section) {
     const int m = i_Section_Model;
     const bool confined = Confined_Model();
     const bool strands = i_Steel_Law >= i_Steel_Law_3;
-    const double strain_limit = steel ? eps_lim : (confined ? rd_Eps_cu_Conf : 0.0038);
+    const double strain_limit = steel ? eps_lim : (confined ? rd_Eps_cu_Conf : Concrete_Crushing_Strain);
     double h = phi0;
     bool yielded_before = b_Steel_Yielded, cracked_before = b_Concrete_Cracked;
     // A strand section ends its curve when its compression zone has become
@@ -242,8 +242,9 @@ bool Build_Curve(int t, double phi0_section) {
             MC_Curvature(i, t) = MC_Curvature(i - 1, t) + h;
         }
         Find_Neutral_Axis(t);
-        // Past the crushing strain several depths balance the thrust; the
-        // point stays on the branch the curve has followed.
+        // Where several depths balance the thrust (concrete that cracks,
+        // softens or crushes), the point stays on the branch the curve has
+        // followed.
         if (i_Error_Code != Search_Failure_Code) Follow_Curve_Branch(t, strain_limit);
         if (b_Steel_Yielded && !yielded_before && MC_Yield_Point(t) == 0) MC_Yield_Point(t) = i;
         if (b_Concrete_Cracked && !cracked_before && MC_Crack_Point(t) == 0) MC_Crack_Point(t) = i;

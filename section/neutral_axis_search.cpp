@@ -4,27 +4,76 @@
 #include <cmath>
 
 #include "engine/model/run_state.h"
+#include "section/balance_search.h"
 #include "section/slice_model.h"
 
 namespace zolva {
 
 namespace {
 
-constexpr int Search_Iteration_Limit = 1000;
 constexpr int Search_Failure_Code = 216;
 
 // The force evaluation that left the slice state of the last accepted depth:
 // the depth the concrete laws read (rd_Neutral_Axis_Depth during the
-// evaluation), the depth evaluated, and the depth accepted. The branch test of
-// a curve's last point replays it when it keeps the depth of the search.
+// evaluation), the depth evaluated, and the depth accepted.
 struct Accepted_Evaluation {
     double law_depth = 0.0, evaluated_depth = 0.0, accepted_depth = 0.0;
 };
 Accepted_Evaluation Last_Accepted;
 
+}  // namespace
+
+double Search_Length_Tolerance() { return i_Units_Section == i_SI ? 2.54e-8 : 1.0e-6; }
+
 void Remember_Accepted(double law_depth, double evaluated_depth, double accepted_depth) {
     Last_Accepted = {law_depth, evaluated_depth, accepted_depth};
 }
+
+void Replay_Accepted() {
+    rd_Neutral_Axis_Depth = Last_Accepted.law_depth;
+    double depth = Last_Accepted.evaluated_depth;
+    Compute_Axial_Thrust_Force(depth);
+    rd_Neutral_Axis_Depth = Last_Accepted.accepted_depth;
+}
+
+// A balance counts once a bracket is halved to the last representable depth:
+// within a billionth of the section's range of axial capacity (or of the thrust, if larger), far above
+// the rounding of the slice sums and far below any jump of the slice forces.
+double Balance_Force_Tolerance(double thrust) {
+    const double range = std::fabs(rd_Axial_Compression_Capacity) + std::fabs(rd_Axial_Tension_Capacity);
+    return 1.0e-9 * std::fmax(range, std::fabs(thrust));
+}
+
+double Residual_At(double c, double thrust) {
+    rd_Neutral_Axis_Depth = c;
+    double depth = c;
+    Compute_Axial_Thrust_Force(depth);
+    return F_Total - thrust;
+}
+
+// The bracket can shrink no further where the force jumps across the thrust,
+// as where concrete cracks or crushes between two neighbouring depths.
+bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol, double length_tol) {
+    for (int n = 1; n <= Search_Iteration_Limit; ++n) {
+        const double mid = 0.5 * (a + b);
+        if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return std::fabs(ra) <= force_tol;
+        const double rm = Residual_At(mid, thrust);
+        if (!std::isfinite(rm)) return false;
+        if (rm == 0.0 || (std::fabs(rm) <= force_tol && std::fabs(b - a) <= 2.0 * length_tol)) {
+            a = mid;
+            return true;
+        }
+        if ((rm < 0.0) == (ra < 0.0)) {
+            a = mid;
+            ra = rm;
+        } else {
+            b = mid;
+        }
+    }
+    return std::fabs(ra) <= force_tol;
+}
+
+namespace {
 
 // Neutral-axis depth of curve t by bisection, from a depth y whose force
 // misses the thrust by r. The section force grows with the depth of the
@@ -70,49 +119,6 @@ void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
     Compute_Axial_Thrust_Force(depth);
     MC_NA_Depth(i_MC_Point, t) = depth;
     Remember_Accepted(depth, depth, depth);
-}
-
-// The largest miss of the thrust that still counts as a balance once a
-// bracket is halved to the last representable depth: a billionth of the
-// section's range of axial capacity (or of the thrust, if larger), far above
-// the rounding of the slice sums and far below any jump of the slice forces.
-double Balance_Force_Tolerance(double thrust) {
-    const double range = std::fabs(rd_Axial_Compression_Capacity) + std::fabs(rd_Axial_Tension_Capacity);
-    return 1.0e-9 * std::fmax(range, std::fabs(thrust));
-}
-
-// Force of the section less the thrust at depth c, with the extreme fibres
-// of the concrete at the same depth.
-double Residual_At(double c, double thrust) {
-    rd_Neutral_Axis_Depth = c;
-    double depth = c;
-    Compute_Axial_Thrust_Force(depth);
-    return F_Total - thrust;
-}
-
-// Halves the bracket [a, b], across which the residual changes sign (ra at a),
-// until the force meets the thrust within force_tol (true, the depth in a)
-// or the bracket can shrink no further (false: the force jumps across the
-// thrust there, as where concrete cracks or crushes between two neighbouring
-// depths, and no depth of the bracket balances it).
-bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol) {
-    for (int n = 1; n <= Search_Iteration_Limit; ++n) {
-        const double mid = 0.5 * (a + b);
-        if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return false;
-        const double rm = Residual_At(mid, thrust);
-        if (!std::isfinite(rm)) return false;
-        if (std::fabs(rm) <= force_tol) {
-            a = mid;
-            return true;
-        }
-        if ((rm < 0.0) == (ra < 0.0)) {
-            a = mid;
-            ra = rm;
-        } else {
-            b = mid;
-        }
-    }
-    return false;
 }
 
 // Neutral-axis depth of curve t by bisection from the best depth y of Newton
@@ -163,7 +169,7 @@ void Bisect_From_Best_Depth(int t, double y, double r, double thrust, double tol
 void Find_Neutral_Axis(int& t) {
     const bool si = i_Units_Section == i_SI;
     const double dy = si ? 2.54e-9 : 1.0e-7;
-    const double tol = si ? 2.54e-8 : 1.0e-6;
+    const double tol = Search_Length_Tolerance();
     const double thrust = MC_Thrust_List(t);
     double y = Slice_Section_Depth / 2.0;
     double best_y = y, best_r = 0.0;
@@ -219,95 +225,6 @@ void Find_Neutral_Axis(int& t) {
         }
         y = best_y;
     }
-}
-
-namespace {
-
-// The strain the end test of a curve compares with its limit, at depth c of
-// point i: the larger face strain in magnitude for a steel section, the
-// compression-face strain (with the prestrain of the concrete) otherwise.
-double End_Test_Strain(int i, int t, double c) {
-    const double phi = MC_Curvature(i, t);
-    if (i_Section_Material == i_Material_Steel)
-        return std::fmax(std::fabs(phi * c), std::fabs(phi * (c - Slice_Section_Depth)));
-    return phi * c + rd_Conc_Prestrain;
-}
-
-// One side of the scan around the previous point's depth: the last trial
-// offset reached and the residual there.
-struct Scan_Side {
-    double direction, offset, residual;
-    bool open;
-};
-
-}  // namespace
-
-void Follow_Curve_Branch(int t, double strain_limit) {
-    const int i = i_MC_Point;
-    if (i < 2) return;
-    const double found = MC_NA_Depth(i, t);
-    if (!(End_Test_Strain(i, t, found) >= strain_limit)) return;
-    const double previous = MC_NA_Depth(i - 1, t);
-    const bool si = i_Units_Section == i_SI;
-    const double tol = si ? 2.54e-8 : 1.0e-6;
-    const double reach = std::fabs(found - previous) - tol;  // a depth nearer than the search's
-    if (!(reach > 0.0) || !std::isfinite(previous)) return;
-
-    const double thrust = MC_Thrust_List(t);
-    const double force_tol = Balance_Force_Tolerance(thrust);
-    const bool above_limit_before = b_Steel_Stress_Above_Limit;  // trial depths must not set it
-    // Trial depths move away from the previous depth on both sides at once,
-    // by steps that double from the length tolerance up to a thousandth of
-    // the section depth (a tenth of a slice), so that a balance and the jump
-    // of a slice crushing beside it are told apart; every crossing of the
-    // thrust between two trial depths is halved. The nearest balance wins.
-    const double step_cap = (Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0) / 1000.0;
-    const double r0 = Residual_At(previous, thrust);
-    bool balanced = std::isfinite(r0) && std::fabs(r0) <= force_tol;
-    double best = previous;
-    Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
-    double step = tol;
-    while (!balanced && (sides[0].open || sides[1].open)) {
-        double best_distance = reach;
-        for (Scan_Side& side : sides) {
-            if (!side.open) continue;
-            const double offset = side.offset + step;
-            const double trial = previous + side.direction * offset;
-            const double r = Residual_At(trial, thrust);
-            if (!std::isfinite(r)) {
-                side.open = false;
-                continue;
-            }
-            double depth = trial;
-            bool here = std::fabs(r) <= force_tol;
-            if (!here && (r < 0.0) != (side.residual < 0.0)) {
-                depth = previous + side.direction * side.offset;
-                here = Halve_To_Balance(depth, side.residual, trial, thrust, force_tol);
-            }
-            if (here && std::fabs(depth - previous) < best_distance) {
-                best_distance = std::fabs(depth - previous);
-                best = depth;
-                balanced = true;
-            }
-            side.offset = offset;
-            side.residual = r;
-            if (offset >= reach) side.open = false;
-        }
-        step = std::fmin(2.0 * step, step_cap);
-    }
-    b_Steel_Stress_Above_Limit = above_limit_before;
-    if (!balanced) {
-        // The search's depth stands, with the slice state its search left.
-        rd_Neutral_Axis_Depth = Last_Accepted.law_depth;
-        double depth = Last_Accepted.evaluated_depth;
-        Compute_Axial_Thrust_Force(depth);
-        rd_Neutral_Axis_Depth = Last_Accepted.accepted_depth;
-        return;
-    }
-    // The slice state and flags left behind belong to the depth taken.
-    Residual_At(best, thrust);
-    MC_NA_Depth(i, t) = best;
-    Remember_Accepted(best, best, best);
 }
 
 }  // namespace zolva

@@ -17,6 +17,7 @@
 namespace zolva {
 
 inline constexpr int Max_Slices = 100;
+inline constexpr double Concrete_Crushing_Strain = 0.0038;  // unconfined concrete crushes past it
 inline constexpr int Max_Polygon_Points = 300;
 
 using Slice_Array = FArray<double, 1, Max_Slices>;
@@ -199,10 +200,11 @@ void Compute_Casing_Moment();
 void Compute_HPile_Moment();
 void Compute_Steel_Pipe_Moment();
 void Find_Neutral_Axis(int& t);
-// After the search of point i_MC_Point (above 1) of curve t: when its depth
-// puts the strain of the end test at or past strain_limit and another depth
-// nearer the previous point's balances the thrust, the point takes the
-// nearest such depth, with its slice state; the curve stays on its branch.
+// After the search of point i_MC_Point (above 1) of curve t: when a depth
+// nearer the previous point's than the search's balances the thrust, the
+// point takes the nearest such depth, with its slice state; the curve stays on
+// its branch. A point whose depth is already the nearest keeps its search's
+// depth and slice state. strain_limit is the limit of the curve's end test.
 void Follow_Curve_Branch(int t, double strain_limit);
 void Compute_Total_Moment(int& t);
 void fn_Interp_MC_Curve(int& t, double& x, double& result, const MC_Table& X, const MC_Table& Y, int& n);

@@ -142,26 +142,10 @@ TEST_F(Section_Equilibrium, ConfinedTensionPileCurvesEndOnlyWhereTheSectionFails
     // core by the confined law with the printed f'cc, eps_cc, r and eps_cu;
     // no concrete tension (cracked); bars elastic-perfectly plastic.
     const double fc = 5.0, e0 = 1.7 * fc / (57.0 * std::sqrt(5000.0));
-    const double fcc = rd_fcc_Conf, ecc = rd_Eps_cc_Conf, r = rd_r_Conf, ecu = rd_Eps_cu_Conf;
-    ASSERT_GE(fcc, fc);
+    const double ecu = rd_Eps_cu_Conf;
+    ASSERT_GE(rd_fcc_Conf, fc);
     ASSERT_GT(ecu, 0.0038);
-    zolva_test::Rectangle_Slices model;
-    model.width = 24.0;
-    model.depth = 30.0;
-    model.cover = rd_Cover_Cur;
-    model.bars_displace_concrete = false;
-    for (int i = 1; i <= 10; ++i) {
-        model.bar_depth.push_back(15.0 - sec.Sect_Bar_Y(i));
-        model.bar_area.push_back(0.79);
-    }
-    model.concrete = zolva_test::Unconfined_Concrete_Law(fc, e0);
-    model.core = [&](double e) {
-        if (e <= 0.0) return 0.0;
-        if (e > ecu) return 0.001;
-        const double x = e / ecc;
-        return fcc * r * x / (r - 1.0 + std::pow(x, r));
-    };
-    model.steel = [](double e) { return std::fmax(-60.0, std::fmin(60.0, 29000.0 * e)); };
+    const zolva_test::Rectangle_Slices model = zolva_test::Confined_Rectangle_Model(24.0, 30.0, fc, 10, 0.79, 60.0);
     // Strain at which the concrete cracks: the parabola at the tensile strength 7.5 sqrt(f'c).
     const double ft = 0.0075 * std::sqrt(5000.0), crack = -(1.0 - std::sqrt(1.0 - ft / fc)) * e0;
 

@@ -19,6 +19,7 @@
 #include "engine/output.h"
 #include "section/section.h"
 #include "section/section_work.h"
+#include "section/slice_model.h"
 #include "test_support.h"
 
 namespace zolva_test {
@@ -55,6 +56,18 @@ inline std::function<double(double)> Unconfined_Concrete_Law(double fc, double e
         if (e > 0.0038) return 0.001;
         const double u = e / e0;
         return u < 1.0 ? fc * (2.0 * u - u * u) : fc - (e - e0) / (0.0038 - e0) * 0.15 * fc;
+    };
+}
+
+// The confined concrete law of the sliced models: no tension, the confined
+// curve fcc r x / (r - 1 + x^r) with x = e / ecc up to the ultimate strain
+// ecu, then a residual stress of 0.001 (stress in the units of fcc).
+inline std::function<double(double)> Confined_Concrete_Law(double fcc, double ecc, double r, double ecu) {
+    return [fcc, ecc, r, ecu](double e) {
+        if (e <= 0.0) return 0.0;
+        if (e > ecu) return 0.001;
+        const double x = e / ecc;
+        return fcc * r * x / (r - 1.0 + std::pow(x, r));
     };
 }
 
@@ -153,6 +166,30 @@ struct Rectangle_Slices {
         return std::nan("");
     }
 };
+
+// A sliced model of the confined rectangular section just analysed (section
+// 1, `width` by `depth`, bent about its width, in inches and ksi): the cover
+// by the unconfined law of f'c `fc` with eps0 = 1.7 f'c / Ec, the core inset
+// by the section's cover by the confined law with the section's own f'cc,
+// eps_cc, r and eps_cu; each of the section's `bars` bars of area `bar_area`
+// elastic-perfectly plastic at `fy` (E 29000), not displacing concrete.
+inline Rectangle_Slices Confined_Rectangle_Model(double width, double depth, double fc, int bars, double bar_area,
+                                                 double fy) {
+    using namespace zolva;
+    Rectangle_Slices model;
+    model.width = width;
+    model.depth = depth;
+    model.cover = rd_Cover_Cur;
+    model.bars_displace_concrete = false;
+    for (int b = 1; b <= bars; ++b) {
+        model.bar_depth.push_back(depth / 2.0 - Pile_Section(1).Sect_Bar_Y(b));
+        model.bar_area.push_back(bar_area);
+    }
+    model.concrete = Unconfined_Concrete_Law(fc, 1.7 * fc / (57.0 * std::sqrt(1000.0 * fc)));
+    model.core = Confined_Concrete_Law(rd_fcc_Conf, rd_Eps_cc_Conf, rd_r_Conf, rd_Eps_cu_Conf);
+    model.steel = [fy](double e) { return std::fmax(-fy, std::fmin(fy, 29000.0 * e)); };
+    return model;
+}
 
 // Follows curve t of the last section analysed over its last `count` points
 // with `model`: from the depth of the point before them, each point takes the

@@ -1,0 +1,38 @@
+// The pieces of the neutral-axis search that the search of a point and the
+// branch follower of a curve share: force evaluations at a trial depth, the
+// halving of a bracket to a balance, and the replay of the evaluation that
+// left the slice state of the depth the search accepted.
+#pragma once
+
+#include <cmath>
+
+namespace zolva {
+
+inline constexpr int Search_Iteration_Limit = 1000;
+
+// The length tolerance of the search: 1e-6 in, or the same in metres.
+double Search_Length_Tolerance();
+
+// Records the force evaluation that left the slice state of an accepted
+// depth: the depth the concrete laws read, the depth evaluated, the depth
+// accepted.
+void Remember_Accepted(double law_depth, double evaluated_depth, double accepted_depth);
+
+// Evaluates the forces again as the evaluation last remembered did, so that
+// the slice state and flags are those of the depth accepted.
+void Replay_Accepted();
+
+// The largest miss of the thrust that still counts as a balance.
+double Balance_Force_Tolerance(double thrust);
+
+// Force of the section less the thrust at depth c (the concrete laws read c too).
+double Residual_At(double c, double thrust);
+
+// Halves [a, b], across which the residual changes sign (ra at a), to a
+// balance within force_tol, found in a bracket no wider than twice
+// length_tol (any bracket when it is infinite): true with the depth in a;
+// false when the force only jumps across the thrust there.
+bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol,
+                      double length_tol = INFINITY);
+
+}  // namespace zolva
