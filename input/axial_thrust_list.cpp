@@ -1,7 +1,8 @@
 // The list of axial thrusts for which every section's moment-curvature
 // tables are built: the load cases' axial loads, the thrust of the pile-head
-// stiffness cases, the pushover thrust and a ramp of buckling loads, in the units of the section tables (kips in US
-// customary runs, kN in SI runs), sorted, without repeats, at most 100 long.
+// stiffness cases, the pushover thrust and a ramp of buckling loads, in the
+// units of the section tables (kips in US customary runs, kN in SI runs),
+// sorted, without repeats, at most 100 long.
 #include "engine/model/load_tables.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
