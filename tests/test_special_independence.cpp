@@ -1,13 +1,15 @@
 // One pile, one answer: a pile-head stiffness case, a pushover step, a
-// buckling trial and the full-length row of the deflection against pile
-// length each give the result of the load case of the same head condition,
-// thrust and loads, whether the analysis runs alone, after the load cases,
-// or beside another analysis with its input block before or after the
-// other's. Every analysis carries the loads of its own rule:
+// buckling trial and a row of the deflection against pile length (of the
+// full pile and of the pile 5 % shorter) each give the result of the load
+// case of the same head condition, thrust and loads, whether the analysis
+// runs alone, after the load cases, or beside another analysis with its
+// input block before or after the other's. Every analysis carries the loads
+// of its own rule:
 //   - stiffness cases: load case 1's thrust (0 without a load case) and soil
 //     movement, no distributed load;
 //   - pushover steps and buckling trials: the last load case's distributed
-//     load and soil movement (none without a load case);
+//     load and soil movement (none without a load case, as the profiles of
+//     this table are each case's own);
 //   - a trial length: its load case's loads;
 //   - the side resistance acts on every analysis.
 //
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -71,8 +74,8 @@ struct Pile_Entry {
 std::string Load_Cases(Loads loads, bool rows) {
     std::string s = "5\n1 5 0.05 0 0 1 1\n2 5 0 0.0005 0 1 1\n3 4 0.1 0 100000 1 1\n4 5 0.1 0 100000 1 1\n";
     s += rows ? "5 1 50000 0 200000 0 1\n" : "5 1 50000 0 200000 1 1\n";
-    // 10 lb/in at the head falling to 0 at 10 ft, on cases 3 to 5 only.
-    if (loads == Loads::Distributed) s += "0\n0\n2\n1 0 10\n2 10 0\n2\n1 0 10\n2 10 0\n2\n1 0 10\n2 10 0\n";
+    // 100 lb/in at the head falling to 0 at 10 ft, on cases 3 to 5 only.
+    if (loads == Loads::Distributed) s += "0\n0\n2\n1 0 100\n2 10 0\n2\n1 0 100\n2 10 0\n2\n1 0 100\n2 10 0\n";
     return s;
 }
 
@@ -80,6 +83,15 @@ std::string Load_Cases(Loads loads, bool rows) {
 // 0.3 in under cases 3 to 5.
 const char* const Soil_Movements =
     "SOIL MOVEMENTS\n2\n1 0 0.5\n2 10 0\n2\n1 0 0.5\n2 10 0\n2\n1 0 0.3\n2 10 0\n2\n1 0 0.3\n2 10 0\n2\n1 0 0.3\n2 10 0\n";
+
+// The section with its length (the line after its type code) times f.
+std::string With_Length(const char* section, double f) {
+    std::string s = section;
+    const std::size_t from = s.find('\n') + 1, to = s.find('\n', from);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", std::stod(s.substr(from, to - from)) * f);
+    return s.replace(from, to - from, buf);
+}
 
 // The input of the pile with the load cases (or none) and the analyses in
 // `order` ('K' stiffness, 'P' pushover, 'B' buckling), their blocks in that order.
@@ -138,7 +150,10 @@ void Expect_Same(double special, double load_case, const std::string& what) {
     EXPECT_NEAR(special, load_case, 2e-5 * std::fabs(load_case) + 0.1) << what;
 }
 
-void Expect_Results_Of_Reference(const Run_Result& r, const std::string& order, bool rows, const Reference& ref) {
+// ref: the load cases of the pile; shorter: those of the pile shortened by 5 %,
+// the second trial length.
+void Expect_Results_Of_Reference(const Run_Result& r, const std::string& order, bool rows, const Reference& ref,
+                                 const Reference& shorter) {
     if (order.find('K') != std::string::npos) {
         const auto K = Plot_Records(r.plot, "Line 15:");  // |V|, |M|, K22, K23, K32, K33, y, theta
         ASSERT_EQ(K.size(), 1u) << r.report;
@@ -163,9 +178,11 @@ void Expect_Results_Of_Reference(const Run_Result& r, const std::string& order, 
     }
     if (rows) {
         const auto lengths = Plot_Records(r.plot, "Line 12:");  // length, y, largest M, largest V
-        ASSERT_GE(lengths.size(), 1u) << r.report;
+        ASSERT_GE(lengths.size(), 2u) << r.report;
         EXPECT_NEAR(lengths[0][1], ref.y[4], 1e-5) << "full-length row: head deflection";
         Expect_Same(std::fabs(lengths[0][2]), ref.Mmax[4], "full-length row: largest moment");
+        EXPECT_NEAR(lengths[1][1], shorter.y[4], 1e-5) << "row of 95 % of the length: head deflection";
+        Expect_Same(std::fabs(lengths[1][2]), shorter.Mmax[4], "row of 95 % of the length: largest moment");
     }
 }
 
@@ -177,6 +194,11 @@ TEST_P(One_Pile_One_Answer, EveryAnalysisGivesTheLoadCaseOfItsHeadConditionThrus
     const Run_Result loaded = Run_Input(Pile_Input(e, true, "", false));
     ASSERT_TRUE(Ended_Normally(loaded)) << loaded.report;
     const Reference with_loads = Reference_Of(loaded);
+    // The second trial length is load case 5 on the pile shortened by 5 %.
+    const std::string shortened = With_Length(e.section, 0.95);
+    const Run_Result short_run = Run_Input(Pile_Input({e.name, shortened.c_str(), e.soil, e.loads}, true, "", false));
+    ASSERT_TRUE(Ended_Normally(short_run)) << short_run.report;
+    const Reference shorter = Reference_Of(short_run);
     // Without a load case the stiffness cases, the pushover and the buckling
     // trial carry no distributed load and no soil movement of a case.
     Reference without_loads = with_loads;
@@ -202,7 +224,7 @@ TEST_P(One_Pile_One_Answer, EveryAnalysisGivesTheLoadCaseOfItsHeadConditionThrus
         SCOPED_TRACE(std::string(v.load_cases ? "after the load cases: " : "alone: ") + v.order);
         const Run_Result r = Run_Input(Pile_Input(e, v.load_cases, v.order, v.load_cases));
         ASSERT_TRUE(Ended_Normally(r)) << r.report;
-        Expect_Results_Of_Reference(r, v.order, v.load_cases, v.load_cases ? with_loads : without_loads);
+        Expect_Results_Of_Reference(r, v.order, v.load_cases, v.load_cases ? with_loads : without_loads, shorter);
     }
 }
 
