@@ -381,30 +381,32 @@ void Compute_Pile_Buckling_Analysis() {
     const double Pmin = rd_Buckling_Min_Load, Pmax = rd_Buckling_Max_Load;
     const int n = i_Num_Buckling_Steps < Max_Buckling_Trials ? i_Num_Buckling_Steps : Max_Buckling_Trials;
     const Special_Iteration_Rules rules{false, false, 11};
+    // The trials carry the distributed load of the profile of the last load
+    // case analysed (its own under UseDistributedLoading ALL, the one profile
+    // otherwise; none with LRFD) and its soil movement (the one profile under
+    // UseSoilMovement ONE, its own under ALL).
+    const int last_case = fn_Last_Analysed_Load_Case();
 
     int unstable_trial = 0;
     double unstable_thrust = 0.0;
     for (int t = 1; t <= n; ++t) {
-        Clear_Trial_Loads_And_Maxima();
+        Clear_Trial_Maxima();
         rd_Increment_Length = PileLength / NumberPileIncrements;
         int k = 0, countdown = 0;
-        Place_Analysis_Nodes(!b_UseLRFD);
+        Place_Analysis_Nodes();
+        if (i_Error_Code > 0) return;
         if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-        // The one profile of all cases; a profile that an earlier run left in
-        // the table does not belong to this run.
-        if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
+        Set_Distributed_Load_Of_Profile(b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case));
+        Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(last_case));
+        Compute_Side_Resistance_Moment();
 
         Out_A(Message_Stream, "Computing lateral response of pile buckling trial ");
         Out_I(Message_Stream, t, 0);
         Out_End(Message_Stream);
 
-        // The moduli of the zero deflection, still with the axial load and
-        // head values of the trial before.
-        Start_Special_Trial();
-        if (i_Error_Code > 0) return;
-
         const double P = n == 1 ? Pmin : Pmin + (t - 1) * (Pmax - Pmin) / (n - 1);
         rd_Axial_Load = P;
+        rd_Tip_Shear = 0.0;
         i_BC_Type = i_Buckling_BC_Type + 1;
         const double V = Buckling_Head_Values[0];
         Load_Head_Value1(t) = V;
@@ -415,8 +417,10 @@ void Compute_Pile_Buckling_Analysis() {
             default: rd_Kr_Spec = Load_Head_Value2(t) = Buckling_Head_Values[3]; break;
         }
 
+        // The trial starts as the load case of its head condition and thrust does.
+        int j = 0;
         double Pk = 0.0;
-        const int j = Update_Special_Trial_EI(Pk);
+        Start_Case_Solution(j, Pk);
         if (i_Error_Code > 0) return;
 
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);

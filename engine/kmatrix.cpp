@@ -201,17 +201,16 @@ bool solve_case(int c) {
     Set_Head_Conditions_From_Case_Tables(c);
 
     rd_Increment_Length = PileLength / NumberPileIncrements;
-    Place_Analysis_Nodes(false);
+    Place_Analysis_Nodes();
     if (i_Error_Code > 0) return false;
     if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-    // A stiffness is the head response to the head condition alone: no
-    // distributed load of an earlier case acts on it (the p-y models add
-    // the loads of a soil movement).
-    for (int i = 1; i <= 505; ++i) {
-        Q_Node(i) = 0.0;
-        Dist_Load_Node(i) = 0.0;
-    }
-    if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
+    // A stiffness is the head response to the head condition under load
+    // case 1's thrust (the case tables) and soil movement (the one profile
+    // under UseSoilMovement ONE, case 1's own under ALL): no distributed load
+    // acts on it. The side resistance acts on every analysis.
+    Set_Distributed_Load_Of_Case(0);
+    Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(1));
+    Compute_Side_Resistance_Moment();
     // The case starts as the load case of its head condition does.
     int j = 0;
     double Pk = 0.0;
@@ -221,7 +220,7 @@ bool solve_case(int c) {
     // Every case starts its own relaxation countdown: no stiffness depends
     // on the iterations of the case before it.
     int k = 0, countdown = 0;
-    const Special_Iteration_Rules rules{true, true, 6};
+    const Special_Iteration_Rules rules{true, true, 11};
     switch (Iterate_Special_Analysis(k, countdown, j, Pk, rules)) {
         case Special_Iteration_End::Converged: break;
         case Special_Iteration_End::Error: return false;

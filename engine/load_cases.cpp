@@ -194,54 +194,21 @@ void write_line11_record(std::string_view label, int n) {
 bool set_up_case(int n, double pile_length, int& j, double& Pk) {
     PileLength = pile_length;
     rd_Increment_Length = PileLength / NumberPileIncrements;
-    const double h = rd_Increment_Length;
-    const int N = Num_Nodes;
-    i_Dist_Load_Case = (b_UseDistributedLoading_All && n <= 100) ? n : 0;
-    for (int i = 1; i <= 505; ++i) Dist_Load_Node(i) = 0.0;
+    i_Dist_Load_Case = fn_Dist_Load_Profile_Of_Case(n);
     // The node positions come first, the last node exactly at the pile
     // length, so that its load is taken over its half interval.
-    for (int i = 1; i <= N; ++i) X_Node(i) = (i - 1) * h;
-    if (X_Node(N) != PileLength) X_Node(N) = PileLength;
-    Compute_Side_Resistance_Moment();
-    const double cb = std::cos(PileBatter);
-    for (int i = 1; i <= N; ++i) {
-        double x = X_Node(i);
-        Depth_Node(i) = x * cb;
-        if (!b_UseLRFD) {
-            double q = fn_Dist_Load_at_Node(x, i_Dist_Load_Case);
-            Q_Node(i) = q;
-            Dist_Load_Node(i) = q;
-        }
-        Compute_Pile_Props_at_Depth_X(x);
-        EI_Node(i) = rd_Pile_EI_at_X;
-        EI_Elastic_Node(i) = rd_Pile_EI_at_X;
-    }
-    int nn = N;
-    Assign_Nodes_To_Sections(nn);
-    Assign_Nodes_To_Layers();
+    Place_Analysis_Nodes();
     if (i_Error_Code > 0) return false;
     if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-    int profile = 0;
-    if (b_UseSoilMovement_One && i_Num_Soil_Movement_Points(0) > 1) Interpolate_Soil_Movement_At_Nodes(nn, profile);
-    profile = n;
-    if (b_UseSoilMovement_All && n <= 100 && i_Num_Soil_Movement_Points(n) > 1)
-        Interpolate_Soil_Movement_At_Nodes(nn, profile);
+    // The case's own loads: its distributed load (the factored load of the
+    // combination with LRFD), its soil movement and the side resistance.
+    Set_Distributed_Load_Of_Case(n);
+    Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(n));
+    Compute_Side_Resistance_Moment();
 
     write_text_and_int(Message_Stream, "Computing lateral response of pile for load number ", n);
     // The warning counts run on from the echo and the cases before: the
     // status and the closing summary cover the whole run.
-    if (b_UseLRFD) {
-        for (int i = 1; i <= 505; ++i) {
-            Q_Node(i) = 0.0;
-            Dist_Load_Node(i) = 0.0;
-        }
-        int comb = n;
-        for (int i = 1; i <= N; ++i) {
-            double q = fn_LRFD_Dist_Load_at_Node(i, comb);
-            Q_Node(i) = q;
-            Dist_Load_Node(i) = q;
-        }
-    }
     set_head_conditions(n);
     Start_Case_Solution(j, Pk);
     return i_Error_Code <= 0;
@@ -504,23 +471,7 @@ void Set_Starting_Soil_Moduli() {
     for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = Depth_Node(i) < ground ? 0.0 : start;
 }
 
-void Compute_Vuggy_Limestone_Starting_Moduli() {
-    const int n = std::min(i_Number_of_Layers, Max_Soil_Layers);
-    for (int L = 1; L <= n; ++L) {
-        if (i_TopNodeInLayer(L) == 0) continue;
-        const int t = i_SoilLayer_py_Type(L);
-        if (t < 1 || t > Soil_Type_Name.hi || !(Soil_Type_Name(t) == "Vuggy LS")) continue;
-        i_Layer_First_Node = i_TopNodeInLayer(L);
-        i_Layer_Last_Node = i_BottomNodeInLayer(L);
-        i_PY_Direction = 0;
-        i_Num_PY_Directions = 1;
-        int layer = L;
-        Compute_PY_Vuggy_Limestone(layer);
-        if (i_Error_Code > 0) return;
-    }
-}
-
-void Place_Analysis_Nodes(bool with_dist_loads) {
+void Place_Analysis_Nodes() {
     const double h = rd_Increment_Length;
     const int N = Num_Nodes;
     for (int i = 1; i <= N; ++i) X_Node(i) = (i - 1) * h;
@@ -529,23 +480,12 @@ void Place_Analysis_Nodes(bool with_dist_loads) {
     for (int i = 1; i <= N; ++i) {
         double x = X_Node(i);
         Depth_Node(i) = x * cb;
-        if (with_dist_loads) {
-            double q = fn_Dist_Load_at_Node(x, i_Dist_Load_Case);
-            Q_Node(i) = q;
-            Dist_Load_Node(i) = q;
-        }
         Compute_Pile_Props_at_Depth_X(x);
         EI_Node(i) = rd_Pile_EI_at_X;
     }
     int nn = N;
     Assign_Nodes_To_Sections(nn);
     Assign_Nodes_To_Layers();
-}
-
-void Interpolate_Soil_Movement_Profile(int profile) {
-    if (profile < 0 || profile > 100 || i_Num_Soil_Movement_Points(profile) <= 1) return;
-    int nn = Num_Nodes, p = profile;
-    Interpolate_Soil_Movement_At_Nodes(nn, p);
 }
 
 void Clear_Trial_Maxima() {
@@ -559,13 +499,6 @@ void Clear_Deflections() {
     rd_Y_Node_0 = 0.0;
     rd_Y_Node_Minus1 = 0.0;
     rd_Tip_Moment = 0.0;
-}
-
-void Clear_Trial_Loads_And_Maxima() {
-    for (int i = 1; i <= 505; ++i) Q_Node(i) = 0.0;
-    Clear_Deflections();
-    rd_Tip_Shear = 0.0;
-    Clear_Trial_Maxima();
 }
 
 void Start_Case_Solution(int& j, double& Pk) {
@@ -589,21 +522,6 @@ void Start_Case_Solution(int& j, double& Pk) {
     // the starting modulus: started that stiff, a section near cracking can
     // crack in the first iterations and settle on another solution.
     Compute_PY_Curves_At_Nodes();
-}
-
-void Start_Special_Trial() {
-    Clear_Deflections();
-    Set_Starting_Soil_Moduli();
-    Compute_Vuggy_Limestone_Starting_Moduli();
-    if (i_Error_Code > 0) return;
-    Compute_PY_Curves_At_Nodes();
-}
-
-int Update_Special_Trial_EI(double& Pk) {
-    Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-    int j = fn_Case_Thrust_Level(Pk);
-    Update_Nodal_EI(j, Pk);
-    return j;
 }
 
 Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,

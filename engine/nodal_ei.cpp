@@ -159,10 +159,18 @@ void Update_Nodal_EI(int& t, double& p) {
             double ei1 = fn_EI_at_Node(i, s, ts);
             EI_Node(i) = ei1;
             if (ts < nt && p > MEI_Section_Thrust(s, 1)) {
+                const double first1 = EI_Elastic_Node(i);
                 int t2 = ts + 1;
                 double ei2 = fn_EI_at_Node(i, s, t2);
                 double span = MEI_Section_Thrust(s, t2) - MEI_Section_Thrust(s, ts);
-                if (span > 0.0) EI_Node(i) = ei2 - (ei2 - ei1) * (MEI_Section_Thrust(s, t2) - p) / span;
+                if (span > 0.0) {
+                    // The node's initial stiffness too is the one at the
+                    // thrust, not the one of the level above it: the pile
+                    // answers the same whichever other thrusts the run holds.
+                    const double w = (MEI_Section_Thrust(s, t2) - p) / span;
+                    EI_Node(i) = ei2 - (ei2 - ei1) * w;
+                    EI_Elastic_Node(i) = EI_Elastic_Node(i) - (EI_Elastic_Node(i) - first1) * w;
+                }
             }
         }
         if (b_Plastic_Node(i)) track_hinge(i);

@@ -213,6 +213,11 @@ void Compute_Pushover_Analysis() {
     i_Num_Pushover_Steps_Fixed = 0;
     for (int f = 1; f <= 4; ++f) Pushover_Hinge_Flags(f) = false;
     const Special_Iteration_Rules rules{false, true, 11};
+    // The steps carry the loads of the last load case analysed (the last
+    // combination with LRFD): its distributed load and, under
+    // UseSoilMovement ALL, its soil movement; with no load case none but the
+    // one soil-movement profile of UseSoilMovement ONE.
+    const int last_case = fn_Last_Analysed_Load_Case();
 
     for (int s = 1; s <= m; ++s) {
         const bool fixed_series = s > n;
@@ -231,13 +236,13 @@ void Compute_Pushover_Analysis() {
         if (i_BC_Type == 4) rd_Mtop_Spec = 0.0;
         else rd_Stop_Spec = 0.0;
 
-        // Without LRFD the nodal loads stay those of the last load case.
         rd_Increment_Length = PileLength / NumberPileIncrements;
-        Place_Analysis_Nodes(false);
+        Place_Analysis_Nodes();
+        if (i_Error_Code > 0) return;
         if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-        // The one profile of all cases; a profile that an earlier run left in
-        // the table does not belong to this run.
-        if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
+        Set_Distributed_Load_Of_Case(last_case);
+        Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(last_case));
+        Compute_Side_Resistance_Moment();
 
         // The step starts as the load case of its head condition does.
         int j = 0;

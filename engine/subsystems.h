@@ -67,6 +67,28 @@ void Interpolate_Soil_Movement_At_Nodes(int& n, int& profile);
 void Compute_Side_Resistance_Moment();
 double fn_Side_Resistance_at_Depth_X(double& z);
 
+// Whose loads an analysis carries, and those loads placed at the nodes
+// 1..Num_Nodes (each set-up states its rule with these).
+// The last case the load-case loop analysed (load case or LRFD
+// combination), 0 when it analysed none.
+int fn_Last_Analysed_Load_Case();
+// The distributed-load profile of load case n: its own under
+// UseDistributedLoading ALL, the one profile (0) otherwise.
+int fn_Dist_Load_Profile_Of_Case(int n);
+// The soil-movement profile of load case n: the one profile (0) under
+// UseSoilMovement ONE, its own under ALL; -1 (none) otherwise.
+int fn_Soil_Movement_Profile_Of_Case(int n);
+// Q_Node and Dist_Load_Node cleared, then the distributed load of the
+// profile at the nodes; a profile below 0 is none.
+void Set_Distributed_Load_Of_Profile(int profile);
+// The distributed load of load case n (the factored load of combination n
+// with LRFD, after Compute_Distributed_Lateral_Loads at these nodes); none
+// for n below 1.
+void Set_Distributed_Load_Of_Case(int n);
+// Ysoil_Node cleared, then the soil movement of the profile at the nodes;
+// none for a profile below 0 or of fewer than two points.
+void Set_Soil_Movement_Of_Profile(int profile);
+
 // Nodal bending stiffness from the moment-curvature tables.
 void Save_Previous_EI();
 void Update_Nodal_EI(int& t, double& p);
@@ -99,30 +121,21 @@ void Set_Head_Conditions_From_Case_Tables(int n);
 int fn_Case_Thrust_Level(double Pk);
 // Starting secant moduli: 0 above the ground surface, 50000 at and below it.
 void Set_Starting_Soil_Moduli();
-// The first moduli of the "Vuggy LS" layers that hold nodes (the starting
-// pass of the buckling trials and the trial lengths, which leaves "MassRock"
-// layers to the pass at zero deflection). Callers test i_Error_Code.
-void Compute_Vuggy_Limestone_Starting_Moduli();
 // Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
-// PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left
-// alone), optionally the distributed load of profile i_Dist_Load_Case in
-// Q_Node and Dist_Load_Node; then nodes to sections and to soil layers.
-// Callers test i_Error_Code.
-void Place_Analysis_Nodes(bool with_dist_loads);
-// Soil movement of the profile at the nodes when it holds more than one point.
-void Interpolate_Soil_Movement_Profile(int profile);
+// PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left to
+// Start_Case_Solution); then nodes to sections and to soil layers. The loads
+// are the analysis's own to place. Callers test i_Error_Code.
+void Place_Analysis_Nodes();
 // The deflections of a solution cleared, the two fictitious nodes above the
 // head and the tip moment too, so that nothing a case or trial reads before
 // its first solve is left from the solution before it.
 void Clear_Deflections();
 // Largest moment, stress and shear of the pile cleared before a solve.
 void Clear_Trial_Maxima();
-// Distributed loads, deflections, tip shear and the largest moment, stress
-// and shear cleared before a trial that starts from the unloaded pile.
-void Clear_Trial_Loads_And_Maxima();
-// The start of the solution of a load case, and of every pushover step and
-// pile-head stiffness case (each is the load case of its head condition),
-// once its nodes, loads, head condition and axial load are set: deflections
+// The start of the solution of a load case, and of every pushover step,
+// pile-head stiffness case, buckling trial and trial pile length (each is
+// the load case of its head condition, thrust and loads), once its nodes,
+// loads, head condition and axial load are set: deflections
 // cleared, the elastic stiffness of the placement in EI_Elastic_Node, the
 // starting moduli with the first moduli of the rock layers, the nodal
 // stiffness at the thrust of rd_Axial_Load, and the moduli of every layer's
@@ -130,15 +143,6 @@ void Clear_Trial_Loads_And_Maxima();
 // thrust (kips in US customary runs, else kN) of the iteration. Callers test
 // i_Error_Code.
 void Start_Case_Solution(int& j, double& Pk);
-// The start of a buckling or pile-length trial from zero deflection:
-// deflections cleared, starting moduli with the first moduli of the
-// "Vuggy LS" layers, then the moduli of the p-y curves at the nodes for that
-// zero deflection. Callers test i_Error_Code.
-void Start_Special_Trial();
-// Thrust level and nodal EI for the axial load rd_Axial_Load: Pk returns the
-// load in kips (USCS) or kN, the result is the thrust level. Callers test
-// i_Error_Code.
-int Update_Special_Trial_EI(double& Pk);
 
 // The deflections of the last solve and the moments, shears and soil
 // reactions they give are all finite numbers.

@@ -141,21 +141,21 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
     const Special_Iteration_Rules rules{false, false, 11};
 
     for (int t = 1; t <= Max_Trial_Lengths; ++t) {
-        Clear_Trial_Loads_And_Maxima();
+        Clear_Trial_Maxima();
         const double Lt = (1.0 - (t - 1) * 0.05) * L0;
         if (rd_Ground_Surface_Depth + 0.05 * L0 > Lt) break;
 
         PileLength = Lt;
         rd_Increment_Length = Lt / NumberPileIncrements;
         int k = 0, countdown = 0;
-        Place_Analysis_Nodes(true);
+        Place_Analysis_Nodes();
         if (i_Error_Code > 0) return;
-        // The case's own soil-movement profile; under one profile for all
-        // cases the shortened pile sees that profile at its node depths. A
-        // profile that an earlier run left in the tables does not belong to
-        // this run.
-        if (b_UseSoilMovement_All) Interpolate_Soil_Movement_Profile(n);
-        else if (b_UseSoilMovement_One) Interpolate_Soil_Movement_Profile(0);
+        // The case's own loads at the nodes of the shorter pile: its
+        // distributed load and soil movement, and the side resistance at this
+        // node spacing.
+        Set_Distributed_Load_Of_Case(n);
+        Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(n));
+        Compute_Side_Resistance_Moment();
 
         Out_A(Message_Stream, "Computing lateral response of pile for load case number ");
         Out_I(Message_Stream, n, 0);
@@ -163,12 +163,11 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         Out_I(Message_Stream, t, 0);
         Out_End(Message_Stream);
 
-        Start_Special_Trial();
-        if (i_Error_Code > 0) return;
-
+        // The length starts as the load case does.
         Set_Head_Conditions_From_Case_Tables(n);
+        int j = 0;
         double Pk = 0.0;
-        const int j = Update_Special_Trial_EI(Pk);
+        Start_Case_Solution(j, Pk);
         if (i_Error_Code > 0) return;
 
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);

@@ -1,7 +1,8 @@
 // The list of axial thrusts for which every section's moment-curvature
-// tables are built: the load cases' axial loads, the pushover thrust and a
-// ramp of buckling loads, in the units of the section tables (kips in US
-// customary runs, kN in SI runs), sorted, without repeats, at most 100 long.
+// tables are built: the load cases' axial loads, the thrust of the pile-head
+// stiffness cases, the pushover thrust and a ramp of buckling loads, in the
+// units of the section tables (kips in US customary runs, kN in SI runs),
+// sorted, without repeats, at most 100 long.
 #include "engine/model/load_tables.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -20,6 +21,10 @@ void Build_Axial_Thrust_List() {
     // The load cases (at most as many as the list holds).
     const int n_cases = i_Number_of_Load_Cases < Max_Thrusts ? i_Number_of_Load_Cases : Max_Thrusts;
     for (int i = 1; i <= n_cases; ++i) MEI_Thrust_List(++k) = Load_Axial_Force(i);
+
+    // The pile-head stiffness cases carry load case 1's thrust, which the
+    // list holds already, and 0 in a run without a load case.
+    if (b_ComputeKmatrix && n_cases < 1 && i_Analysis_Type != i_Analysis_Type_EI_Only) MEI_Thrust_List(++k) = 0.0;
 
     if (b_ComputePushover && k < Max_Thrusts) MEI_Thrust_List(++k) = rd_Pushover_Axial_Thrust;
 
