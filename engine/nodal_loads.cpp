@@ -165,11 +165,16 @@ double fn_Side_Resistance_at_Depth_X(double& z) {
     int n = i_Num_Side_Resistance_Points;
     if (n > 52) n = 52;
     if (n <= 0) return 0.0;
-    if (z < Side_Resistance_Depth(1) || z > Side_Resistance_Depth(n)) return 0.0;
+    // A depth within Depth_Tolerance of a row is at that row (at either end,
+    // and at a step of two rows at one depth), in both unit systems however
+    // the depths round.
+    const double tol = Depth_Tolerance();
+    if (z < Side_Resistance_Depth(1) - tol || z > Side_Resistance_Depth(n) + tol) return 0.0;
     int p = 1;
-    while (p < n && Side_Resistance_Depth(p) < z) ++p;
-    if (Side_Resistance_Depth(p) == z) {
-        while (p < n && Side_Resistance_Depth(p + 1) == z) ++p;  // a shared depth takes the lower row
+    while (p < n && Side_Resistance_Depth(p) < z - tol) ++p;
+    if (std::fabs(Side_Resistance_Depth(p) - z) <= tol) {
+        // a shared depth takes the lower row
+        while (p < n && std::fabs(Side_Resistance_Depth(p + 1) - z) <= tol) ++p;
         return Side_Resistance_Moment(p);
     }
     double d1 = Side_Resistance_Depth(p - 1), d2 = Side_Resistance_Depth(p);

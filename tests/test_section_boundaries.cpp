@@ -253,4 +253,33 @@ TEST_F(SectionBoundaryLookup, ANodeOnAnEndOrAStepOfASoilMovementProfileTakesTheP
     }
 }
 
+TEST_F(SectionBoundaryLookup, ADepthOnAnEndOrAStepOfASideResistanceProfileTakesTheRowsMoment) {
+    using namespace zolva;
+    for (bool si : {false, true}) {
+        iunits = si ? i_SI : i_USCS;
+        const double ft = si ? Foot : 12.0;
+        // From 1.1 ft down, 5 to the step at 3.3 ft, 2 below it to 10.8 ft.
+        const double depth[4] = {1.1 * ft, 3.3 * ft, 3.3 * ft, 10.8 * ft};
+        const double moment[4] = {5.0, 5.0, 2.0, 2.0};
+        i_Num_Side_Resistance_Points = 4;
+        for (int p = 1; p <= 4; ++p) {
+            Side_Resistance_Depth(p) = depth[p - 1];
+            Side_Resistance_Moment(p) = moment[p - 1];
+        }
+        for (const Offset& o : Offsets) {
+            SCOPED_TRACE(std::string(si ? "SI" : "US") + ", " + std::to_string(o.ulps) + " ulps and " +
+                         std::to_string(o.tolerances) + " tolerances");
+            double z = moved(depth[0], o.ulps, o.tolerances);
+            // Above the top end no resistance; on it or below it the top row's.
+            EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), o.side < 0 ? 0.0 : 5.0, 1e-9);
+            // On the step the lower row's; above it the upper row's.
+            z = moved(depth[1], o.ulps, o.tolerances);
+            EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), o.side < 0 ? 5.0 : 2.0, 1e-9);
+            // On the bottom end or above it its row's; below it none.
+            z = moved(depth[3], o.ulps, o.tolerances);
+            EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), o.side > 0 ? 0.0 : 2.0, 1e-9);
+        }
+    }
+}
+
 }  // namespace
