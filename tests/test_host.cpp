@@ -4,6 +4,7 @@
 // temporary folder however the host ends.
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -391,6 +392,27 @@ TEST(Host, FileSizeLimitIsAWriteErrorAndLeavesNothingBehind) {
     EXPECT_NE(log.find("The plot output file cannot be written"), std::string::npos) << log;
     EXPECT_NE(log.find("The analysis ended due to runtime error No. 94."), std::string::npos) << log;
     EXPECT_NE(Read_File("pile.report").find("The analysis ended due to runtime error No. 94."), std::string::npos);
+}
+
+// A report that is a FIFO no program reads is refused at once (runtime error
+// 61), not waited on: the host ends with its error exit, the FIFO stays a
+// FIFO, the error goes to the outputs the run made and the private folder is
+// gone.
+TEST(Host, FifoAsTheReportIsRefusedAtOnceAndLeavesNothingBehind) {
+    Temp_Dir dir;
+    std::filesystem::create_directory("tmp");
+    Write_File("pile.in", Elastic_Pile);
+    ASSERT_EQ(mkfifo("pile.report", 0644), 0);
+    const Host_Child child = Start_Host_Child({"pile.in"}, dir / "tmp");
+    const int status = Wait_For(child);
+    const std::string out = Read_File(child.out_path);
+    ASSERT_TRUE(WIFEXITED(status)) << Describe(status) << "\n" << out;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+    EXPECT_NE(out.find("status 261"), std::string::npos) << out;
+    EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+    EXPECT_TRUE(std::filesystem::is_fifo("pile.report"));
+    EXPECT_NE(Read_File("pile.log").find("runtime error No. 61"), std::string::npos);
+    EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
 }
 
 // Stopped by a signal in the middle of a run, the host removes its private
