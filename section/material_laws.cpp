@@ -13,7 +13,6 @@ namespace zolva {
 
 namespace {
 
-constexpr double Crushing_Strain = 0.0038;
 constexpr double Crushed_Stress = 0.001;
 
 bool SI_Section() { return i_Units_Section == i_SI; }
@@ -49,12 +48,12 @@ bool Standard_Concrete(Slice_Array& stress) {
         const double e = Slice_Strain(i);
         if (e <= 0.0) {
             stress(i) = Concrete_Tension_Stress(e, cracked);
-        } else if (e <= Crushing_Strain) {
+        } else if (e <= Concrete_Crushing_Strain) {
             const double x = e0 != 0.0 ? e / e0 : 0.0;
             if (x < 1.0)
                 stress(i) = fc * (2.0 * x - x * x);
             else
-                stress(i) = fc - (e - e0) / (Crushing_Strain - e0) * 0.15 * fc;
+                stress(i) = fc - (e - e0) / (Concrete_Crushing_Strain - e0) * 0.15 * fc;
         } else {
             stress(i) = Crushed_Stress;
         }
@@ -228,7 +227,7 @@ void Compute_Core_Concrete_Slice_Stress() {
                     Slice_Core_Conc_Stress(i) = s;
                 }
             }
-        } else if (e <= Crushing_Strain) {
+        } else if (e <= Concrete_Crushing_Strain) {
             const double x = e0 != 0.0 ? e / e0 : 0.0;
             Slice_Core_Conc_Stress(i) = fc * (2.0 * x - x * x);
         } else {
