@@ -416,11 +416,12 @@ bool Check_Echo_Counts() {
 // ---- Cross-checks --------------------------------------------------------------------------
 
 // One line of a cross-check's text: lead, the depth x in Fw.d (ESw.d when
-// scientific), tail.
+// scientific; w of 0: F0.d, ES12.4E3 where that cannot hold x), tail.
 void write_depth_line(Output_Stream& s, std::string_view lead, double x, bool scientific, int w,
                       std::string_view tail) {
     Out_A(s, lead);
     if (scientific) Out_ES(s, x, w, 4);
+    else if (w == 0) Out_F0_Or_ES(s, x, 4);
     else Out_F(s, x, w, 4);
     if (!tail.empty()) Out_A(s, tail);
     Out_End(s);
