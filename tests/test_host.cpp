@@ -531,6 +531,47 @@ TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
     }
 }
 
+// On this system only '/' separates folders and a path has no drive: a name
+// holding a backslash or beginning like a drive ("c:") is shown whole, in the
+// report header (wide and narrow) and in the run-message file, under the
+// folder it is in.
+TEST(Host, BackslashOrColonInANameIsPartOfTheName) {
+    for (const std::string stem : {"a\\b", "c:a\\b", "c:\\"}) {
+        for (const bool narrow : {false, true}) {
+            SCOPED_TRACE(stem + (narrow ? ", narrow" : ", wide"));
+            Temp_Dir dir;
+            std::string input = Elastic_Pile;
+            if (narrow) {
+                const std::size_t at = input.find("END OPTIONS");
+                ASSERT_NE(at, std::string::npos);
+                input.insert(at, "PrintNarrowReport YES\n");
+            }
+            Write_File(stem + ".in", input);
+            ASSERT_EQ(Run_Host("'" + stem + ".in'").exit_code, 0);
+            const std::string folder = std::filesystem::current_path().string() + "/";
+            const std::string report = Read_File(stem + ".report"), log = Read_File(stem + ".log");
+            const std::string path_label = narrow ? "Path to file locations on this computer:" : "Path to file locations:";
+            const std::string input_label = narrow ? "Name of the input data file:" : "Name of input data file:      ";
+            // The narrow form's lines are 80 columns, blank-padded.
+            auto shown = [&](const std::string& label) {
+                std::string line = line_after(report, label);
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                return line;
+            };
+            EXPECT_EQ(shown(path_label), folder) << report;
+            if (narrow) {
+                EXPECT_EQ(shown(input_label), stem + ".in") << report;
+                EXPECT_EQ(shown("Name of the runtime message file:"), stem + ".log") << report;
+            } else {
+                EXPECT_NE(report.find(input_label + stem + ".in\n"), std::string::npos) << report;
+                EXPECT_NE(report.find("Name of runtime message file: " + stem + ".log\n"), std::string::npos) << report;
+            }
+            EXPECT_NE(log.find(path_label + "       " + folder + "\n"), std::string::npos) << log;
+            EXPECT_NE(log.find(stem + ".report\n"), std::string::npos) << log;
+        }
+    }
+}
+
 // The report's line of the input's folder is never blank: an input linked by
 // its own name (a name too long to stand beside ".../" in the 256-character
 // name field) shows ".../", as the run-message file shows for its folder,
