@@ -354,6 +354,19 @@ std::string Capture_Report(F f) {
     return text;
 }
 
+// The table and the governing-case report written to a report that takes
+// finite numbers only, with the warnings and any value that is not finite
+// forgotten first.
+std::string Guarded_Table_And_Governing_Case() {
+    Clear_Warnings();
+    Clear_Non_Finite_Output();
+    return Capture_Report([] {
+        Report_Stream.finite_only = true;
+        Write_LRFD_Performance_Table();
+        Write_LRFD_Governing_Case();
+    });
+}
+
 void Set_Section(int s, int type, int first, int last) {
     Pile_Section(s).i_Section_Type = type;
     Pile_Section(s).i_Elastic_Shape = type == Type_Elastic_Plastic || type == Type_Elastic ? 3 : 0;
@@ -585,13 +598,7 @@ TEST(LRFDPerformance, DevelopedValuePastAZeroCapacityFails) {
         b_Case_Converged(2) = solved2;
         if (!solved2)
             for (int s = 1; s <= 3; ++s) Max_Shear_Section_Case(s, 2) = Max_Moment_Section_Case(s, 2) = 0.0;
-        Clear_Warnings();
-        Clear_Non_Finite_Output();
-        const std::string report = Capture_Report([] {
-            Report_Stream.finite_only = true;
-            Write_LRFD_Performance_Table();
-            Write_LRFD_Governing_Case();
-        });
+        const std::string report = Guarded_Table_And_Governing_Case();
         EXPECT_EQ(Non_Finite_Output.stream, nullptr) << report;
         EXPECT_TRUE(std::isinf(LRFD_Shear_Fraction(2, 1)));
         // Shear FAIL of section 2 in each solved combination; moment FAILs of combination 2.
@@ -625,13 +632,7 @@ TEST(LRFDPerformance, NothingDevelopedOfAZeroCapacityFailsWithAnUndefinedFractio
     Max_Moment_Section_Case(1, 2) = 1.0e6;               // every moment passes
     Max_Moment_Section_Case(2, 2) = 1.0e6;
     Max_Shear_Section_Case(2, 1) = 0.0;  // no shear in section 2 under combination 1
-    Clear_Warnings();
-    Clear_Non_Finite_Output();
-    const std::string report = Capture_Report([] {
-        Report_Stream.finite_only = true;
-        Write_LRFD_Performance_Table();
-        Write_LRFD_Governing_Case();
-    });
+    const std::string report = Guarded_Table_And_Governing_Case();
     EXPECT_EQ(Non_Finite_Output.stream, nullptr) << report;
     EXPECT_EQ(Count_Of(report, "  Undefined "), 1) << report;
     // Section 2's shear in both combinations: 0/0, then 2000 lbs past 0.
@@ -643,12 +644,7 @@ TEST(LRFDPerformance, NothingDevelopedOfAZeroCapacityFailsWithAnUndefinedFractio
     EXPECT_EQ(i_LRFD_Gov_Shear_Case, 2);
     EXPECT_EQ(i_LRFD_Gov_Shear_Section, 2);
     Max_Shear_Section_Case(2, 2) = 0.0;
-    Clear_Warnings();
-    const std::string alone = Capture_Report([] {
-        Report_Stream.finite_only = true;
-        Write_LRFD_Performance_Table();
-        Write_LRFD_Governing_Case();
-    });
+    const std::string alone = Guarded_Table_And_Governing_Case();
     EXPECT_EQ(Non_Finite_Output.stream, nullptr) << alone;
     EXPECT_EQ(Count_Of(alone, "  Undefined "), 2) << alone;
     EXPECT_EQ(Count_Of(alone, "   FAIL   "), 2) << alone;
