@@ -460,6 +460,16 @@ int Format_A(char* buf, std::string_view text, int w) {
     return w;
 }
 
+int Format_F0_Or_ES(char* buf, double v, int d, char mark) {
+    const int n = Format_F(buf, v, 0, d, mark);
+    if (n == 0 || buf[0] != '*') return n;
+    const int m = Format_ES(buf, v, 12, 4, mark, 3);
+    int lead = 0;
+    while (lead < m && buf[lead] == ' ') ++lead;
+    std::memmove(buf, buf + lead, std::size_t(m - lead + 1));
+    return m - lead;
+}
+
 // ------------------------------------------------------------------ streams
 
 void Out_Attach(Output_Stream& s, std::FILE* f, char mark) {
@@ -546,6 +556,10 @@ void Out_Real_Field(Output_Stream& s, int w, Formatter format) {
 
 void Out_F(Output_Stream& s, double v, int w, int d) {
     Out_Real_Field(s, w, [&](char* buf, int ww) { return Format_F(buf, v, ww, d, s.mark); });
+}
+
+void Out_F0_Or_ES(Output_Stream& s, double v, int d) {
+    Out_Real_Field(s, 0, [&](char* buf, int) { return Format_F0_Or_ES(buf, v, d, s.mark); });
 }
 
 void Out_E(Output_Stream& s, double v, int w, int d, int e) {

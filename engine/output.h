@@ -95,10 +95,16 @@ int Format_F(char* buf, double v, int w, int d, char mark = '.');        // Fw.d
 int Format_E(char* buf, double v, int w, int d, char mark = '.', int e = 0);   // Ew.d, Ew.dEe
 int Format_ES(char* buf, double v, int w, int d, char mark = '.', int e = 0);  // ESw.d, ESw.dEe
 int Format_A(char* buf, std::string_view text, int w);                   // Aw (w == 0: A)
+// A value in a field of its own width that is never asterisks: F0.d, or,
+// where F0.d cannot hold it (a text of more than 64 characters, a magnitude
+// near 1e62 or more), ES12.4E3 without its leading blanks. Entered values are
+// written so (a unit weight of 1e300 shows as 1.0000E+300).
+int Format_F0_Or_ES(char* buf, double v, int d, char mark = '.');
 
 // Writes on the open line of a stream.
 void Out_I(Output_Stream& s, long long v, int w, int m = -1);
 void Out_F(Output_Stream& s, double v, int w, int d);
+void Out_F0_Or_ES(Output_Stream& s, double v, int d);  // F0.d, ES12.4E3 where F0.d cannot hold v
 void Out_E(Output_Stream& s, double v, int w, int d, int e = 0);
 void Out_ES(Output_Stream& s, double v, int w, int d, int e = 0);
 void Out_A(Output_Stream& s, std::string_view text, int w = 0);

@@ -21,6 +21,7 @@
 #include "engine/model/soil_tables.h"
 #include "engine/model/unit_labels.h"
 #include "engine/run_control.h"
+#include "engine/subsystems.h"
 #include "report/report.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"
@@ -195,6 +196,7 @@ void reset_pile_and_results() {
          Ysoil_Node, Soil_Reaction_Node, b_Plastic_Node, i_Section_of_Node);
     zero(i_First_Node_of_Section, i_Last_Node_of_Section);
     Pile_Solver = Pile_Solver_Record{};
+    Clear_Solver_Work();  // the head solution a small-pivot report shows
     rd_Moment_at_Node = rd_Shear_at_Node = rd_Slope_at_Node = rd_Stress_at_Node = 0.0;
     rd_Slope_Top = rd_Max_Stress = rd_Max_Moment = rd_Max_Shear = 0.0;
     i_Cur_Load_Case = i_Dist_Load_Case = 0;

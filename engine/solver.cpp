@@ -20,7 +20,8 @@ namespace {
 FArray<double, 0, 507> Rec_A, Rec_B, Rec_G;
 
 // Head system and its solution vector (the solution of the previous solve
-// stays in Head_x until the next one succeeds).
+// of this run stays in Head_x until the next one succeeds; a run starts from
+// zeros, so a small-pivot report never shows an earlier run's solution).
 Gauss_Matrix Head_A;
 Gauss_Vector Head_b, Head_x;
 
@@ -169,6 +170,15 @@ int head_unstable_node(double h, double ph2, double C2) {
 }
 
 }  // namespace
+
+void Clear_Solver_Work() {
+    Rec_A.fill(0.0);
+    Rec_B.fill(0.0);
+    Rec_G.fill(0.0);
+    Head_A.fill(0.0);
+    Head_b.fill(0.0);
+    Head_x.fill(0.0);
+}
 
 void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
     if (n < 1 || n > 5) return;

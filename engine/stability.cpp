@@ -56,7 +56,7 @@ void write_found(Output_Stream& s) {
     Out_A(s, "          meets a pivot of zero or less at node ");
     Out_I(s, node, 0);
     Out_A(s, ", ");
-    Out_F(s, X_Node(node), 0, 3);
+    Out_F0_Or_ES(s, X_Node(node), 3);
     Out_A(s, " ");
     Out_A(s, Unit_Label_Length.trimmed());
     Out_A(s, " below the pile head.");

@@ -54,6 +54,9 @@ void Solve_Pile_Difference_Equations(int& k);
 // Gaussian elimination without pivoting of A x = b (n = 4 or 5); a pivot
 // below 1e-50 raises runtime error 11.
 void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n);
+// Sets the solver's work storage (recursion coefficients, head system and
+// its solution) to the zeros it holds at load time; called as a run starts.
+void Clear_Solver_Work();
 
 // Pile properties.
 void Compute_Line_Coefficients(double& x1, double& x2, double& y1, double& y2, double& slope, double& intercept);

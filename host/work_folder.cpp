@@ -138,13 +138,33 @@ void record_link(const std::string& path) {
 }
 
 bool write_names_list(const Run_File (&files)[4]) {
-    std::FILE* f = std::fopen((fs::path(record.path) / "NAMES.DAT").c_str(), "w");
-    if (!f) {
-        std::perror("zolva: cannot write NAMES.DAT");
+    std::string text;
+    for (const Run_File& file : files) text += file.line + '\n';
+    // Every byte is written and the file closed without an error, or the
+    // engine is not called: a list cut short (a file-size limit, a full
+    // disk) would hand it a name cut short, which can name a file of the
+    // user's that it then empties as an output.
+    const char* why = nullptr;
+    const int fd = openat(record.fd, "NAMES.DAT", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) why = std::strerror(errno);
+    for (std::size_t done = 0; !why && done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n > 0) {
+            done += std::size_t(n);
+        } else if (n < 0 && errno != EINTR) {
+            why = std::strerror(errno);
+        } else if (n == 0) {
+            why = "nothing more could be written";
+        }
+    }
+    if (fd >= 0 && close(fd) != 0 && !why) why = std::strerror(errno);
+    if (why) {
+        std::fprintf(stderr,
+                     "zolva: cannot write the engine's file-name list NAMES.DAT in the working folder %s: %s.\n"
+                     "  The analysis was not run and no file of yours was changed.\n",
+                     printable(record.path).c_str(), why);
         return false;
     }
-    for (const Run_File& file : files) std::fprintf(f, "%s\n", file.line.c_str());
-    std::fclose(f);
     return true;
 }
 

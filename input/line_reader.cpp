@@ -276,7 +276,7 @@ void Message_Add_Int(Input_Message_Line& m, long long v) {
 
 void Message_Add_Real(Input_Message_Line& m, double v, int d) {
     char buf[96];
-    const int n = Format_F(buf, v, 0, d, Report_Stream.mark);
+    const int n = Format_F0_Or_ES(buf, v, d, Report_Stream.mark);
     Message_Add(m, std::string_view(buf, std::size_t(n)));
 }
 

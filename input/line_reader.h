@@ -76,7 +76,7 @@ struct Input_Message_Line {
 };
 void Message_Add(Input_Message_Line& m, std::string_view text);
 void Message_Add_Int(Input_Message_Line& m, long long v);        // I0
-void Message_Add_Real(Input_Message_Line& m, double v, int d);   // F0.d
+void Message_Add_Real(Input_Message_Line& m, double v, int d);   // F0.d (ES12.4E3 where F0.d cannot hold v)
 inline std::string_view Message_View(const Input_Message_Line& m) { return std::string_view(m.text, std::size_t(m.length)); }
 
 // Writes "**** Input Data Error No. n ****", a blank line, the problem line(s),

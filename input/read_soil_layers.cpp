@@ -123,17 +123,6 @@ void stop_layer_depths(int L, double top, double bottom) {
                               "Solution: Enter the layers from the top down, each with its bottom deeper than its top.");
 }
 
-// An entered angle in a message: F0.d, or ES12.4E3 without its leading blanks
-// when F0.d cannot hold it (an angle such as 1e308 would print as asterisks).
-void Message_Add_Angle(Input_Message_Line& m, double phi, int d) {
-    char buf[96];
-    int n = Format_F(buf, phi, 0, d, Report_Stream.mark);
-    if (n > 0 && buf[0] == '*') n = Format_ES(buf, phi, 12, 4, Report_Stream.mark, 3);
-    std::string_view text(buf, std::size_t(n));
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    Message_Add(m, text);
-}
-
 // The friction angle entered at the top or bottom of a Reese sand, API sand
 // or cemented silt layer must leave the wedge and earth-pressure factors of
 // its curves finite: below 90 degrees (tan of 45 + phi/2 grows without bound
@@ -163,7 +152,7 @@ bool friction_angle_usable(int model, int L, bool top) {
     Message_Add(m, " (");
     Message_Add(m, criteria);
     Message_Add(m, ") is ");
-    Message_Add_Angle(m, phi, d);
+    Message_Add_Real(m, phi, d);
     Message_Add(m, " degrees.");
     Input_Message_Line why;
     if (below_zero) {

@@ -41,22 +41,18 @@ Calendar_Time Read_Calendar_Time() {
     return t;
 }
 
-// A path split into drive ("C:" or empty), directory (with its leading and
-// trailing separators), name and extension (with its dot). The pieces view
-// the caller's text.
+// A path split into directory (with its leading and trailing separators),
+// name and extension (with its dot). The pieces view the caller's text. On
+// this system only '/' separates folders and a path has no drive: a
+// backslash or a colon is a character of the name ("a\b.in" is one name).
 struct Path_Parts {
-    std::string_view drive, directory, name, extension;
+    std::string_view directory, name, extension;
 };
 
 Path_Parts Split_Path(std::string_view path) {
     while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
     Path_Parts p;
-    if (path.size() >= 2 && path[1] == ':' &&
-        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
-        p.drive = path.substr(0, 2);
-        path.remove_prefix(2);
-    }
-    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t slash = path.find_last_of('/');
     std::string_view file = path;
     if (slash != std::string_view::npos) {
         p.directory = path.substr(0, slash + 1);
@@ -92,7 +88,6 @@ void write_message_file_list(std::string_view path_label, const Path_Parts& mess
                              const FString<256>* const (&files)[4], const std::string_view (&labels)[4]) {
     Output_Stream& m = Message_Stream;
     Out_A(m, path_label);
-    Out_A(m, message.drive);
     Out_A(m, message.directory);
     Out_End(m);
     for (int k = 0; k < 4; ++k) {
@@ -416,11 +411,12 @@ bool Check_Echo_Counts() {
 // ---- Cross-checks --------------------------------------------------------------------------
 
 // One line of a cross-check's text: lead, the depth x in Fw.d (ESw.d when
-// scientific), tail.
+// scientific; w of 0: F0.d, ES12.4E3 where that cannot hold x), tail.
 void write_depth_line(Output_Stream& s, std::string_view lead, double x, bool scientific, int w,
                       std::string_view tail) {
     Out_A(s, lead);
     if (scientific) Out_ES(s, x, w, 4);
+    else if (w == 0) Out_F0_Or_ES(s, x, 4);
     else Out_F(s, x, w, 4);
     if (!tail.empty()) Out_A(s, tail);
     Out_End(s);

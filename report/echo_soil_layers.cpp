@@ -211,12 +211,12 @@ void Piedmont_Lines(int L) {
     }
 }
 
-// "text" and v in F15.4 (or F0.4), left-justified, one blank and the two
-// characters of the large length label.
+// "text" and v in F15.4 (or F0.4, ES12.4E3 where that cannot hold it),
+// left-justified, one blank and the two characters of the large length label.
 void Curve_Title(std::string_view text, int L, double depth, bool wide) {
     Output_Stream& r = Report_Stream;
     char buf[80];
-    const int n = Format_F(buf, depth, wide ? 15 : 0, 4, r.mark);
+    const int n = wide ? Format_F(buf, depth, 15, 4, r.mark) : Format_F0_Or_ES(buf, depth, 4, r.mark);
     std::string_view v(buf, std::size_t(n));
     while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
     Out_A(r, text);
@@ -494,7 +494,7 @@ void Extreme_Line(bool minimum, int layer, double v) {
     Out_A(r, minimum ? "The minimum input value, in layer " : "The maximum input value, in layer ");
     Out_I(r, layer, 3);
     Out_A(r, ", for effective unit weight = ");
-    Out_F(r, v, 0, 2);
+    Out_F0_Or_ES(r, v, 2);
     Out_A(r, iunits == 1 ? " pcf" : " kN/m3");
     Out_End(r);
     Out_End(r);

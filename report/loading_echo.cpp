@@ -216,11 +216,11 @@ void Echo_PY_Output_Depths() {
                 Out_A(*s, "Input Point ");
                 Out_I(*s, k, 0);
                 Out_A(*s, " at ");
-                Out_F(*s, d, 0, 2);
+                Out_F0_Or_ES(*s, d, 2);
                 Out_X(*s, 1);
                 Out_A(*s, unit);
                 Out_A(*s, " was not printed because it is below the pile tip, at ");
-                Out_F(*s, tip, 0, 2);
+                Out_F0_Or_ES(*s, tip, 2);
                 Out_X(*s, 1);
                 Out_A(*s, unit);
                 Out_End(*s);

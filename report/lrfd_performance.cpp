@@ -48,6 +48,7 @@ constexpr std::string_view LRFD_Heading_Text[15][6] = {
 constexpr std::string_view Not_Applicable = "    N/A   ";
 constexpr std::string_view Infinite_Capacity = " Infinite ";
 constexpr std::string_view No_Solution = "  No Sol. ";
+constexpr std::string_view Undefined_Fraction = " Undefined";
 
 bool Is_Column(int code) { return code >= 1 && code <= 15; }
 bool Is_Fixed_Text(int code) { return code == 1 || code == 2 || code == 11; }
@@ -70,6 +71,19 @@ bool Has_Solution(int c) { return b_Case_Converged(c); }
 // infinite, which fails like any fraction of 1 or more.
 bool Past_Zero_Capacity(double capacity, double developed, double fraction) {
     return capacity == 0.0 && std::isfinite(developed) && developed != 0.0 && std::isinf(fraction);
+}
+
+// Nothing developed against a factored capacity of zero (a section without a
+// shear capacity under an axial load alone): the fraction 0/0 is not defined.
+// Only a fraction below 1 passes, so this fails too; the section has no
+// capacity left.
+bool Nothing_Of_Zero_Capacity(double capacity, double developed, double fraction) {
+    return capacity == 0.0 && developed == 0.0 && std::isnan(fraction);
+}
+
+// A verdict judged on a capacity of zero, whatever was developed: a FAIL.
+bool Of_Zero_Capacity(double capacity, double developed, double fraction) {
+    return Past_Zero_Capacity(capacity, developed, fraction) || Nothing_Of_Zero_Capacity(capacity, developed, fraction);
 }
 
 // The fraction of a capacity developed in a combination. A combination
@@ -238,25 +252,29 @@ void Compute_Shear_Performance(int c, int s) {
 
 // Combination and section of the largest fraction among the combinations
 // with a solution: ties keep the earlier combination, then the lower section.
-// 0 and 0 when no combination has a solution.
+// 0 and 0 when no combination has a solution. A fraction that is not defined
+// (nothing developed of a capacity of zero) ranks as a fraction of 1: it
+// fails, so it stands above every fraction that passes.
 void Find_Governing(const FArray2<double, 1, 20, 1, 100>& fraction, int combs, int sections, int& gc, int& gs) {
     gc = 0;
     gs = 0;
     double best = 0.0;
     for (int c = 1; c <= combs; ++c) {
         if (!Has_Solution(c)) continue;
-        for (int s = 1; s <= sections; ++s)
-            if (gc == 0 || fraction(s, c) > best) {
-                best = fraction(s, c);
+        for (int s = 1; s <= sections; ++s) {
+            const double f = std::isnan(fraction(s, c)) ? 1.0 : fraction(s, c);
+            if (gc == 0 || f > best) {
+                best = f;
                 gc = c;
                 gs = s;
             }
+        }
     }
 }
 
 // The verdict of a fraction of a factored capacity. A combination without a
-// solution is judged neither way, and says so. A developed value past a
-// capacity of zero fails. Any other capacity, developed value or fraction
+// solution is judged neither way, and says so. A capacity of zero fails,
+// whatever was developed. Any other capacity, developed value or fraction
 // that is not a finite number (an infinite capacity makes any developed value
 // a fraction of 0) is judged neither way: the cell is noted as a value that
 // is not finite, which ends the run, and no warning or failure is counted
@@ -266,11 +284,11 @@ void Write_Verdict(int c, double capacity, double developed, double fraction, bo
         Write_Centered_Text10(No_Solution, LRFD_Cell_Width);
     } else if (elastic) {
         Write_Centered_Text10(Not_Applicable, LRFD_Cell_Width);
-    } else if (!Past_Zero_Capacity(capacity, developed, fraction) &&
+    } else if (!Of_Zero_Capacity(capacity, developed, fraction) &&
                (!std::isfinite(capacity) || !std::isfinite(developed) || !std::isfinite(fraction))) {
         Note_Not_Finite_Value();
         Write_Centered_Text10(Not_Applicable, LRFD_Cell_Width);
-    } else if (Passes(fraction)) {
+    } else if (!Of_Zero_Capacity(capacity, developed, fraction) && Passes(fraction)) {
         Write_Centered_Text10("   Pass   ", LRFD_Cell_Width);
     } else {
         Write_Centered_Text10("   FAIL   ", LRFD_Cell_Width);
@@ -280,9 +298,12 @@ void Write_Verdict(int c, double capacity, double developed, double fraction, bo
 }
 
 // A fraction cell: the infinite fraction of a developed value past a capacity
-// of zero reads " Infinite ", like the capacity of an elastic section.
+// of zero reads " Infinite ", like the capacity of an elastic section; the
+// fraction of nothing developed of a capacity of zero " Undefined".
 void Write_Fraction_Cell(double capacity, double developed, double fraction) {
     if (Past_Zero_Capacity(capacity, developed, fraction)) Write_Centered_Text10(Infinite_Capacity, LRFD_Cell_Width);
+    else if (Nothing_Of_Zero_Capacity(capacity, developed, fraction))
+        Write_Centered_Text10(Undefined_Fraction, LRFD_Cell_Width);
     else Write_Real_Auto(fraction, LRFD_Cell_Width);
 }
 
@@ -362,14 +383,14 @@ void Write_Value_Line(std::string_view label, double v, int w, int d, std::strin
 }
 
 // A fraction of a capacity: F10.4, or "Infinite" for a developed value past a
-// capacity of zero.
+// capacity of zero, "Undefined" for nothing developed of a capacity of zero.
 void Write_Fraction_Line(std::string_view label, double capacity, double developed, double fraction) {
-    if (!Past_Zero_Capacity(capacity, developed, fraction)) {
+    if (!Of_Zero_Capacity(capacity, developed, fraction)) {
         Write_Value_Line(label, fraction, 10, 4, "");
         return;
     }
     Out_A(Report_Stream, label);
-    Out_A(Report_Stream, "Infinite");
+    Out_A(Report_Stream, Past_Zero_Capacity(capacity, developed, fraction) ? "Infinite" : "Undefined");
     Out_End(Report_Stream);
 }
 

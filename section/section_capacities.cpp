@@ -274,7 +274,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
         Out_Line(R, "An error occurred in the computation of stresses due to prestressing.");
         Out_Line(R, what);
         Out_A(R, "The computed value is ");
-        Out_F(R, value, 0, 5);
+        Out_F0_Or_ES(R, value, 5);
         Out_End(R);
     };
     if (ac <= 0.0) {

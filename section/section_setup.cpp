@@ -742,7 +742,7 @@ void Write_Rebar_Positions() {
     Out_End(R);
     if (rd_Aggregate_Size_Cur != 0.0) {
         Out_A(R, "Ratio of bar spacing to maximum aggregate size = ");
-        Out_F(R, s / rd_Aggregate_Size_Cur, 0, 2);
+        Out_F0_Or_ES(R, s / rd_Aggregate_Size_Cur, 2);
         Out_End(R);
         Out_End(R);
     }

@@ -478,7 +478,7 @@ void Compute_F1(int& L) {
                 Out_A(Message_Stream, "Xpnt falls below the pile tip for point ");
                 Out_I(Message_Stream, i, 0);
                 Out_A(Message_Stream, " at ");
-                Out_F(Message_Stream, x, 0, 4);
+                Out_F0_Or_ES(Message_Stream, x, 4);
                 Out_A(Message_Stream, Unit_Label_Length.view());
                 Out_End(Message_Stream);
             }

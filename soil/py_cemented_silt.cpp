@@ -114,11 +114,11 @@ void Stop_No_Cohesion(int layer, const Cem_Silt_Point& q) {
         Out_A(*s, "          Layer = ");
         Out_I(*s, layer, 0);
         Out_A(*s, ", Depth = ");
-        Out_F(*s, q.D, 0, 3);
+        Out_F0_Or_ES(*s, q.D, 3);
         Out_A(*s, " ");
         Out_A(*s, Unit_Label_Length.view());
         Out_A(*s, ", c = ");
-        Out_F(*s, q.c, 0, 4);
+        Out_F0_Or_ES(*s, q.c, 4);
         Out_A(*s, " ");
         Out_A(*s, Unit_Label_Stress.view());
         Out_End(*s);
@@ -164,7 +164,7 @@ void Stop_Slope_Too_Steep(int layer) {
         Out_Line(*s, "**** Runtime Error No. 58 ****");
         Out_End(*s);
         Out_A(*s, "Problem:  The effective slope angle (ground slope minus pile batter) is ");
-        Out_F(*s, EffectiveSlope * Degrees_Per_Radian, 0, 3);
+        Out_F0_Or_ES(*s, EffectiveSlope * Degrees_Per_Radian, 3);
         Out_A(*s, " degrees.");
         Out_End(*s);
         Out_A(*s, "          The cemented silt criteria of soil layer ");

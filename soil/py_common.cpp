@@ -64,7 +64,7 @@ void Write_Rock_Error_Head(Output_Stream& s, std::string_view rock, int layer, d
     Out_A(s, " in soil layer ");
     Out_I(s, layer, 0);
     Out_A(s, " cannot be computed at depth ");
-    Out_F(s, PY_Report_Length(D), 0, 3);
+    Out_F0_Or_ES(s, PY_Report_Length(D), 3);
     Out_A(s, " ");
     Out_A(s, Unit_Label_Length_Large.trimmed());
     Out_A(s, ".");
@@ -75,7 +75,7 @@ void PY_Stop_Rock_No_Strength(std::string_view rock, int layer, double D, double
     for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
         Write_Rock_Error_Head(*s, rock, layer, D);
         Out_A(*s, "          The uniaxial compressive strength there is ");
-        Out_F(*s, qu, 0, 3);
+        Out_F0_Or_ES(*s, qu, 3);
         Out_A(*s, (iunits == i_SI) ? " kPa" : " psi");
         Out_A(*s, "; it must be greater than zero.");
         Out_End(*s);
@@ -91,11 +91,11 @@ void Write_Slope_Above_Phi(Output_Stream& s, int layer, double phi_deg) {
     Out_A(s, "In this case, for layer ");
     Out_I(s, layer, 0);
     Out_A(s, " the ground slope angle is ");
-    Out_F(s, slope, 0, 2);
+    Out_F0_Or_ES(s, slope, 2);
     Out_A(s, " degrees ");
     Out_End(s);
     Out_A(s, "and is greater than the friction angle of ");
-    Out_F(s, phi_deg, 0, 2);
+    Out_F0_Or_ES(s, phi_deg, 2);
     Out_A(s, " degrees. ");
     Out_End(s);
     Out_End(s);
@@ -114,7 +114,7 @@ void PY_Stop_Unusable_Friction_Angle(std::string_view criteria, int layer, doubl
         Out_End(*s);
         Out_End(*s);
         Out_A(*s, "Problem:  The friction angle at this depth is ");
-        Out_F(*s, phi_deg, 0, 2);
+        Out_F0_Or_ES(*s, phi_deg, 2);
         Out_A(*s, " degrees. The wedge and");
         Out_End(*s);
         Out_Line(*s, "          earth-pressure factors of the curve need an angle above 0 and below");

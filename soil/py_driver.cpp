@@ -166,14 +166,14 @@ void Report_Depth_Above_Ground(int i, double d) {
         Out_I(*s, i, 0);
         Out_End(*s);
         Out_A(*s, "The specified depth for the generated p-y curve is ");
-        Out_F(*s, d, 0, 3);
+        Out_F0_Or_ES(*s, d, 3);
         Out_A(*s, " ");
         Out_A(*s, u);
         Out_End(*s);
         Out_Line(*s, "This depth is above the ground surface for this soil profile.");
         Out_End(*s);
         Out_A(*s, "The elevation of the ground surface is ");
-        Out_F(*s, rd_Ground_Surface_Depth, 0, 3);
+        Out_F0_Or_ES(*s, rd_Ground_Surface_Depth, 3);
         Out_A(*s, " ");
         Out_A(*s, u);
         Out_A(*s, " below the top of the pile.");

@@ -93,7 +93,7 @@ void To_Report_Then_Messages(F write) {
 
 void Depth_Line(Output_Stream& s, std::string_view label, double v) {
     Out_A(s, label);
-    Out_F(s, v, 0, 3);
+    Out_F0_Or_ES(s, v, 3);
     Out_A(s, " ");
     Out_A(s, Length_Unit_Word());
     Out_End(s);

@@ -38,7 +38,7 @@ void PY_Stop_Zero_Width(double x) {
         Out_Line(*s, "**** Runtime Error No. 54 ****");
         Out_End(*s);
         Out_A(*s, "Problem:  The pile width is zero or negative at depth ");
-        Out_F(*s, PY_Report_Length(x), 0, 3);
+        Out_F0_Or_ES(*s, PY_Report_Length(x), 3);
         Out_A(*s, " ");
         Out_A(*s, Unit_Label_Length_Large.trimmed());
         Out_A(*s, " where a p-y curve for sand is computed.");
@@ -109,11 +109,11 @@ void Stop_Slope_Steeper_Than_Phi(int layer, double phi_deg) {
             Out_A(*s, "In this case, the ground slope angle for layer ");
             Out_I(*s, layer, 0);
             Out_A(*s, " is ");
-            Out_F(*s, slope, 0, 2);
+            Out_F0_Or_ES(*s, slope, 2);
             Out_A(*s, " degrees ");
             Out_End(*s);
             Out_A(*s, "and is greater than the sand's friction angle of ");
-            Out_F(*s, phi_deg, 0, 2);
+            Out_F0_Or_ES(*s, phi_deg, 2);
             Out_A(*s, " degrees. ");
             Out_End(*s);
             Out_End(*s);
@@ -132,7 +132,7 @@ void Stop_Modulus_Not_A_Number(int layer, int i, bool small, double phi_deg) {
     Out_A(s, "node number ");
     Out_I(s, i, 0);
     Out_A(s, small ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ");
-    Out_F(s, PY_Report_Length(Depth_Node(i)), 0, 3);
+    Out_F0_Or_ES(s, PY_Report_Length(Depth_Node(i)), 3);
     Out_X(s, 1);
     Out_A(s, Unit_Label_Length_Large.trimmed());
     Out_End(s);

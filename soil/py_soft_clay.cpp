@@ -91,7 +91,7 @@ void Stop_Slope_Too_Steep(bool with_j) {
         Out_Line(*s, "**** Input Data Error No. 73 ****");
         Out_End(*s);
         Out_A(*s, "Problem:  The effective slope angle (ground slope minus pile batter) is ");
-        Out_F(*s, EffectiveSlope * Degrees_Per_Radian, 0, 3);
+        Out_F0_Or_ES(*s, EffectiveSlope * Degrees_Per_Radian, 3);
         Out_A(*s, " degrees.");
         Out_End(*s);
         Out_A(*s, "          The ");

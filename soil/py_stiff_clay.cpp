@@ -121,7 +121,7 @@ void Stop_Slope_Too_Steep(Stiff_Model model) {
         Out_Line(*s, "**** Input Data Error No. 73 ****");
         Out_End(*s);
         Out_A(*s, "Problem:  The effective slope angle (ground slope minus pile batter) is ");
-        Out_F(*s, EffectiveSlope * Degrees_Per_Radian, 0, 3);
+        Out_F0_Or_ES(*s, EffectiveSlope * Degrees_Per_Radian, 3);
         Out_A(*s, " degrees.");
         Out_End(*s);
         Out_A(*s, "          The ");
@@ -175,7 +175,7 @@ void Stop_Cycles_Too_Few(int layer) {
         Out_A(*s, "Problem:  Soil layer ");
         Out_I(*s, layer, 0);
         Out_A(*s, " is a stiff clay without free water with k and the number of cycles of loading = ");
-        Out_F(*s, rd_Number_of_Cycles, 0, 4);
+        Out_F0_Or_ES(*s, rd_Number_of_Cycles, 4);
         Out_End(*s);
         Out_Line(*s, "          The p-y curve of this soil needs a number of cycles greater than 0.0215.");
         Out_Line(*s, "Solution: Revise the number of cycles of loading in the input data.");

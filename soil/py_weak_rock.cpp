@@ -90,7 +90,7 @@ void Stop_Bad_Krm(int layer, double D) {
         Soil_Text(*s, {"**** Input Data Error No. 63 ****", "",
                        "Problem:  The input value for k_rm for weak rock is less than or equal to zero "});
         Out_A(*s, "          or greater than 0.01 at depth = ");
-        Out_F(*s, D, 0, 3);
+        Out_F0_Or_ES(*s, D, 3);
         Out_A(*s, " ");
         Out_A(*s, u);
         Out_End(*s);
@@ -137,12 +137,12 @@ void Stop_Curve_Undefined(int layer, const Weak_Rock_Point& q) {
         Write_Rock_Error_Head(*s, "weak rock", layer, q.D);
         if (q.Kir <= 0.0) {
             Out_A(*s, "          The initial rock modulus Eir there is ");
-            Out_F(*s, q.Eir, 0, 3);
+            Out_F0_Or_ES(*s, q.Eir, 3);
             Out_A(*s, si ? " kPa" : " psi");
             Out_A(*s, "; it must be greater than zero.");
         } else {
             Out_A(*s, "          The compressive strength there is ");
-            Out_F(*s, q.qur, 0, 3);
+            Out_F0_Or_ES(*s, q.qur, 3);
             Out_A(*s, si ? " kPa" : " psi");
             Out_A(*s, "; it must not be negative.");
         }

@@ -28,10 +28,11 @@ constexpr double Below_Data_Fraction = 1e-6;
 // profile point that differ by rounding only.
 bool Same_Depth(double a, double b) { return std::fabs(a - b) <= Depth_Tolerance(); }
 
-// Writes "text" followed by v in F0.d and the closing text, ending the line.
+// Writes "text" followed by v in F0.d (ES12.4E3 where that cannot hold v) and
+// the closing text, ending the line.
 void Text_Value_Line(Output_Stream& s, std::string_view text, double v, int d, std::string_view tail) {
     Out_A(s, text);
-    Out_F(s, v, 0, d);
+    Out_F0_Or_ES(s, v, d);
     Out_A(s, tail);
     Out_End(s);
 }
@@ -194,7 +195,7 @@ void Report_Interface_Not_Located(double x, bool at_interface, bool at_tip, bool
     Out_End(s);
     Soil_Text(s, {"Internal error in function C (undrained shear strength)", "The layer interface cannot be located",
                   "Please contact Vemlix for support", ""});
-    Out_A(s, "Elevation             = "); Out_F(s, x, 0, 6); Out_End(s);
+    Out_A(s, "Elevation             = "); Out_F0_Or_ES(s, x, 6); Out_End(s);
     Out_A(s, rock ? "b_XElevAtLayerInterface         = " : "b_AtInterface         = "); Write_Logical(s, at_interface); Out_End(s);
     Out_A(s, rock ? "b_XElevInPileMiddle            = " : "b_InMiddle            = "); Write_Logical(s, !at_interface); Out_End(s);
     Out_A(s, rock ? "b_XElevAtPileTip               = " : "b_AtTip               = "); Write_Logical(s, at_tip); Out_End(s);
@@ -203,8 +204,8 @@ void Report_Interface_Not_Located(double x, bool at_interface, bool at_tip, bool
     Out_A(s, "Layer index below     = "); Out_I(s, n + 1, 0); Out_End(s);
     const double below = (n >= 1 && n <= 80) ? std::fabs(x - XLayerBottom(n)) : 0.0;
     const double above = (n + 1 >= 1 && n + 1 <= 80) ? std::fabs(x - XLayerTop(n + 1)) : 0.0;
-    Out_A(s, "DABS(X-XLayerBottom(KTOP))    = "); Out_F(s, below, 0, 6); Out_End(s);
-    Out_A(s, "DABS(X-XLayerTop(KBOT))    = "); Out_F(s, above, 0, 6); Out_End(s);
+    Out_A(s, "DABS(X-XLayerBottom(KTOP))    = "); Out_F0_Or_ES(s, below, 6); Out_End(s);
+    Out_A(s, "DABS(X-XLayerTop(KBOT))    = "); Out_F0_Or_ES(s, above, 6); Out_End(s);
 }
 
 // The diagnostic of an interface whose pair of soil classes has no rule.
@@ -219,7 +220,7 @@ void Report_Interface_Without_Rule(double x, int a, int b, int i, bool at_tip, i
     if (rock) {
         Out_Line(s, " Error in fn_HB_qu_at_Depth_X, please report this error and your data file");
         Out_End(s);
-        Out_A(s, " X value for f(qu) = "); Out_F(s, x, 0, 6); Out_End(s);
+        Out_A(s, " X value for f(qu) = "); Out_F0_Or_ES(s, x, 6); Out_End(s);
         Out_Line(s, " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
         Out_A(s, " Soil type above        = "); Out_I(s, a, 0); Out_End(s);
         Out_A(s, " Soil type below        = "); Out_I(s, b, 0); Out_End(s);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -304,14 +305,17 @@ namespace {
 // The host run as a child process of its own, as a shell would start it:
 // with default signal actions, the temporary folder TMPDIR given, under a
 // file-size limit when one is given, its standard output to a file and its
-// standard error to `error_fd` (or the same file).
+// standard error to `error_fd` (or the same file); or, `through_pipe`, both
+// to a pipe whose reading end is `out_pipe` (a file would be cut by the
+// limit too).
 struct Host_Child {
     pid_t pid = -1;
     std::string out_path;
+    int out_pipe = -1;
 };
 
 Host_Child Start_Host_Child(const std::vector<std::string>& args, const std::string& tmpdir, long size_limit = -1,
-                            int error_fd = -1) {
+                            int error_fd = -1, bool through_pipe = false) {
     std::vector<std::string> env_text{"TMPDIR=" + tmpdir};
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("TMPDIR=", 0) != 0) env_text.push_back(*e);
@@ -323,7 +327,15 @@ Host_Child Start_Host_Child(const std::vector<std::string>& args, const std::str
     argv.push_back(nullptr);
     Host_Child child;
     child.out_path = (std::filesystem::current_path() / "host-output.txt").string();
-    const int out = open(child.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int out = -1;
+    if (through_pipe) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) std::abort();
+        child.out_pipe = ends[0];
+        out = ends[1];
+    } else {
+        out = open(child.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
     child.pid = fork();
     if (child.pid == 0) {
         sigset_t none;
@@ -341,6 +353,18 @@ Host_Child Start_Host_Child(const std::vector<std::string>& args, const std::str
     }
     close(out);
     return child;
+}
+
+// Everything the child writes to its pipe, up to its end.
+std::string Read_Pipe(const Host_Child& child) {
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; (n = read(child.out_pipe, chunk, sizeof chunk)) != 0;) {
+        if (n > 0) text.append(chunk, std::size_t(n));
+        else if (errno != EINTR) break;
+    }
+    close(child.out_pipe);
+    return text;
 }
 
 // Waits up to 20 s for the child to end (then kills it); its wait status.
@@ -507,6 +531,47 @@ TEST(Host, RefusalMakesNoOutputFolderAndNamesTheReason) {
     }
 }
 
+// On this system only '/' separates folders and a path has no drive: a name
+// holding a backslash or beginning like a drive ("c:") is shown whole, in the
+// report header (wide and narrow) and in the run-message file, under the
+// folder it is in.
+TEST(Host, BackslashOrColonInANameIsPartOfTheName) {
+    for (const std::string stem : {"a\\b", "c:a\\b", "c:\\"}) {
+        for (const bool narrow : {false, true}) {
+            SCOPED_TRACE(stem + (narrow ? ", narrow" : ", wide"));
+            Temp_Dir dir;
+            std::string input = Elastic_Pile;
+            if (narrow) {
+                const std::size_t at = input.find("END OPTIONS");
+                ASSERT_NE(at, std::string::npos);
+                input.insert(at, "PrintNarrowReport YES\n");
+            }
+            Write_File(stem + ".in", input);
+            ASSERT_EQ(Run_Host("'" + stem + ".in'").exit_code, 0);
+            const std::string folder = std::filesystem::current_path().string() + "/";
+            const std::string report = Read_File(stem + ".report"), log = Read_File(stem + ".log");
+            const std::string path_label = narrow ? "Path to file locations on this computer:" : "Path to file locations:";
+            const std::string input_label = narrow ? "Name of the input data file:" : "Name of input data file:      ";
+            // The narrow form's lines are 80 columns, blank-padded.
+            auto shown = [&](const std::string& label) {
+                std::string line = line_after(report, label);
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                return line;
+            };
+            EXPECT_EQ(shown(path_label), folder) << report;
+            if (narrow) {
+                EXPECT_EQ(shown(input_label), stem + ".in") << report;
+                EXPECT_EQ(shown("Name of the runtime message file:"), stem + ".log") << report;
+            } else {
+                EXPECT_NE(report.find(input_label + stem + ".in\n"), std::string::npos) << report;
+                EXPECT_NE(report.find("Name of runtime message file: " + stem + ".log\n"), std::string::npos) << report;
+            }
+            EXPECT_NE(log.find(path_label + "       " + folder + "\n"), std::string::npos) << log;
+            EXPECT_NE(log.find(stem + ".report\n"), std::string::npos) << log;
+        }
+    }
+}
+
 // The report's line of the input's folder is never blank: an input linked by
 // its own name (a name too long to stand beside ".../" in the 256-character
 // name field) shows ".../", as the run-message file shows for its folder,
@@ -528,5 +593,50 @@ TEST(Host, PathToFileLocationsIsNeverBlank) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(line_after(r.report, "Path to file locations:"), ".../");
         EXPECT_NE(r.report.find("Name of input data file:      in.dat\n"), std::string::npos);
+    }
+}
+
+// The file-name list is written whole or the engine is not called. Under a
+// file-size limit that ends inside a line, NAMES.DAT would hold that line cut
+// short: a name the engine would open, and as an output empty, although the
+// user never named it. Beside the input stands a file named like each cut;
+// the host ends with its error exit and a message of its own, the engine is
+// not called, that file keeps its bytes and no output is made.
+TEST(Host, FileNameListCutByAFileSizeLimitIsNeverHandedToTheEngine) {
+    struct Cut {
+        int line;          // 1 to 4: the line of NAMES.DAT the limit ends in (0: before the first byte)
+        std::string name;  // the file named by that line cut short, beside the input
+    };
+    const Cut cuts[] = {{0, ""}, {1, "pile.d"}, {2, "pile.rep"}, {3, "pile.pl"}, {4, "pile"}};
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE("cut in line " + std::to_string(c.line) + " at \"" + c.name + "\"");
+        Temp_Dir dir;
+        std::filesystem::create_directory("tmp");
+        Write_File("pile.data", Elastic_Pile);
+        const std::string folder = std::filesystem::current_path().string() + "/";
+        const std::string lines[4] = {folder + "pile.data", folder + "pile.report", folder + "pile.plot",
+                                      folder + "pile.log"};
+        long limit = 0;
+        for (int k = 1; k < c.line; ++k) limit += long(lines[k - 1].size()) + 1;
+        if (c.line > 0) {
+            ASSERT_EQ(lines[c.line - 1].rfind(folder + c.name, 0), 0u);
+            limit += long((folder + c.name).size());
+        }
+        const std::string victim = "the user's own file " + c.name + "\n";
+        if (!c.name.empty()) Write_File(c.name, victim);
+        const Host_Child child = Start_Host_Child({"pile.data"}, dir / "tmp", limit, -1, true);
+        const std::string out = Read_Pipe(child);
+        const int status = Wait_For(child);
+        ASSERT_TRUE(WIFEXITED(status)) << Describe(status) << "\n" << out;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+        EXPECT_NE(out.find("cannot write the engine's file-name list NAMES.DAT"), std::string::npos) << out;
+        EXPECT_EQ(out.find("status "), std::string::npos) << out;  // the engine was not called
+        EXPECT_EQ(out.find("Runtime Error"), std::string::npos) << out;
+        if (!c.name.empty()) {
+            EXPECT_EQ(Read_File(c.name), victim);
+        }
+        EXPECT_EQ(Read_File("pile.data"), Elastic_Pile);
+        for (const char* output : {"pile.report", "pile.plot", "pile.log"}) EXPECT_FALSE(File_Exists(output)) << output;
+        EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
     }
 }

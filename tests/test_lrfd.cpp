@@ -354,6 +354,19 @@ std::string Capture_Report(F f) {
     return text;
 }
 
+// The table and the governing-case report written to a report that takes
+// finite numbers only, with the warnings and any value that is not finite
+// forgotten first.
+std::string Guarded_Table_And_Governing_Case() {
+    Clear_Warnings();
+    Clear_Non_Finite_Output();
+    return Capture_Report([] {
+        Report_Stream.finite_only = true;
+        Write_LRFD_Performance_Table();
+        Write_LRFD_Governing_Case();
+    });
+}
+
 void Set_Section(int s, int type, int first, int last) {
     Pile_Section(s).i_Section_Type = type;
     Pile_Section(s).i_Elastic_Shape = type == Type_Elastic_Plastic || type == Type_Elastic ? 3 : 0;
@@ -585,13 +598,7 @@ TEST(LRFDPerformance, DevelopedValuePastAZeroCapacityFails) {
         b_Case_Converged(2) = solved2;
         if (!solved2)
             for (int s = 1; s <= 3; ++s) Max_Shear_Section_Case(s, 2) = Max_Moment_Section_Case(s, 2) = 0.0;
-        Clear_Warnings();
-        Clear_Non_Finite_Output();
-        const std::string report = Capture_Report([] {
-            Report_Stream.finite_only = true;
-            Write_LRFD_Performance_Table();
-            Write_LRFD_Governing_Case();
-        });
+        const std::string report = Guarded_Table_And_Governing_Case();
         EXPECT_EQ(Non_Finite_Output.stream, nullptr) << report;
         EXPECT_TRUE(std::isinf(LRFD_Shear_Fraction(2, 1)));
         // Shear FAIL of section 2 in each solved combination; moment FAILs of combination 2.
@@ -607,6 +614,45 @@ TEST(LRFDPerformance, DevelopedValuePastAZeroCapacityFails) {
                                 "Fraction of Allowable Shear Capacity  = Infinite\n"))
             << report;
     }
+    Clear_Warnings();
+    Clear_Non_Finite_Output();
+}
+
+// Nothing developed against a factored capacity of zero (a section without a
+// shear capacity under an axial load alone): the fraction 0/0 is not
+// defined. It fails like a fraction of 1 (the section has no capacity): the
+// cell reads " Undefined", the verdict is FAIL with warning 400, nothing ends
+// the run, and as the only failing section it governs over those that pass.
+TEST(LRFDPerformance, NothingDevelopedOfAZeroCapacityFailsWithAnUndefinedFraction) {
+    static const int Wide_Shear[15] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
+    Set_Performance_Example();
+    for (int k = 1; k <= 15; ++k) LRFD_Column_Code(k) = Wide_Shear[k - 1];
+    Pile_Section(1).b_Shear_Capacity_Given = true;
+    Pile_Section(1).Sect_Top_Shear_Capacity = 50000.0;  // section 2 has none: a capacity of 0
+    Max_Moment_Section_Case(1, 2) = 1.0e6;               // every moment passes
+    Max_Moment_Section_Case(2, 2) = 1.0e6;
+    Max_Shear_Section_Case(2, 1) = 0.0;  // no shear in section 2 under combination 1
+    const std::string report = Guarded_Table_And_Governing_Case();
+    EXPECT_EQ(Non_Finite_Output.stream, nullptr) << report;
+    EXPECT_EQ(Count_Of(report, "  Undefined "), 1) << report;
+    // Section 2's shear in both combinations: 0/0, then 2000 lbs past 0.
+    EXPECT_EQ(Count_Of(report, "   FAIL   "), 2) << report;
+    EXPECT_EQ(Warning_Count(400), 2);
+    EXPECT_EQ(i_LRFD_Fail_Count, 2);
+    EXPECT_TRUE(Has(report, "\n2 LRFD load combinations have failed.\n")) << report;
+    // The infinite fraction governs; without it the undefined one does.
+    EXPECT_EQ(i_LRFD_Gov_Shear_Case, 2);
+    EXPECT_EQ(i_LRFD_Gov_Shear_Section, 2);
+    Max_Shear_Section_Case(2, 2) = 0.0;
+    const std::string alone = Guarded_Table_And_Governing_Case();
+    EXPECT_EQ(Non_Finite_Output.stream, nullptr) << alone;
+    EXPECT_EQ(Count_Of(alone, "  Undefined "), 2) << alone;
+    EXPECT_EQ(Count_Of(alone, "   FAIL   "), 2) << alone;
+    EXPECT_EQ(i_LRFD_Gov_Shear_Case, 1);
+    EXPECT_EQ(i_LRFD_Gov_Shear_Section, 2);
+    EXPECT_TRUE(Has(alone, "Factored Shear Capacity at Node       = 0.00 lbs\n"
+                           "Fraction of Allowable Shear Capacity  = Undefined\n"))
+        << alone;
     Clear_Warnings();
     Clear_Non_Finite_Output();
 }
@@ -929,6 +975,34 @@ TEST(LRFDEndToEnd, SectionWithoutShearCapacityFailsTheShearCheck) {
     EXPECT_TRUE(Has(r.report, "\n3 LRFD load combinations have failed.\n")) << r.report;
     EXPECT_EQ(i_LRFD_Gov_Shear_Section, 2);
     EXPECT_TRUE(Has(r.report, "Fraction of Allowable Shear Capacity  = Infinite\n")) << r.report;
+}
+
+// The same pile under a load of axial force alone (factor 1.0) and a lateral
+// wind load: under the axial load the lower section, entered without a shear
+// capacity, develops no shear against its capacity of zero; that is a FAIL
+// whose fraction is not defined, and the run goes on: the wind combination
+// keeps its own verdict (an infinite fraction, a FAIL) and governs.
+TEST(LRFDEndToEnd, AxialLoadAloneOnASectionWithoutShearCapacityFailsAndTheRunGoesOn) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    const std::string pipe = "3\n29000000\n2000000\n2000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n";
+    std::string input = LRFD_Run_Input_With_Section("2\n1\n12\n30\n500000\n0\n" + pipe + "2\n12\n30\n0\n0\n" + pipe);
+    const std::size_t from = input.find("LRFD LOADS\n");
+    input.replace(from, input.size() - from,
+                  "LRFD LOADS\n2\n1 1 0 0 100000 0\n2 5 10000 0 0 0\nLRFD FACTORS AND CASES\n2\n" +
+                      Combination(1, {1.0}, 0.9, 0.9, "Axial force alone") +
+                      Combination(2, {0, 0, 0, 0, 1.0}, 0.9, 0.9, "Wind") + "END\n");
+    const auto r = zolva_test::Run_Input(input);
+    EXPECT_EQ(r.status, -400) << r.report;
+    EXPECT_FALSE(Has(r.report, "Runtime Error No. 95")) << r.report;
+    EXPECT_EQ(Count_Of(r.report, "   FAIL   "), 2) << r.report;
+    EXPECT_EQ(Count_Of(r.report, "  Undefined "), 1) << r.report;
+    EXPECT_EQ(Count_Of(r.report, "   Infinite "), 1) << r.report;
+    EXPECT_TRUE(Has(r.report, "\n2 LRFD load combinations have failed.\n")) << r.report;
+    EXPECT_EQ(i_LRFD_Gov_Shear_Case, 2);
+    EXPECT_EQ(i_LRFD_Gov_Shear_Section, 2);
+    EXPECT_TRUE(Has(r.report, "Fraction of Allowable Shear Capacity  = Infinite\n")) << r.report;
+    EXPECT_TRUE(Has(r.log, "The analysis ended normally.")) << r.log;
 }
 
 }  // namespace

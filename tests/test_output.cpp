@@ -242,6 +242,36 @@ TEST(FormatDescriptors, MatchGfortranTexts) {
     }
 }
 
+// A value in a field of its own width is never asterisks: F0.d while its
+// text fits the 64 columns of a minimal field, else ES12.4E3 without its
+// leading blanks (texts of gfortran's F0.d and ES12.4E3).
+TEST(FormatDescriptors, MinimalFieldFallsBackToTheExponentFormNeverAsterisks) {
+    struct Case {
+        double value;
+        int d;
+        char mark;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {25.5, 2, '.', "25.50"},
+        {-0.25, 4, '.', "-.2500"},
+        {1e-300, 2, '.', ".00"},
+        {9.9e60, 2, '.', "9900000000000000712093178241098685682483159641103625648865280.00"},  // 64 columns
+        {1e62, 2, '.', "1.0000E+062"},  // F0.2 would take 66
+        {1e300, 2, '.', "1.0000E+300"},
+        {-1e300, 4, '.', "-1.0000E+300"},
+        {9.920836e300, 2, '.', "9.9208E+300"},
+        {1e300, 2, ',', "1,0000E+300"},
+        {kNaN, 2, '.', "NaN"},
+    };
+    char buf[128];
+    for (const Case& c : cases) {
+        const int n = Format_F0_Or_ES(buf, c.value, c.d, c.mark);
+        EXPECT_EQ(std::string(buf, std::size_t(n)), c.expected) << c.value << " d " << c.d;
+        EXPECT_EQ(int(std::strlen(buf)), n);
+    }
+}
+
 TEST(FormatDescriptors, TextFieldCutsOrRightJustifies) {
     char buf[64];
     struct { const char* text; int w; const char* expected; } cases[] = {

@@ -340,5 +340,42 @@ TEST_F(Report_Echo_Test, ReportWholeReportOfElasticPileMatchesCheckedCopy) {
         EXPECT_NEAR(numbers[k], expected_numbers[k], 1e-5 * std::fabs(expected_numbers[k]) + 1e-12) << k;
 }
 
+// An entered value that F0.d cannot hold is written in the exponent form, as
+// an entered friction angle is, never as a field of asterisks: two kept runs
+// with one value raised or lowered past every fixed form, a unit weight of
+// 1e300 pcf (its warning) and a concrete aggregate of 1e-300 in (the ratio of
+// the bar spacing to it, in the echo of the section). Both still end normally.
+TEST(ReportEcho, EnteredValueThatNoFixedFormHoldsIsWrittenInExponentForm) {
+    struct Case {
+        const char* input;
+        int line;
+        std::string from, to, shown;
+    };
+    const Case cases[] = {
+        {"9363901645831962840.in", 95, "50 25.84379515", "1e300 25.84379515",
+         "The maximum input value, in layer  19, for effective unit weight = 1.0000E+300 pcf\n"},
+        {"769801388787569107.in", 31, "0.75", "1e-300", "Ratio of bar spacing to maximum aggregate size = 9.9208E+300\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::vector<std::string> lines =
+            zolva_test::Lines_Of(zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/snapshot-inputs/test-runs/" + c.input));
+        ASSERT_GE(int(lines.size()), c.line);
+        std::string input;
+        for (int k = 1; k <= int(lines.size()); ++k) {
+            if (k == c.line) {
+                ASSERT_EQ(lines[std::size_t(k - 1)], c.from);
+            }
+            input += (k == c.line ? c.to : lines[std::size_t(k - 1)]) + "\n";
+        }
+        zolva_test::Temp_Dir dir;
+        const zolva_test::Run_Result r = zolva_test::Run_Input(input);
+        EXPECT_EQ(r.status, 0) << r.log;
+        EXPECT_NE(r.report.find(c.shown), std::string::npos) << r.report;
+        EXPECT_EQ(r.report.find(std::string(64, '*')), std::string::npos);
+        EXPECT_EQ(r.log.find(std::string(64, '*')), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace zolva::report_test

@@ -3,7 +3,9 @@
 // process, whatever ran before it (an SI run after a US run with soil
 // movement, tip curves and printed p-y curves; a run after one that ended in
 // an input error; a run after one with no load case; a massive-rock layer of
-// an unknown rock type after one of a known type).
+// an unknown rock type after one of a known type; a run whose first solve
+// meets a small pivot of the head system after runs that solved, whose
+// report shows the head solution of its own run, zeros, not theirs).
 #include <gtest/gtest.h>
 
 #include <algorithm>
