@@ -3,6 +3,7 @@
 // the averaging of the stiffness late in a case under tension.
 #include <cmath>
 
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"

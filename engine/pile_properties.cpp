@@ -7,6 +7,7 @@
 // in both unit systems.
 #include <cmath>
 
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/section_tables.h"
 #include "engine/subsystems.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"

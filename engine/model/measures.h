@@ -1,3 +1,6 @@
+// The measures that every part of the engine shares: the unit factors and
+// the depth tolerance.
+//
 // The engine's one set of unit factors. Every factor between US customary
 // and SI units derives from the two exact definitions, the inch (0.0254 m)
 // and the pound-force (4.4482216152605 N); the US customary factors between
@@ -6,6 +9,8 @@
 // takes its SI value from its US customary value through these factors, so
 // that one soil or one section falls on the same side of a limit in both.
 #pragma once
+
+#include "engine/model/run_state.h"
 
 namespace zolva {
 
@@ -33,5 +38,12 @@ constexpr double KPa_Per_Ksi = KPa_Per_Psi * Pounds_Per_Kip;
 // Unit weights and subgrade moduli: lb/in^3 to kN/m^3, lb/ft^3 to kN/m^3.
 constexpr double KN_M3_Per_Pci = KPa_Per_Psi / Meters_Per_Inch;
 constexpr double KN_M3_Per_Pcf = KN_M3_Per_Pci / Cubic_Inches_Per_Cubic_Foot;
+
+// ---- Depth tolerance -----------------------------------------------------------------------
+// Two depths closer than this are one depth (a millionth of an inch, in the
+// length unit of the run): a node at i times the increment and an interface
+// converted from feet differ by rounding only, and must not fall on different
+// sides of each other in the two unit systems.
+inline double Depth_Tolerance() { return iunits == i_SI ? 1e-6 * Meters_Per_Inch : 1e-6; }
 
 }  // namespace zolva
