@@ -8,7 +8,6 @@
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
-#include "soil/soil.h"
 
 namespace zolva {
 

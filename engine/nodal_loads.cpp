@@ -12,7 +12,6 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
-#include "soil/soil.h"
 
 namespace zolva {
 

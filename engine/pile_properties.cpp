@@ -11,7 +11,6 @@
 #include "engine/model/node_arrays.h"
 #include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
-#include "soil/soil.h"
 
 namespace zolva {
 
