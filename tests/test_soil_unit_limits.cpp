@@ -265,27 +265,31 @@ TEST(SoilUnitLimits, WeakRockWarningTextsPrintTheTestedBounds) {
     Clear_Warnings();
 }
 
-// The engine's unit factors are the exact ones: each compared with its
-// definition written out here, independently of the header.
+// The engine's unit factors are the exact ones: each is the double nearest
+// its definition, computed here independently of the header in extended
+// precision (whose error is a thousandth of the distance to the next double).
 TEST(SoilUnitLimits, UnitFactorsAreTheExactDefinitions) {
-    const double lb_per_in2 = Kn_Per_Lb / (In * In), lb_per_ft2 = Kn_Per_Lb / (Ft * Ft);
+    const long double in = 0.0254L, ft = 12.0L * in, kn_per_lb = 4.4482216152605e-3L;
     struct Factor {
         const char* name;
-        double engine, exact;
+        double engine;
+        long double exact;
     } factors[] = {
-        {"m per in", Meters_Per_Inch, 0.0254},
-        {"m per ft", Meters_Per_Foot, 0.3048},
-        {"mm per in", Millimeters_Per_Inch, 25.4},
-        {"kN per lb", Kilonewtons_Per_Pound, 4.4482216152605e-3},
-        {"kN/m per lb/in", KN_M_Per_Lb_In, 0.17512683524647638},
-        {"kPa per psi", KPa_Per_Psi, lb_per_in2},
-        {"kPa per psi, decimal", KPa_Per_Psi, 6.8947572931683613},
-        {"kPa per psf", KPa_Per_Psf, lb_per_ft2},
-        {"kPa per ksi", KPa_Per_Ksi, 6894.7572931683613},
-        {"kN/m3 per pci", KN_M3_Per_Pci, 271.44713752631344},
-        {"kN/m3 per pcf", KN_M3_Per_Pcf, Kn_Per_Lb / (Ft * Ft * Ft)},
+        {"m per in", Meters_Per_Inch, in},
+        {"m per ft", Meters_Per_Foot, ft},
+        {"mm per in", Millimeters_Per_Inch, 1000.0L * in},
+        {"kN per lb", Kilonewtons_Per_Pound, kn_per_lb},
+        {"kN/m per lb/in", KN_M_Per_Lb_In, kn_per_lb / in},
+        {"kPa per psi", KPa_Per_Psi, kn_per_lb / (in * in)},
+        {"kPa per psf", KPa_Per_Psf, kn_per_lb / (ft * ft)},
+        {"kPa per ksi", KPa_Per_Ksi, 1000.0L * kn_per_lb / (in * in)},
+        {"kN/m3 per pci", KN_M3_Per_Pci, kn_per_lb / (in * in * in)},
+        {"kN/m3 per pcf", KN_M3_Per_Pcf, kn_per_lb / (ft * ft * ft)},
     };
-    for (const Factor& f : factors) EXPECT_NEAR(f.engine, f.exact, 4e-16 * f.exact) << f.name;
+    for (const Factor& f : factors) {
+        const long double half_ulp = (static_cast<long double>(std::nextafter(f.engine, HUGE_VAL)) - f.engine) / 2.0L;
+        EXPECT_LE(std::fabs(static_cast<long double>(f.engine) - f.exact), half_ulp) << f.name;
+    }
     EXPECT_EQ(Inches_Per_Foot, 12.0);
     EXPECT_EQ(Square_Inches_Per_Square_Foot, 144.0);
     EXPECT_EQ(Cubic_Inches_Per_Cubic_Foot, 1728.0);
