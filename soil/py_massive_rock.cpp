@@ -339,7 +339,9 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
     rd_Beta = q.beta_d;
     q.Ka_d = std::pow(std::tan(Quarter_Pi - q.deep.phi / 2.0), 2);
     q.P_active = std::max(0.0, sigma_v * q.Ka_d - 2.0 * q.deep.c * std::sqrt(q.Ka_d));
-    q.tau_max = (si ? 14.23025 : 5.4194) * std::sqrt(q.qu);
+    // tau_max = 5.4194 sqrt(qu) in psi; with qu and tau_max in kPa the
+    // factor takes the square root of the kPa in a psi.
+    q.tau_max = (si ? 5.4194 * std::sqrt(KPa_Per_Psi) : 5.4194) * std::sqrt(q.qu);
     q.pud = b * (Quarter_Pi * q.deep.s1 - q.P_active + 2.0 * q.tau_max / 3.0);
     q.pu = (q.pud < q.pus) ? q.pud : q.pus;
 

@@ -97,7 +97,8 @@ struct Massive_Hand {
         envelope(sv, phi, c, s1);
         const double Ka = std::pow(std::tan(Pi / 4.0 - phi / 2.0), 2);
         const double Pa = std::max(0.0, sv * Ka - 2.0 * c * std::sqrt(Ka));
-        const double tau_max = (si ? 14.23025 : 5.4194) * std::sqrt(qu);
+        // 5.4194 sqrt(qu) with qu and tau_max in psi.
+        const double tau_max = si ? 5.4194 * std::sqrt(qu / kPa_per_psi) * kPa_per_psi : 5.4194 * std::sqrt(qu);
         return b * (Pi / 4.0 * s1 - Pa + 2.0 * tau_max / 3.0);
     }
     double pu() const { return std::min(pus(), pud()); }
@@ -570,8 +571,9 @@ TEST_F(PYRock, MassiveRockIsTheSameInSIAfterConversion) {
             es[pass][k] = Es_Node(13);
         }
     }
-    // The SI constants of tau_max and the reference width are rounded to their printed digits.
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(es[1][k], es[0][k] * kPa_per_psi, 1e-5 * es[1][k]) << k;
+    // Every SI constant of the model derives from its US customary value, so
+    // the two agree but for rounding.
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(es[1][k], es[0][k] * kPa_per_psi, 1e-10 * es[1][k]) << k;
 }
 
 // ---- Whole runs --------------------------------------------------------------------------
