@@ -202,19 +202,8 @@ void Stop_No_Strength(int layer, const Massive_Rock_Point& q) {
 // or (before any load case has set the nodes up) the elastic stiffness of the
 // pile at the depth.
 double Printed_Curve_EI(int i, double D) {
-    int sections = i_Num_Prop_Points / 2;
-    if (sections > Max_Sections) sections = Max_Sections;
-    if (sections < 1) sections = 1;
-    int k = sections;  // below every section's bottom: the last section
-    // A depth on a section's bottom, within the depth tolerance, is in that
-    // section, as the nodes are.
-    const double d = D - Depth_Tolerance();
-    for (int s = 1; s <= sections; ++s) {
-        if (Prop_Point_Depth(2 * s) >= d) {
-            k = s;
-            break;
-        }
-    }
+    // The section at the depth, as the nodes are placed.
+    int k = fn_Section_at_Depth_X(D);
     const int first = i_First_Node_of_Section(k);
     double ei = (first >= EI_Elastic_Node.lo && first <= EI_Elastic_Node.hi) ? EI_Elastic_Node(first) : 0.0;
     if (!(ei > 0.0)) {
