@@ -101,14 +101,19 @@ struct Limit {
         return property == Property::Cohesion ? us_input / 144.0 : us_input / 1728.0;
     }
     // The SI values: the engine's factor on the internal value, the factors
-    // on the input value in another order, and the typed decimal.
+    // on the input value in another order, the typed decimal and that
+    // decimal written to 12 and to 10 significant digits.
     std::vector<double> si_ways() const {
         const double by_header = us_internal() * (property == Property::Cohesion ? KPa_Per_Psi : KN_M3_Per_Pci);
         double by_product;
         if (rock) by_product = us_input * Kn_Per_Lb / In / In;
         else if (property == Property::Cohesion) by_product = us_input * Kn_Per_Lb / (Ft * Ft);
         else by_product = us_input * Kn_Per_Lb / (Ft * Ft * Ft);
-        return {by_header, by_product, std::stod(si_typed)};
+        const double typed = std::stod(si_typed);
+        char twelve[32], ten[32];
+        std::snprintf(twelve, sizeof twelve, "%.12g", typed);
+        std::snprintf(ten, sizeof ten, "%.10g", typed);
+        return {by_header, by_product, typed, std::stod(twelve), std::stod(ten)};
     }
 };
 
@@ -118,8 +123,9 @@ std::vector<double> With_Neighbours(double v) {
     return {std::nextafter(down, -HUGE_VAL), down, v, up, std::nextafter(up, HUGE_VAL)};
 }
 
-// Just below and just above a limit.
-constexpr double Below = 1.0 - 1e-8, Above = 1.0 + 1e-8;
+// Just below and just above a limit: beyond the band of 1e-9 that holds a
+// value written to 10 digits, well inside a band ten times as wide.
+constexpr double Below = 1.0 - 3e-9, Above = 1.0 + 3e-9;
 
 bool Same(const Moduli& a, const Moduli& b, double tol) {
     return std::fabs(a.at0 - b.at0) <= tol * std::fabs(b.at0) && std::fabs(a.at005 - b.at005) <= tol * std::fabs(b.at005);
@@ -414,6 +420,58 @@ TEST(SoilUnitLimits, TwinsAtALimitGiveOnePileWithTheSurfaceNodeResisting) {
             for (int k = 0; k < 2; ++k) {
                 EXPECT_NEAR(h_si.y[k], h_us.y[k], 1e-5 * std::fabs(h_us.y[k])) << c.name << ", SI c " << co;
                 EXPECT_NEAR(h_si.p[k], h_us.p[k], 1e-5 * std::fabs(h_us.p[k])) << c.name << ", SI c " << co;
+            }
+        }
+    }
+}
+
+// A soil at a class limit entered in SI with its value written to 12
+// significant digits (as a spreadsheet or %.12g writes it, a few 1e-12 from
+// the exact twin) or to 10: the soft clay at 4000 psf (the limit of its
+// default eps50) and the API sand at 77.76 pcf (the water table's limit) give
+// the US customary pile and the status of the SI twin at full precision.
+TEST(SoilUnitLimits, TwinsWrittenToTenOrTwelveDigitsGiveOnePile) {
+    struct Case {
+        const char* name;
+        std::string us_layer, si_code;
+        std::string si_before, si_after;  // the SI property line around the written value
+        std::vector<std::string> written;  // the full-precision twin first
+    };
+    const Case cases[] = {
+        {"soft clay, c 4000 psf",
+         "1 0 70\n62.4 4000 0\n62.4 4000 0",
+         "1 0 21.336",
+         Full(62.4 * Kn_Per_Lb / (Ft * Ft * Ft)) + " ",
+         " 0",
+         {Full(4000.0 / 144.0 * KPa_Per_Psi), "191.521035921", "191.5210359"}},
+        {"API sand, gamma 77.76 pcf",
+         "7 0 70\n77.76 35 0\n77.76 35 0",
+         "7 0 21.336",
+         "",
+         " 35 0",
+         {Full(77.76 / 1728.0 * KN_M3_Per_Pci), "12.2151211887", "12.21512119"}},
+    };
+    for (const Case& c : cases) {
+        zolva_test::Run_Result us;
+        {
+            zolva_test::Temp_Dir dir;
+            us = zolva_test::Run_Input(Example_With_Layer(false, c.us_layer));
+        }
+        const Head h_us = Head_Of(us, false);
+        int twin_status = 0;
+        for (std::size_t k = 0; k < c.written.size(); ++k) {
+            const std::string line = c.si_before + c.written[k] + c.si_after;
+            zolva_test::Run_Result si;
+            {
+                zolva_test::Temp_Dir dir;
+                si = zolva_test::Run_Input(Example_With_Layer(true, c.si_code + "\n" + line + "\n" + line));
+            }
+            if (k == 0) twin_status = si.status;
+            EXPECT_EQ(si.status, twin_status) << c.name << ", SI " << c.written[k] << "\n" << si.log;
+            const Head h_si = Head_Of(si, true);
+            for (int j = 0; j < 2; ++j) {
+                EXPECT_NEAR(h_si.y[j], h_us.y[j], 1e-5 * std::fabs(h_us.y[j])) << c.name << ", SI " << c.written[k];
+                EXPECT_NEAR(h_si.p[j], h_us.p[j], 1e-5 * std::fabs(h_us.p[j])) << c.name << ", SI " << c.written[k];
             }
         }
     }
