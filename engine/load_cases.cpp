@@ -13,6 +13,7 @@
 #include "engine/errors.h"
 #include "engine/model/case_results.h"
 #include "engine/model/load_tables.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -20,7 +21,6 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
-#include "input/unit_factors.h"
 #include "report/report.h"
 #include "soil/soil.h"
 

@@ -3,11 +3,11 @@
 // the averaging of the stiffness late in a case under tension.
 #include <cmath>
 
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
-#include "soil/soil.h"
 
 namespace zolva {
 
@@ -26,19 +26,9 @@ double node_curvature(int i) {
     return std::fabs(below - 2.0 * Y_Node(i) + above) / h2;
 }
 
-// Section whose curves serve node i: the first whose bottom point lies at or
-// below the node (the last section for a node below every point). A node
-// within Depth_Tolerance of a boundary is on it and reads the upper section,
-// as Assign_Nodes_To_Sections places it.
-int table_section_of_node(int i) {
-    int ns = i_Number_of_Sections;
-    if (ns > Max_Sections) ns = Max_Sections;
-    if (ns < 1) return 1;
-    const double x = X_Node(i) - Depth_Tolerance();
-    for (int s = 1; s <= ns; ++s)
-        if (Prop_Point_Depth(2 * s) >= x) return s;
-    return ns;
-}
+// Section whose curves serve node i: the section at its depth, as
+// Assign_Nodes_To_Sections places it.
+int table_section_of_node(int i) { return fn_Section_at_Depth_X(X_Node(i)); }
 
 double elastic_EI_at_node(int i) {
     double x = X_Node(i);

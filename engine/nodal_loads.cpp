@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/model/load_tables.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -11,7 +12,6 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
-#include "soil/soil.h"
 
 namespace zolva {
 

@@ -7,10 +7,10 @@
 // in both unit systems.
 #include <cmath>
 
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
-#include "soil/soil.h"
 
 namespace zolva {
 
@@ -178,6 +178,16 @@ bool fn_Is_Tapered_Section(int& k) {
     return type == Type_Elastic || type == Type_Elastic_Plastic;
 }
 
+int fn_Section_at_Depth_X(double x) {
+    int ns = i_Number_of_Sections;
+    if (ns > Max_Sections) ns = Max_Sections;
+    if (ns < 1) return 1;
+    const double d = x - Depth_Tolerance();
+    for (int s = 1; s <= ns; ++s)
+        if (Prop_Point_Depth(2 * s) >= d) return s;
+    return ns;
+}
+
 void Compute_Pile_Props_at_Depth_X(double& x) {
     int n = i_Num_Prop_Points;
     if (n > 40) n = 40;
@@ -192,19 +202,11 @@ void Compute_Pile_Props_at_Depth_X(double& x) {
     // Above the first point the pile is taken as at its first point, as it
     // is taken at its last point below the last one: no extrapolation.
     const double xe = x < Prop_Point_Depth(1) ? Prop_Point_Depth(1) : x;
-    const double tol = Depth_Tolerance();
-    int i = 0;
-    for (int p = 2; p <= n; ++p) {
-        if (Prop_Point_Depth(p) >= xe - tol) {
-            i = p;
-            break;
-        }
-    }
-    if (i == 0 || std::fabs(xe - Prop_Point_Depth(n)) <= tol) {
-        take_point_values(n);
-        return;
-    }
-    if (std::fabs(xe - Prop_Point_Depth(i)) <= tol) {
+    // The bottom point of the section at the depth: on it (or below the last
+    // one) the depth takes its values, above it the values between the
+    // section's two points.
+    const int i = 2 * fn_Section_at_Depth_X(xe);
+    if (xe >= Prop_Point_Depth(i) - Depth_Tolerance()) {
         take_point_values(i);
         return;
     }
@@ -233,14 +235,8 @@ void Assign_Nodes_To_Sections(int& n) {
         i_Last_Node_of_Section(1) = n;
         return;
     }
-    const double tol = Depth_Tolerance();
     i_Section_of_Node(1) = 1;
-    for (int j = 2; j <= n; ++j) {
-        // Top exclusive, bottom inclusive: a node on a boundary is in the upper section.
-        double x = X_Node(j);
-        for (int s = 1; s <= ns; ++s)
-            if (Prop_Point_Depth(2 * s - 1) + tol < x && x <= Prop_Point_Depth(2 * s) + tol) i_Section_of_Node(j) = s;
-    }
+    for (int j = 2; j <= n; ++j) i_Section_of_Node(j) = fn_Section_at_Depth_X(X_Node(j));
     i_First_Node_of_Section(1) = 1;
     i_Last_Node_of_Section(ns) = n;
     for (int s = 2; s <= ns; ++s) {

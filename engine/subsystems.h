@@ -61,6 +61,10 @@ void Clear_Solver_Work();
 // Pile properties.
 void Compute_Line_Coefficients(double& x1, double& x2, double& y1, double& y2, double& slope, double& intercept);
 bool fn_Is_Tapered_Section(int& k);
+// The section at distance x below the pile head: the first whose bottom lies
+// at or below x, within Depth_Tolerance, so that a depth on a boundary is in
+// the upper section however it rounds (the last section below every section).
+int fn_Section_at_Depth_X(double x);
 
 // Loads, soil movement and side resistance at the nodes.
 double fn_Dist_Load_at_Node(double& x, int& profile);

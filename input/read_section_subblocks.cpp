@@ -1,9 +1,9 @@
 // The material and reinforcement sub-blocks of a pile section: concrete,
 // longitudinal bars, prestressing strands, confinement, and the two
 // moment-curvature options. Each works on Pile_Section(i_Cur_Section).
+#include "engine/model/measures.h"
 #include "input/read_sections.h"
 
-#include "input/unit_factors.h"
 #include "section/section.h"
 
 namespace zolva {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -16,7 +17,6 @@
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
-#include "input/unit_factors.h"
 #include "report/report.h"
 #include "soil/class_limits.h"
 

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/model/measures.h"
 #include "engine/model/run_state.h"
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
-#include "input/unit_factors.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/model/measures.h"
 #include "engine/model/run_state.h"
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "section/section.h"
 #include "section/slice_model.h"
-#include "input/unit_factors.h"
 
 namespace zolva {
 

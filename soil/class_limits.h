@@ -1,17 +1,20 @@
 // The one comparison of a soil property with a class limit or a warning bound
-// of a soil model. A value within a relative 1e-12 of the limit lies on it,
+// of a soil model. A value within a relative 1e-9 of the limit lies on it,
 // as it does in exact arithmetic, whichever side the last bit of a unit
-// conversion or an interpolation left it on: a US customary input, its SI
-// twin converted at full precision and the same value typed by hand so take
-// one class and record the same warnings. A value that is not a number lies
-// on no side of any limit.
+// conversion or an interpolation or the last digit of a written value left
+// it on: a value written to 10 significant digits lies within 5e-10 of what
+// it stands for, so a US customary input and its SI twin, converted at full
+// precision or written to 10 digits or more (as a spreadsheet writes it),
+// take one class and record the same warnings. Values meant as different
+// soils lie much further apart. A value that is not a number lies on no side
+// of any limit.
 #pragma once
 
 #include <cmath>
 
 namespace zolva {
 
-constexpr double Limit_Relative_Tolerance = 1e-12;
+constexpr double Limit_Relative_Tolerance = 1e-9;
 
 enum class Limit_Side { Below, At, Above, Unordered };
 

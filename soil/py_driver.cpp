@@ -9,6 +9,7 @@
 
 #include "engine/errors.h"
 #include "engine/model/case_results.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/errors.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -20,7 +21,6 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
-#include "input/unit_factors.h"
 #include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"
@@ -202,19 +202,8 @@ void Stop_No_Strength(int layer, const Massive_Rock_Point& q) {
 // or (before any load case has set the nodes up) the elastic stiffness of the
 // pile at the depth.
 double Printed_Curve_EI(int i, double D) {
-    int sections = i_Num_Prop_Points / 2;
-    if (sections > Max_Sections) sections = Max_Sections;
-    if (sections < 1) sections = 1;
-    int k = sections;  // below every section's bottom: the last section
-    // A depth on a section's bottom, within the depth tolerance, is in that
-    // section, as the nodes are.
-    const double d = D - Depth_Tolerance();
-    for (int s = 1; s <= sections; ++s) {
-        if (Prop_Point_Depth(2 * s) >= d) {
-            k = s;
-            break;
-        }
-    }
+    // The section at the depth, as the nodes are placed.
+    int k = fn_Section_at_Depth_X(D);
     const int first = i_First_Node_of_Section(k);
     double ei = (first >= EI_Elastic_Node.lo && first <= EI_Elastic_Node.hi) ? EI_Elastic_Node(first) : 0.0;
     if (!(ei > 0.0)) {
@@ -339,7 +328,9 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
     rd_Beta = q.beta_d;
     q.Ka_d = std::pow(std::tan(Quarter_Pi - q.deep.phi / 2.0), 2);
     q.P_active = std::max(0.0, sigma_v * q.Ka_d - 2.0 * q.deep.c * std::sqrt(q.Ka_d));
-    q.tau_max = (si ? 14.23025 : 5.4194) * std::sqrt(q.qu);
+    // tau_max = 5.4194 sqrt(qu) in psi; with qu and tau_max in kPa the
+    // factor takes the square root of the kPa in a psi.
+    q.tau_max = (si ? 5.4194 * std::sqrt(KPa_Per_Psi) : 5.4194) * std::sqrt(q.qu);
     q.pud = b * (Quarter_Pi * q.deep.s1 - q.P_active + 2.0 * q.tau_max / 3.0);
     q.pu = (q.pud < q.pus) ? q.pud : q.pus;
 

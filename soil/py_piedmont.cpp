@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/errors.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -15,7 +16,6 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
-#include "input/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/errors.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -14,7 +15,6 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
-#include "input/unit_factors.h"
 #include "soil/class_limits.h"
 #include "soil/soil.h"
 #include "soil/py_node_cache.h"

@@ -17,12 +17,6 @@ void Compute_PY_Curves_At_Nodes();
 // The same pass for iteration k; only k = 1 resets moduli that are not a number.
 void Compute_PY_Curves_At_Nodes(int& k);
 
-// Two depths closer than this are one depth (a millionth of an inch, in the
-// length unit of the run): a node at i times the increment and an interface
-// converted from feet differ by rounding only, and must not fall on different
-// sides of each other in the two unit systems.
-double Depth_Tolerance();
-
 // Assigns the nodes 1..Num_Nodes to the soil layers.
 void Assign_Nodes_To_Layers();
 

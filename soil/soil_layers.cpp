@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/model/soil_tables.h"
-#include "input/unit_factors.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
 
@@ -57,8 +57,6 @@ void Assign_Points_To_Layers(int m, bool deepest_to_upper) {
 }
 
 }  // namespace
-
-double Depth_Tolerance() { return iunits == i_SI ? 1e-6 * Meters_Per_Inch : 1e-6; }
 
 // The deepest node is the pile tip.
 void Assign_Nodes_To_Layers() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/measures.h"
+#include "engine/model/section_tables.h"
 #include "engine/subsystems.h"
 #include "tests/test_soil_support.h"
 
@@ -97,7 +99,8 @@ struct Massive_Hand {
         envelope(sv, phi, c, s1);
         const double Ka = std::pow(std::tan(Pi / 4.0 - phi / 2.0), 2);
         const double Pa = std::max(0.0, sv * Ka - 2.0 * c * std::sqrt(Ka));
-        const double tau_max = (si ? 14.23025 : 5.4194) * std::sqrt(qu);
+        // 5.4194 sqrt(qu) with qu and tau_max in psi.
+        const double tau_max = si ? 5.4194 * std::sqrt(qu / kPa_per_psi) * kPa_per_psi : 5.4194 * std::sqrt(qu);
         return b * (Pi / 4.0 * s1 - Pa + 2.0 * tau_max / 3.0);
     }
     double pu() const { return std::min(pus(), pud()); }
@@ -558,6 +561,61 @@ TEST_F(PYRock, MassiveRockPrintedBeforeTheLoadCasesUsesThePileStiffnessAtTheDept
     EXPECT_NEAR(pts[5].y, m.pu() / m.Ki(), 1e-6 * m.pu() / m.Ki());
 }
 
+// A curve printed on the boundary between two pile sections, however its
+// depth rounds (a few units in the last place, or up to the depth tolerance,
+// either side), takes the stiffness of the upper section, as the node there
+// does; a depth two tolerances below takes the lower section's. The two
+// stiffnesses give the curve different initial moduli (Ki grows as EI^0.284).
+TEST_F(PYRock, MassiveRockPrintedOnASectionBoundaryTakesTheUpperSectionsStiffness) {
+    const double EI_upper = Pile_EI, EI_lower = 4.0 * Pile_EI;  // lb-in^2
+    for (int units : {1, 2}) {
+        Massive(units);
+        // Two sections: 0 to 300 in (nodes 1 to 31) and 300 to 600 in.
+        i_Number_of_Sections = 2;
+        i_Num_Prop_Points = 4;
+        const double boundary = 300.0 * L;
+        const double depths[4] = {0.0, boundary, boundary, 600.0 * L};
+        for (int p = 1; p <= 4; ++p) {
+            Prop_Point_Depth(p) = depths[p - 1];
+            Prop_Point_Diameter(p) = 24.0 * L;
+            Prop_Point_Inertia(p) = Prop_Point_Modulus(p) = Prop_Point_Area(p) = 1.0;
+        }
+        Pile_Section(1).i_Section_Type = Pile_Section(2).i_Section_Type = Type_Steel_Pipe;  // not tapered
+        i_First_Node_of_Section(1) = 1;
+        i_First_Node_of_Section(2) = 32;
+        for (int i = 32; i <= Num_Nodes; ++i) EI_Elastic_Node(i) = EI_lower * F * L * L;
+        struct Offset {
+            int ulps;
+            double tolerances;
+            bool upper;
+        };
+        const Offset offsets[] = {{0, 0.0, true},  {1, 0.0, true},  {-1, 0.0, true},  {4, 0.0, true},
+                                  {-4, 0.0, true}, {0, 0.5, true},  {0, -0.5, true}, {0, 2.0, false}};
+        int k = 0;
+        for (const Offset& o : offsets) {
+            double d = boundary;
+            for (int u = 0; u < std::abs(o.ulps); ++u) d = std::nextafter(d, o.ulps > 0 ? 1e300 : -1e300);
+            PYOutputDepthRec(++k).Depth = d + o.tolerances * Depth_Tolerance();
+        }
+        i_Num_PY_Output_Depths = k;
+        ib_PrintPYCurves = 1;
+        Compute_PY_Curves_At_Output_Depths(0);
+        ib_PrintPYCurves = 0;
+        ASSERT_EQ(i_Error_Code, 0);
+        const auto pts = Line8_Points(streams.plot());
+        ASSERT_EQ(pts.size(), 17u * std::size(offsets) * std::size_t(units));  // the plot keeps the US curves too
+        const std::size_t first = 17u * std::size(offsets) * std::size_t(units - 1);
+        for (std::size_t j = 0; j < std::size(offsets); ++j) {
+            const Offset& o = offsets[j];
+            Massive_Hand m = Massive_At(300.0);
+            m.EI = o.upper ? EI_upper : EI_lower;
+            // The point at half the ultimate resistance lies at y = pu / Ki.
+            EXPECT_NEAR(pts[first + 17 * j + 5].y / L, m.pu() / m.Ki(), 1e-5 * m.pu() / m.Ki())
+                << (units == 2 ? "SI" : "US") << ", " << o.ulps << " ulps and " << o.tolerances << " tolerances";
+        }
+    }
+}
+
 TEST_F(PYRock, MassiveRockIsTheSameInSIAfterConversion) {
     const double ys[] = {0.0, 1e-4, 1e-2, 0.1};
     double es[2][4];
@@ -570,8 +628,9 @@ TEST_F(PYRock, MassiveRockIsTheSameInSIAfterConversion) {
             es[pass][k] = Es_Node(13);
         }
     }
-    // The SI constants of tau_max and the reference width are rounded to their printed digits.
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(es[1][k], es[0][k] * kPa_per_psi, 1e-5 * es[1][k]) << k;
+    // Every SI constant of the model derives from its US customary value, so
+    // the two agree but for rounding.
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(es[1][k], es[0][k] * kPa_per_psi, 1e-10 * es[1][k]) << k;
 }
 
 // ---- Whole runs --------------------------------------------------------------------------

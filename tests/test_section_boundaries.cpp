@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -258,9 +259,11 @@ TEST_F(SectionBoundaryLookup, ADepthOnAnEndOrAStepOfASideResistanceProfileTakesT
     for (bool si : {false, true}) {
         iunits = si ? i_SI : i_USCS;
         const double ft = si ? Foot : 12.0;
-        // From 1.1 ft down, 5 to the step at 3.3 ft, 2 below it to 10.8 ft.
+        // From 1.1 ft down, 5 rising to 6 at the step at 3.3 ft, 2 below it
+        // rising to 9 at 10.8 ft: a depth on a row takes that row's moment
+        // exactly, one beyond the tolerance the moment between the rows.
         const double depth[4] = {1.1 * ft, 3.3 * ft, 3.3 * ft, 10.8 * ft};
-        const double moment[4] = {5.0, 5.0, 2.0, 2.0};
+        const double moment[4] = {5.0, 6.0, 2.0, 9.0};
         i_Num_Side_Resistance_Points = 4;
         for (int p = 1; p <= 4; ++p) {
             Side_Resistance_Depth(p) = depth[p - 1];
@@ -269,15 +272,19 @@ TEST_F(SectionBoundaryLookup, ADepthOnAnEndOrAStepOfASideResistanceProfileTakesT
         for (const Offset& o : Offsets) {
             SCOPED_TRACE(std::string(si ? "SI" : "US") + ", " + std::to_string(o.ulps) + " ulps and " +
                          std::to_string(o.tolerances) + " tolerances");
+            // On a row exactly its moment; a hair off it within 1e-6 of it.
+            const double near = o.side == 0 ? 0.0 : 1e-6;
             double z = moved(depth[0], o.ulps, o.tolerances);
             // Above the top end no resistance; on it or below it the top row's.
-            EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), o.side < 0 ? 0.0 : 5.0, 1e-9);
+            if (o.side < 0) EXPECT_EQ(fn_Side_Resistance_at_Depth_X(z), 0.0);
+            else EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), moment[0], near);
             // On the step the lower row's; above it the upper row's.
             z = moved(depth[1], o.ulps, o.tolerances);
-            EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), o.side < 0 ? 5.0 : 2.0, 1e-9);
+            EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), o.side < 0 ? moment[1] : moment[2], near);
             // On the bottom end or above it its row's; below it none.
             z = moved(depth[3], o.ulps, o.tolerances);
-            EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), o.side > 0 ? 0.0 : 2.0, 1e-9);
+            if (o.side > 0) EXPECT_EQ(fn_Side_Resistance_at_Depth_X(z), 0.0);
+            else EXPECT_NEAR(fn_Side_Resistance_at_Depth_X(z), moment[3], near);
         }
     }
 }

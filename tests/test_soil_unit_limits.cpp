@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "input/unit_factors.h"
+#include "engine/model/measures.h"
 #include "tests/test_soil_support.h"
 
 using namespace zolva;
@@ -101,14 +101,19 @@ struct Limit {
         return property == Property::Cohesion ? us_input / 144.0 : us_input / 1728.0;
     }
     // The SI values: the engine's factor on the internal value, the factors
-    // on the input value in another order, and the typed decimal.
+    // on the input value in another order, the typed decimal and that
+    // decimal written to 12 and to 10 significant digits.
     std::vector<double> si_ways() const {
         const double by_header = us_internal() * (property == Property::Cohesion ? KPa_Per_Psi : KN_M3_Per_Pci);
         double by_product;
         if (rock) by_product = us_input * Kn_Per_Lb / In / In;
         else if (property == Property::Cohesion) by_product = us_input * Kn_Per_Lb / (Ft * Ft);
         else by_product = us_input * Kn_Per_Lb / (Ft * Ft * Ft);
-        return {by_header, by_product, std::stod(si_typed)};
+        const double typed = std::stod(si_typed);
+        char twelve[32], ten[32];
+        std::snprintf(twelve, sizeof twelve, "%.12g", typed);
+        std::snprintf(ten, sizeof ten, "%.10g", typed);
+        return {by_header, by_product, typed, std::stod(twelve), std::stod(ten)};
     }
 };
 
@@ -118,8 +123,9 @@ std::vector<double> With_Neighbours(double v) {
     return {std::nextafter(down, -HUGE_VAL), down, v, up, std::nextafter(up, HUGE_VAL)};
 }
 
-// Just below and just above a limit.
-constexpr double Below = 1.0 - 1e-8, Above = 1.0 + 1e-8;
+// Just below and just above a limit: beyond the band of 1e-9 that holds a
+// value written to 10 digits, well inside a band ten times as wide.
+constexpr double Below = 1.0 - 3e-9, Above = 1.0 + 3e-9;
 
 bool Same(const Moduli& a, const Moduli& b, double tol) {
     return std::fabs(a.at0 - b.at0) <= tol * std::fabs(b.at0) && std::fabs(a.at005 - b.at005) <= tol * std::fabs(b.at005);
@@ -265,27 +271,31 @@ TEST(SoilUnitLimits, WeakRockWarningTextsPrintTheTestedBounds) {
     Clear_Warnings();
 }
 
-// The engine's unit factors are the exact ones: each compared with its
-// definition written out here, independently of the header.
+// The engine's unit factors are the exact ones: each is the double nearest
+// its definition, computed here independently of the header in extended
+// precision (whose error is a thousandth of the distance to the next double).
 TEST(SoilUnitLimits, UnitFactorsAreTheExactDefinitions) {
-    const double lb_per_in2 = Kn_Per_Lb / (In * In), lb_per_ft2 = Kn_Per_Lb / (Ft * Ft);
+    const long double in = 0.0254L, ft = 12.0L * in, kn_per_lb = 4.4482216152605e-3L;
     struct Factor {
         const char* name;
-        double engine, exact;
+        double engine;
+        long double exact;
     } factors[] = {
-        {"m per in", Meters_Per_Inch, 0.0254},
-        {"m per ft", Meters_Per_Foot, 0.3048},
-        {"mm per in", Millimeters_Per_Inch, 25.4},
-        {"kN per lb", Kilonewtons_Per_Pound, 4.4482216152605e-3},
-        {"kN/m per lb/in", KN_M_Per_Lb_In, 0.17512683524647638},
-        {"kPa per psi", KPa_Per_Psi, lb_per_in2},
-        {"kPa per psi, decimal", KPa_Per_Psi, 6.8947572931683613},
-        {"kPa per psf", KPa_Per_Psf, lb_per_ft2},
-        {"kPa per ksi", KPa_Per_Ksi, 6894.7572931683613},
-        {"kN/m3 per pci", KN_M3_Per_Pci, 271.44713752631344},
-        {"kN/m3 per pcf", KN_M3_Per_Pcf, Kn_Per_Lb / (Ft * Ft * Ft)},
+        {"m per in", Meters_Per_Inch, in},
+        {"m per ft", Meters_Per_Foot, ft},
+        {"mm per in", Millimeters_Per_Inch, 1000.0L * in},
+        {"kN per lb", Kilonewtons_Per_Pound, kn_per_lb},
+        {"kN/m per lb/in", KN_M_Per_Lb_In, kn_per_lb / in},
+        {"kPa per psi", KPa_Per_Psi, kn_per_lb / (in * in)},
+        {"kPa per psf", KPa_Per_Psf, kn_per_lb / (ft * ft)},
+        {"kPa per ksi", KPa_Per_Ksi, 1000.0L * kn_per_lb / (in * in)},
+        {"kN/m3 per pci", KN_M3_Per_Pci, kn_per_lb / (in * in * in)},
+        {"kN/m3 per pcf", KN_M3_Per_Pcf, kn_per_lb / (ft * ft * ft)},
     };
-    for (const Factor& f : factors) EXPECT_NEAR(f.engine, f.exact, 4e-16 * f.exact) << f.name;
+    for (const Factor& f : factors) {
+        const long double half_ulp = (static_cast<long double>(std::nextafter(f.engine, HUGE_VAL)) - f.engine) / 2.0L;
+        EXPECT_LE(std::fabs(static_cast<long double>(f.engine) - f.exact), half_ulp) << f.name;
+    }
     EXPECT_EQ(Inches_Per_Foot, 12.0);
     EXPECT_EQ(Square_Inches_Per_Square_Foot, 144.0);
     EXPECT_EQ(Cubic_Inches_Per_Cubic_Foot, 1728.0);
@@ -410,6 +420,58 @@ TEST(SoilUnitLimits, TwinsAtALimitGiveOnePileWithTheSurfaceNodeResisting) {
             for (int k = 0; k < 2; ++k) {
                 EXPECT_NEAR(h_si.y[k], h_us.y[k], 1e-5 * std::fabs(h_us.y[k])) << c.name << ", SI c " << co;
                 EXPECT_NEAR(h_si.p[k], h_us.p[k], 1e-5 * std::fabs(h_us.p[k])) << c.name << ", SI c " << co;
+            }
+        }
+    }
+}
+
+// A soil at a class limit entered in SI with its value written to 12
+// significant digits (as a spreadsheet or %.12g writes it, a few 1e-12 from
+// the exact twin) or to 10: the soft clay at 4000 psf (the limit of its
+// default eps50) and the API sand at 77.76 pcf (the water table's limit) give
+// the US customary pile and the status of the SI twin at full precision.
+TEST(SoilUnitLimits, TwinsWrittenToTenOrTwelveDigitsGiveOnePile) {
+    struct Case {
+        const char* name;
+        std::string us_layer, si_code;
+        std::string si_before, si_after;  // the SI property line around the written value
+        std::vector<std::string> written;  // the full-precision twin first
+    };
+    const Case cases[] = {
+        {"soft clay, c 4000 psf",
+         "1 0 70\n62.4 4000 0\n62.4 4000 0",
+         "1 0 21.336",
+         Full(62.4 * Kn_Per_Lb / (Ft * Ft * Ft)) + " ",
+         " 0",
+         {Full(4000.0 / 144.0 * KPa_Per_Psi), "191.521035921", "191.5210359"}},
+        {"API sand, gamma 77.76 pcf",
+         "7 0 70\n77.76 35 0\n77.76 35 0",
+         "7 0 21.336",
+         "",
+         " 35 0",
+         {Full(77.76 / 1728.0 * KN_M3_Per_Pci), "12.2151211887", "12.21512119"}},
+    };
+    for (const Case& c : cases) {
+        zolva_test::Run_Result us;
+        {
+            zolva_test::Temp_Dir dir;
+            us = zolva_test::Run_Input(Example_With_Layer(false, c.us_layer));
+        }
+        const Head h_us = Head_Of(us, false);
+        int twin_status = 0;
+        for (std::size_t k = 0; k < c.written.size(); ++k) {
+            const std::string line = c.si_before + c.written[k] + c.si_after;
+            zolva_test::Run_Result si;
+            {
+                zolva_test::Temp_Dir dir;
+                si = zolva_test::Run_Input(Example_With_Layer(true, c.si_code + "\n" + line + "\n" + line));
+            }
+            if (k == 0) twin_status = si.status;
+            EXPECT_EQ(si.status, twin_status) << c.name << ", SI " << c.written[k] << "\n" << si.log;
+            const Head h_si = Head_Of(si, true);
+            for (int j = 0; j < 2; ++j) {
+                EXPECT_NEAR(h_si.y[j], h_us.y[j], 1e-5 * std::fabs(h_us.y[j])) << c.name << ", SI " << c.written[k];
+                EXPECT_NEAR(h_si.p[j], h_us.p[j], 1e-5 * std::fabs(h_us.p[j])) << c.name << ", SI " << c.written[k];
             }
         }
     }
