@@ -100,7 +100,9 @@ TEST(CyclingIteration, ACyclingShaftSettlesOnAStateOneMoreIterationMovesByLessTh
         ASSERT_EQ(head.size(), 1u);
         EXPECT_NEAR(head[0][1], c.y, 1e-12);
         EXPECT_NEAR(head[0][4], c.V, 0.005 * c.V);
-        if (c.M != 0.0) EXPECT_NEAR(head[0][3], c.M, 0.001 * std::fabs(c.M));
+        if (c.M != 0.0) {
+            EXPECT_NEAR(head[0][3], c.M, 0.001 * std::fabs(c.M));
+        }
 
         // The answer is not a state between two of the cycle: the moduli and
         // stiffness of its deflections, solved once more, move the pile by
