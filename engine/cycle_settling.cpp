@@ -60,17 +60,22 @@ void record_solve(int k) {
     if (w.b_Settling) return;
     // A cycle of p states shows the same largest change at the same node
     // every p solves (a swing between two states: every solve).
-    const bool above = rd_dYmax > ConvergenceTolerance && std::isfinite(rd_dYmax);
-    // The change of the solve `back` solves before equals this one: to within
-    // `fraction` of it, at the same node.
-    auto same_as = [&](int back, double fraction) {
-        const int e = ring_entry(k - back);
-        return w.Node_Recent(e) == i_Node_dYmax && std::fabs(rd_dYmax - w.dYmax_Recent(e)) <= fraction * rd_dYmax;
-    };
+    if (!(rd_dYmax > ConvergenceTolerance && std::isfinite(rd_dYmax))) {
+        w.Lag_Repeats.fill(0);
+        return;
+    }
+    const double D = rd_dYmax;
     bool distinct = true;  // this solve differs from each of the p - 1 before it
+    int e = ring_entry(k);
     for (int p = 1; p <= Max_Cycle_Lag; ++p) {
-        const bool repeated = above && p < k && distinct && same_as(p, Repeat_Fraction);
-        if (p < k) distinct = distinct && !same_as(p, Distinct_Fraction);
+        bool repeated = false;
+        if (p < k) {
+            e = e > 1 ? e - 1 : Num_Recent_dYmax;  // the entry of solve k - p
+            const bool same_node = w.Node_Recent(e) == i_Node_dYmax;
+            const double diff = std::fabs(D - w.dYmax_Recent(e));
+            repeated = distinct && same_node && diff <= Repeat_Fraction * D;
+            distinct = distinct && !(same_node && diff <= Distinct_Fraction * D);
+        }
         w.Lag_Repeats(p) = repeated ? w.Lag_Repeats(p) + 1 : 0;
         if (w.Lag_Repeats(p) >= repeats_to_settle(p) && !w.b_Settling) {
             w.b_Settling = true;
