@@ -1,8 +1,10 @@
-// An iteration that cycles settles on the solution of the p-y curves, every
-// iteration that converges without cycling is untouched, and the estimate of
-// runtime error 10 is a limit that a rerun converges within.
+// An iteration that cycles, over two states or a short cycle of more, settles
+// on a state that one more iteration moves by less than the tolerance; every
+// iteration that converges without cycling is untouched; and the estimate of
+// runtime error 10 is a count that a rerun converges within, except for a
+// settled cycle or a change that has not fallen over the long window.
 //
-// The cycling case: a 72 in drilled shaft, 80 ft, in soft clay, held at
+// The two-cycle case: a 72 in drilled shaft, 80 ft, in soft clay, held at
 // 0.0024 in with zero slope. Near 35 ft, where its deflection changes sign, a
 // node swings between a deflection just below 1e-5 y50, where the soft-clay
 // modulus is the low klim, and one just above it on the cube-root curve,
