@@ -166,9 +166,11 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
     }
     if (r == 0.0) {
         // Risen over every span: a cycle that settling did not end is not
-        // converging; otherwise the change must have fallen over the long
-        // window, whose decay then sets the count.
-        if (w.b_Settling) return Iterations_Estimate::Not_Converging;
+        // converging (one seen in the last two solves has not been settled
+        // yet); otherwise the change must have fallen over the long window,
+        // whose decay then sets the count.
+        if (w.b_Settling)
+            return measured > 2 ? Iterations_Estimate::Not_Converging : Iterations_Estimate::Not_Computable;
         const int window = k - Long_Window_Start;
         if (window < Long_Window_Solves) return Iterations_Estimate::Not_Computable;
         const double start = w.rd_dYmax_Window_Start;

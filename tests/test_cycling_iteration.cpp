@@ -263,6 +263,10 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         {"a cycle the watch found and settling did not end", 40,
          [](int k) { return k <= 4 ? 1e-3 * std::pow(0.5, k) : 2.073e-5; }, node2,
          Iterations_Estimate::Not_Converging, 0},
+        // The two-cycle of the row before seen at solve 8, the limit.
+        {"a cycle seen at the last solve has not been settled yet", 8,
+         [](int k) { return k <= 4 ? 1e-3 * std::pow(0.5, k) : 2.073e-5; }, node2,
+         Iterations_Estimate::Not_Computable, 0},
     };
     const double saved_tol = zolva::ConvergenceTolerance;
     const int saved_limit = zolva::IterationsLimit;
