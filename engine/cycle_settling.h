@@ -13,16 +13,17 @@ namespace zolva {
 // within the accepted change (fn_Accepted_Change), k >= 6 and the relaxation
 // countdown at or below i_EI_Relax_Hold.
 //
-// An iteration is seen cycling once rd_dYmax has repeated, at the same node
-// and above the tolerance, to within a few parts in ten million over three
-// successive solves: the moduli and stiffness then swing between two states
-// (typically a node whose deflection crosses a switch of its p-y law) and no
-// number of iterations converges. From then on the iteration settles: each
-// renewal takes the mean of the new and the previous moduli and stiffness, and
-// convergence is accepted at half the tolerance, so that the answer is a fixed
-// point of the p-y curves and the moment-curvature tables: one more renewal
-// and solve from it moves the pile by less than the tolerance. An iteration
-// that converges without cycling is not touched.
+// An iteration is seen cycling once rd_dYmax repeats, above the tolerance and
+// to within a few parts in ten million, the value it had at the same node p
+// solves before (p = 1 to Max_Cycle_Lag): over three successive solves for
+// p = 1, where the moduli and stiffness swing between two states, and over
+// two whole periods for a longer cycle of states (typically nodes whose
+// deflection crosses a switch of their p-y law). No number of iterations
+// converges such a cycle. From then on the iteration settles: each renewal
+// takes the mean of the new and the previous moduli, nodal loads and
+// stiffness, and convergence is accepted at half the tolerance, so that the
+// answer is a state that one more renewal and solve moves by less than the
+// tolerance. An iteration that converges without cycling is not touched.
 bool Iteration_Has_Converged(int k, int countdown);
 
 // The largest change of deflection that the iteration in progress accepts as
@@ -38,10 +39,12 @@ bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_s
 
 // Estimate of the number of iterations (counted from the first) that the
 // iteration that just ran out of IterationsLimit needs to converge, from the
-// decay of rd_dYmax over its last solves.
+// decay of rd_dYmax over its last solves (the count assumes the decay goes on
+// at that rate).
 enum class Iterations_Estimate {
     Count,           // n holds the estimate, rounded up
-    Not_Converging,  // rd_dYmax is not falling (a cycle, or growth): no count can reach a solution
+    Not_Converging,  // a cycle the watch found that has not fallen since, or a change that rose over
+                     // every span of the ring and has not fallen over the long window
     Not_Computable   // too few solves recorded, or a value that is not a number
 };
 Iterations_Estimate fn_Iterations_Needed(long long& n);

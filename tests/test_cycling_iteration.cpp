@@ -1,8 +1,10 @@
-// An iteration that cycles settles on the solution of the p-y curves, every
-// iteration that converges without cycling is untouched, and the estimate of
-// runtime error 10 is a limit that a rerun converges within.
+// An iteration that cycles, over two states or a short cycle of more, settles
+// on a state that one more iteration moves by less than the tolerance; every
+// iteration that converges without cycling is untouched; and the estimate of
+// runtime error 10 is a count that a rerun converges within, except for a
+// settled cycle or a change that has not fallen over the long window.
 //
-// The cycling case: a 72 in drilled shaft, 80 ft, in soft clay, held at
+// The two-cycle case: a 72 in drilled shaft, 80 ft, in soft clay, held at
 // 0.0024 in with zero slope. Near 35 ft, where its deflection changes sign, a
 // node swings between a deflection just below 1e-5 y50, where the soft-clay
 // modulus is the low klim, and one just above it on the cube-root curve,
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/cycle_settling.h"
 #include "engine/model/node_arrays.h"
@@ -66,56 +69,103 @@ std::string With_Limit(const std::string& input, long long limit) {
     return input.substr(0, at) + std::to_string(limit) + input.substr(input.find('\n', at));
 }
 
-TEST(CyclingIteration, TheSoftClaySwitchCycleSettlesOnTheSolutionOfThePyCurves) {
-    Temp_Dir dir;
-    const Run_Result r = Run_Input(Shaft_In_Soft_Clay("", ""));
-    EXPECT_EQ(r.status, -3041) << "converged; only the warning on the strength of the clay";
-    EXPECT_EQ(r.report.find("Runtime Error No. 10"), std::string::npos);
-    EXPECT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos);
-    EXPECT_LE(Last_Iteration(r.log), 100);
+// Cycling shafts settle on a state that one more iteration moves by less than
+// the tolerance: the 72 in shaft in soft clay, whose node near 35 ft swings
+// between two states, and a 42 in shaft, 55 ft, in API sand over soft clay,
+// held at 0.07986 in with zero slope under a thrust of 692.7 kips, whose
+// nodes near 50 ft straddle the soft-clay switch and repeat their largest
+// change every fourth solve (1.158e-5 in at node 91, 1.136e-5 at 91,
+// 1.070e-5 at 92, 1.087e-5 at 91) for any number of iterations.
+TEST(CyclingIteration, ACyclingShaftSettlesOnAStateOneMoreIterationMovesByLessThanTheTolerance) {
+    struct Case {
+        const char* name;
+        std::string input;
+        int status;
+        double y, V, M;   // pile-head deflection, shear and moment (0: not checked)
+        double Pk;        // axial thrust, kips
+    };
+    const Case cases[] = {
+        {"72 in shaft in soft clay, a two-cycle", Shaft_In_Soft_Clay("", ""), -3041, 0.0024, 10904.0, -1.1508e6, 0.0},
+        {"42 in shaft over soft clay, a cycle of four", Fixture("shaft42_cycle_of_four.in"), 0, 0.07986, 46536.0, 0.0,
+         692.7211801165495},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(c.input);
+        EXPECT_EQ(r.status, c.status) << "converged; only the warnings the case has";
+        EXPECT_EQ(r.report.find("Runtime Error No. 10"), std::string::npos);
+        EXPECT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos);
+        EXPECT_LE(Last_Iteration(r.log), 100);
 
-    const auto head = Plot_Records(r.plot, "Line 10(  1)");  // depth, y, slope, M, V, p, EI
-    ASSERT_EQ(head.size(), 1u);
-    EXPECT_NEAR(head[0][1], 0.0024, 1e-12);
-    EXPECT_NEAR(head[0][4], 10904.0, 0.005 * 10904.0);
-    EXPECT_NEAR(head[0][3], -1.1508e6, 0.001 * 1.1508e6);
+        const auto head = Plot_Records(r.plot, "Line 10(  1)");  // depth, y, slope, M, V, p, EI
+        ASSERT_EQ(head.size(), 1u);
+        EXPECT_NEAR(head[0][1], c.y, 1e-12);
+        EXPECT_NEAR(head[0][4], c.V, 0.005 * c.V);
+        if (c.M != 0.0) {
+            EXPECT_NEAR(head[0][3], c.M, 0.001 * std::fabs(c.M));
+        }
 
-    // The answer is a solution of the p-y curves and the moment-curvature
-    // tables, not a state between two: the moduli and stiffness of its
-    // deflections, solved once more, move the pile by less than the tolerance.
-    std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
-    Open_Stream_Files(report, plot, message);
-    int k = 2;
-    zolva::Compute_PY_Curves_At_Nodes(k);
-    double Pk = 0.0;
-    int j = zolva::fn_Case_Thrust_Level(Pk);
-    zolva::Update_Nodal_EI(j, Pk);
-    zolva::Solve_Pile_Difference_Equations(k);
-    Close_Stream_Files(report, plot, message);
-    EXPECT_EQ(zolva::i_Error_Code, 0);
-    EXPECT_LE(zolva::rd_dYmax, zolva::ConvergenceTolerance);
+        // The answer is not a state between two of the cycle: the moduli and
+        // stiffness of its deflections, solved once more, move the pile by
+        // less than the tolerance.
+        std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+        Open_Stream_Files(report, plot, message);
+        int k = 2;
+        zolva::Compute_PY_Curves_At_Nodes(k);
+        double Pk = c.Pk;
+        int j = zolva::fn_Case_Thrust_Level(Pk);
+        zolva::Update_Nodal_EI(j, Pk);
+        zolva::Solve_Pile_Difference_Equations(k);
+        Close_Stream_Files(report, plot, message);
+        EXPECT_EQ(zolva::i_Error_Code, 0);
+        EXPECT_LE(zolva::rd_dYmax, zolva::ConvergenceTolerance);
+    }
+}
+
+// Feeds the watch one solve: its largest change and the node of it.
+bool Feed_Solve(int k, double dYmax, int node) {
+    zolva::rd_Delta_dYmax = k == 1 ? dYmax : std::fabs(dYmax - zolva::rd_dYmax);
+    zolva::rd_dYmax = dYmax;
+    zolva::i_Node_dYmax = node;
+    return zolva::Iteration_Has_Converged(k, 0);
 }
 
 // The watch over the largest change, fed solve by solve: it settles only on a
-// change that repeats at one node above the tolerance, and a settled
-// iteration accepts only half the tolerance.
-TEST(CyclingIteration, OnlyAChangeThatRepeatsAtOneNodeAboveTheToleranceSettles) {
+// change that repeats at the same node, or at the same set of nodes over a
+// short cycle, above the tolerance; and a settled iteration accepts only half
+// the tolerance.
+TEST(CyclingIteration, OnlyAChangeThatRepeatsOverAShortCycleAboveTheToleranceSettles) {
     const double tol = 1e-5;
     struct Solve { double dYmax; int node; };
     struct Case {
         const char* name;
-        Solve solves[8];
+        Solve solves[16];
         int settles_at;  // solve at which the iteration settles, 0: never
     };
+    // The four changes of the 42 in shaft whose nodes near 50 ft straddle
+    // the soft-clay switch, each repeating every fourth solve.
+    const Solve c91a{1.158e-5, 91}, c91b{1.136e-5, 91}, c92{1.070e-5, 92}, c91c{1.087e-5, 91};
     const Case cases[] = {
-        {"a two-cycle at node 45", {{3e-4, 2}, {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45},
-                                    {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45}}, 5},
-        {"repeats that alternate between two nodes", {{3e-4, 2}, {2.073e-5, 45}, {2.073e-5, 46}, {2.073e-5, 45},
-                                                      {2.073e-5, 46}, {2.073e-5, 45}, {2.073e-5, 46}, {2.073e-5, 45}}, 0},
-        {"a creep of one part in a million per solve", {{3e-4, 2}, {2e-5, 2}, {2e-5 * (1 - 1e-6), 2},
-                                                        {2e-5 * (1 - 2e-6), 2}, {2e-5 * (1 - 3e-6), 2},
-                                                        {2e-5 * (1 - 4e-6), 2}, {2e-5 * (1 - 5e-6), 2},
-                                                        {2e-5 * (1 - 6e-6), 2}}, 0},
+        {"a two-cycle at node 45: the third repeat of the solve before",
+         {{3e-4, 2}, {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45}, {2.0730e-5, 45},
+          {2.0730e-5, 45}, {2.0730e-5, 45}}, 5},
+        {"one change alternating between two nodes: two whole periods of two",
+         {{3e-4, 2}, {2.073e-5, 45}, {2.073e-5, 46}, {2.073e-5, 45}, {2.073e-5, 46}, {2.073e-5, 45},
+          {2.073e-5, 46}, {2.073e-5, 45}}, 7},
+        {"a cycle of four changes over nodes 91 and 92: two whole periods of four",
+         {{3e-4, 2}, c91a, c91b, c92, c91c, c91a, c91b, c92, c91c, c91a, c91b, c92, c91c}, 13},
+        {"the cycle of four one solve short of two whole periods",
+         {{3e-4, 2}, c91a, c91b, c92, c91c, c91a, c91b, c92, c91c, c91a, c91b, c92}, 0},
+        {"the cycle of four with a change off by two parts in ten million",
+         {{3e-4, 2}, c91a, c91b, c92, c91c, c91a, c91b, {1.070e-5 * (1 + 2e-7), 92}, c91c, c91a, c91b, c92, c91c},
+          0},
+        {"a creep of one part in a million per solve",
+         {{3e-4, 2}, {2e-5, 2}, {2e-5 * (1 - 1e-6), 2}, {2e-5 * (1 - 2e-6), 2}, {2e-5 * (1 - 3e-6), 2},
+          {2e-5 * (1 - 4e-6), 2}, {2e-5 * (1 - 5e-6), 2}, {2e-5 * (1 - 6e-6), 2}}, 0},
+        {"a creep of five parts in ten million per solve",
+         {{3e-4, 2}, {2e-5, 2}, {2e-5 * (1 - 5e-7), 2}, {2e-5 * (1 - 10e-7), 2}, {2e-5 * (1 - 15e-7), 2},
+          {2e-5 * (1 - 20e-7), 2}, {2e-5 * (1 - 25e-7), 2}, {2e-5 * (1 - 30e-7), 2}}, 0},
         {"a repeat within the tolerance", {{3e-4, 2}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3},
                                            {8e-6, 3}, {8e-6, 3}}, 0},
     };
@@ -123,17 +173,24 @@ TEST(CyclingIteration, OnlyAChangeThatRepeatsAtOneNodeAboveTheToleranceSettles) 
     zolva::ConvergenceTolerance = tol;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        double previous = 0.0;
         int settled = 0;
-        for (int k = 1; k <= 8; ++k) {
-            zolva::rd_dYmax = c.solves[k - 1].dYmax;
-            zolva::i_Node_dYmax = c.solves[k - 1].node;
-            zolva::rd_Delta_dYmax = std::fabs(zolva::rd_dYmax - previous);
-            previous = zolva::rd_dYmax;
-            zolva::Iteration_Has_Converged(k, 0);
+        for (int k = 1; k <= 16 && c.solves[k - 1].dYmax > 0.0; ++k) {
+            Feed_Solve(k, c.solves[k - 1].dYmax, c.solves[k - 1].node);
             if (zolva::Iteration_Watch.b_Settling && settled == 0) settled = k;
         }
         EXPECT_EQ(settled, c.settles_at);
+    }
+    // A change alternating ever less about one value, 2e-5 (1 + 1e-6 (-0.9)^k):
+    // two solves back it repeats to 1e-7 from solve 7 on, the solve before
+    // only from solve 29; it settles as the two-cycle it closes in on, at
+    // the third repeat of the solve before.
+    {
+        int settled = 0;
+        for (int k = 1; k <= 40; ++k) {
+            Feed_Solve(k, k == 1 ? 3e-4 : 2e-5 * (1.0 + 1e-6 * std::pow(-0.9, k)), 7);
+            if (zolva::Iteration_Watch.b_Settling && settled == 0) settled = k;
+        }
+        EXPECT_EQ(settled, 31) << "an alternation closing in on one change";
     }
     // Settled: 0.7 of the tolerance is not yet converged, 0.5 of it is; the
     // next iteration starts unsettled and 0.7 of the tolerance converges.
@@ -142,13 +199,152 @@ TEST(CyclingIteration, OnlyAChangeThatRepeatsAtOneNodeAboveTheToleranceSettles) 
     EXPECT_FALSE(zolva::Iteration_Has_Converged(9, 0));
     zolva::rd_dYmax = 0.5 * tol;
     EXPECT_TRUE(zolva::Iteration_Has_Converged(10, 0));
-    for (int k = 1; k <= 6; ++k) {
-        zolva::rd_dYmax = 0.7 * tol;
-        zolva::i_Node_dYmax = 2;
-        zolva::rd_Delta_dYmax = k == 1 ? zolva::rd_dYmax : 0.0;
-        EXPECT_EQ(zolva::Iteration_Has_Converged(k, 0), k == 6) << "solve " << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(Feed_Solve(k, 0.7 * tol, 2), k == 6) << "solve " << k;
+    zolva::ConvergenceTolerance = saved_tol;
+}
+
+// The estimate of runtime error 10 from the largest changes of the solves
+// fed to the watch. A count assumes the change falls on at the slowest decay
+// it showed over the last 2, 4, 8, 16 and 32 solves, a span over which it
+// rose telling nothing; a change that rose over every span is judged over the
+// long window from solve 11: counted at the decay over it when it fell there,
+// not converging when it did not. A cycle the watch found that has not fallen
+// since is not converging.
+TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrACycleHopeless) {
+    using zolva::Iterations_Estimate;
+    const double tol = 1e-5;
+    struct Case {
+        const char* name;
+        int solves;                   // solves fed, also IterationsLimit
+        double (*dYmax)(int k);       // largest change of solve k
+        int (*node)(int k);
+        Iterations_Estimate kind;
+        long long count;
+    };
+    auto node2 = [](int) { return 2; };
+    const Case cases[] = {
+        // 1e-3 0.95^k to solve 38, then two solves at 0.6: span 32 has fallen
+        // by (0.6^2 0.95^30)^(1/32) = 0.92310 per solve, the slowest; from
+        // 1e-3 0.95^38 0.36 = 5.1262e-5 to 1e-5: 40 + ceil(20.43) = 61 (the
+        // fastest, 0.6 over span 2, would give 44).
+        {"the slowest decay sets the count", 40,
+         [](int k) { return k <= 38 ? 1e-3 * std::pow(0.95, k) : 1e-3 * std::pow(0.95, 38) * std::pow(0.6, k - 38); },
+         node2, Iterations_Estimate::Count, 61},
+        // 1e-3 0.7^k: spans 2 and 4 (the ring holds 8 solves): 0.7 per solve;
+        // 5.7648e-5 to 1e-5: 8 + ceil(4.91) = 13.
+        {"a limit of 8", 8, [](int k) { return 1e-3 * std::pow(0.7, k); }, node2, Iterations_Estimate::Count, 13},
+        // spans 2, 4 and 8: 0.7; 3.3233e-6 is below the tolerance: the
+        // stiffness relaxation's hold, 16 + 4.
+        {"a limit of 16", 16, [](int k) { return 1e-3 * std::pow(0.7, k); }, node2, Iterations_Estimate::Count, 20},
+        // 1e-3 0.85^k, 16 solves: spans 2, 4, 8 at 0.85; 7.4251e-5 to 1e-5:
+        // 16 + ceil(12.34) = 29.
+        {"a limit of 16 with the change above the tolerance", 16, [](int k) { return 1e-3 * std::pow(0.85, k); },
+         node2, Iterations_Estimate::Count, 29},
+        // 1e-3 0.9^k to solve 36, then up by 3 % per solve: spans 2 and 4
+        // rose; span 8 fell by (1.03^4 0.9^4)^(1/8) = 0.96281 per solve, the
+        // slowest; 2.5356e-5 to 1e-5: 40 + ceil(24.55) = 65.
+        {"a short rise after a fall is counted", 40,
+         [](int k) { return k <= 36 ? 1e-3 * std::pow(0.9, k) : 1e-3 * std::pow(0.9, 36) * std::pow(1.03, k - 36); },
+         node2, Iterations_Estimate::Count, 65},
+        // 1e-3 0.85^k to solve 25, then up by 1 % per solve to solve 100
+        // (the creep of a cracking head): every span of the ring rose; over
+        // the long window, from 1.6734e-4 at solve 11 to 3.6272e-5 at 100, it
+        // fell by 0.98297 per solve: 100 + ceil(74.96) = 175.
+        {"a long creep up after a deep fall is counted from the long window", 100,
+         [](int k) { return k <= 25 ? 1e-3 * std::pow(0.85, k) : 1e-3 * std::pow(0.85, 25) * std::pow(1.01, k - 25); },
+         node2, Iterations_Estimate::Count, 175},
+        {"a change that rose over the long window is not converging", 40,
+         [](int k) { return k <= 8 ? 1e-3 * std::pow(0.8, k) : 1e-3 * std::pow(0.8, 8) * std::pow(1.01, k - 8); },
+         node2, Iterations_Estimate::Not_Converging, 0},
+        {"a rise over every span with too short a long window cannot be counted", 20,
+         [](int k) { return k <= 4 ? 1e-3 * std::pow(0.8, k) : 1e-3 * std::pow(0.8, 4) * std::pow(1.01, k - 4); },
+         node2, Iterations_Estimate::Not_Computable, 0},
+        {"a cycle the watch found and settling did not end", 40,
+         [](int k) { return k <= 4 ? 1e-3 * std::pow(0.5, k) : 2.073e-5; }, node2,
+         Iterations_Estimate::Not_Converging, 0},
+        // The two-cycle of the row before seen at solve 8, the limit.
+        {"a cycle seen at the last solve has not been settled yet", 8,
+         [](int k) { return k <= 4 ? 1e-3 * std::pow(0.5, k) : 2.073e-5; }, node2,
+         Iterations_Estimate::Not_Computable, 0},
+    };
+    const double saved_tol = zolva::ConvergenceTolerance;
+    const int saved_limit = zolva::IterationsLimit;
+    zolva::ConvergenceTolerance = tol;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zolva::IterationsLimit = c.solves;
+        for (int k = 1; k <= c.solves; ++k) Feed_Solve(k, c.dYmax(k), c.node(k));
+        long long n = -1;
+        EXPECT_EQ(zolva::fn_Iterations_Needed(n), c.kind);
+        EXPECT_EQ(n, c.count);
     }
     zolva::ConvergenceTolerance = saved_tol;
+    zolva::IterationsLimit = saved_limit;
+}
+
+// A settling renewal is the mean of the state before it and the renewal that
+// does not settle: the soil moduli, the nodal loads that a soil movement
+// makes of them, and the nodal bending stiffness, at every node. The 72 in
+// shaft in soft clay with a soil movement of 0.5 in at the head, its solved
+// deflections tripled so that every law moves.
+TEST(CyclingIteration, ASettlingRenewalAveragesModuliSoilMovementLoadsAndStiffness) {
+    Temp_Dir dir;
+    const Run_Result r = Run_Input(Shaft_In_Soft_Clay("UseSoilMovement ONE\n", "SOIL MOVEMENTS\n2\n1 0 0.5\n2 80 0\n"));
+    ASSERT_EQ(r.status, -3041) << "converged; only the warning on the strength of the clay";
+    using zolva::Es_Node;
+    using zolva::Q_Node;
+    using zolva::EI_Node;
+    const int N = zolva::Num_Nodes;
+    for (int i = 1; i <= N; ++i) zolva::Y_Node(i) *= 3.0;
+    struct State { std::vector<double> Es, Q, EI; };
+    auto take = [&] {
+        State s;
+        for (int i = 1; i <= N; ++i) {
+            s.Es.push_back(Es_Node(i));
+            s.Q.push_back(Q_Node(i));
+            s.EI.push_back(EI_Node(i));
+        }
+        return s;
+    };
+    auto put = [&](const State& s) {
+        for (int i = 1; i <= N; ++i) {
+            Es_Node(i) = s.Es[i - 1];
+            Q_Node(i) = s.Q[i - 1];
+            EI_Node(i) = s.EI[i - 1];
+        }
+    };
+    std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+    Open_Stream_Files(report, plot, message);
+    const State before = take();
+    double Pk = 0.0;
+    const int j = zolva::fn_Case_Thrust_Level(Pk);
+    State renewed, settled;
+    for (bool settling : {false, true}) {
+        put(before);
+        zolva::Iteration_Watch.b_Settling = settling;
+        int countdown = 0;
+        EXPECT_TRUE(zolva::Renew_Iteration_Moduli(10, j, Pk, countdown, true));
+        (settling ? settled : renewed) = take();
+    }
+    zolva::Iteration_Watch.b_Settling = false;
+    Close_Stream_Files(report, plot, message);
+    int moved[3] = {0, 0, 0};
+    for (int i = 0; i < N; ++i) {
+        SCOPED_TRACE(i + 1);
+        const double* b[3] = {&before.Es[i], &before.Q[i], &before.EI[i]};
+        const double* n[3] = {&renewed.Es[i], &renewed.Q[i], &renewed.EI[i]};
+        const double* s[3] = {&settled.Es[i], &settled.Q[i], &settled.EI[i]};
+        for (int q = 0; q < 3; ++q) {
+            const double mean = 0.5 * (*b[q] + *n[q]);
+            EXPECT_NEAR(*s[q], mean, 1e-12 * std::fabs(mean) + 1e-300) << "quantity " << q;
+            if (std::fabs(*n[q] - *b[q]) > 1e-3 * std::fabs(*b[q])) ++moved[q];
+        }
+    }
+    // Every law moved somewhere: the test tells a mean from either state.
+    EXPECT_GT(moved[0], 50) << "soil moduli";
+    EXPECT_GT(moved[1], 50) << "soil-movement loads";
+    EXPECT_GT(moved[2], 50) << "bending stiffness";
 }
 
 // A pushover step under the same head condition cycles the same way and
@@ -180,21 +376,53 @@ TEST(CyclingIteration, ACaseThatConvergesWithoutCyclingIsUnchanged) {
     EXPECT_EQ(r.plot, Fixture("shaft54_slow_creep_plot.txt"));
 }
 
-// The same shaft stopped at 100 iterations: the estimate follows the decay
-// of the largest change, and a rerun with it as the limit converges.
+// Shafts stopped at 100 iterations: the estimate of runtime error 10 is a
+// count, not the verdict of a pile past its capacity, and a rerun with it as
+// the limit converges. The 54 in shaft in stiff clay creeps down by about
+// 5.5 % per iteration and meets the tolerance at iteration 104, its count. A
+// 24 in shaft, 100 ft, in API sand under a shear of 21.75 kips cracks ever
+// more at its head: its largest change falls to 1.11e-4 in by iteration 27,
+// then rises slowly (to 2.58e-4 in at 100) before it drops, and it converges
+// at iteration 106 with the head at 0.47807 in.
 TEST(CyclingIteration, TheEstimateOfRuntimeError10IsALimitARerunConvergesWithin) {
-    Temp_Dir dir;
-    const std::string input = With_Limit(Fixture("shaft54_slow_creep.in"), 100);
-    const Run_Result r = Run_Input(input);
-    EXPECT_EQ(r.status, -500);
-    const std::string key = "tolerance value is ";
-    const std::size_t at = r.report.find(key);
-    ASSERT_NE(at, std::string::npos) << r.report;
-    const long long estimate = std::stoll(r.report.substr(at + key.size()));
-    EXPECT_GT(estimate, 100);
-    EXPECT_LE(estimate, 110);
-    const Run_Result again = Run_Input(With_Limit(input, estimate));
-    EXPECT_EQ(again.status, 0) << "a rerun with the limit of " << estimate << " iterations";
+    struct Case {
+        const char* name;
+        const char* fixture;
+        long long count;  // the estimate, 0: any count above the iterations the rerun needs
+        int needed;       // iteration at which the rerun converges
+        double y;         // pile-head deflection of the rerun
+    };
+    const Case cases[] = {
+        {"54 in shaft in stiff clay, a steady creep down", "shaft54_slow_creep.in", 104, 104, 0.0},
+        {"24 in shaft in API sand, a long creep up at a cracking head", "shaft24_head_creep.in", 0, 106, 0.47807},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        const std::string input = With_Limit(Fixture(c.fixture), 100);
+        const Run_Result r = Run_Input(input);
+        EXPECT_EQ(r.status, -500);
+        EXPECT_EQ(r.report.find("is not converging"), std::string::npos);
+        EXPECT_EQ(r.report.find("loaded above its structural and/or geotechnical capacity"), std::string::npos);
+        const std::string key = "tolerance value is ";
+        const std::size_t at = r.report.find(key);
+        ASSERT_NE(at, std::string::npos) << r.report;
+        const long long estimate = std::stoll(r.report.substr(at + key.size()));
+        if (c.count > 0) {
+            EXPECT_EQ(estimate, c.count);
+        } else {
+            EXPECT_GE(estimate, c.needed);
+            EXPECT_LT(estimate, 1000);
+        }
+        const Run_Result again = Run_Input(With_Limit(input, estimate));
+        EXPECT_EQ(again.status, 0) << "a rerun with the limit of " << estimate << " iterations";
+        EXPECT_EQ(Last_Iteration(again.log), c.needed);
+        if (c.y != 0.0) {
+            const auto head = Plot_Records(again.plot, "Line 10(  1)");
+            ASSERT_EQ(head.size(), 1u);
+            EXPECT_NEAR(head[0][1], c.y, 5e-6);
+        }
+    }
 }
 
 }  // namespace

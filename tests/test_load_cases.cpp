@@ -176,7 +176,8 @@ TEST_F(LoadCase, LrfdCombinationsAreShearAndMomentCases) {
 
 // The advice of runtime error 10 for the largest changes of the last solves:
 // the estimate follows their geometric decay (rounded up, so that a rerun
-// with it converges), and a change that does not fall gives no estimate.
+// with it converges), and a cycle the watch found or a change that has not
+// fallen over the long window gives no estimate.
 struct Advice_Case {
     const char* name;
     int units, limit;
@@ -186,6 +187,7 @@ struct Advice_Case {
     int recorded;    // solves recorded
     const char* present[4];
     const char* absent[4];
+    bool settled = false;  // the watch found a cycle at the first recorded solve
 };
 
 TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
@@ -205,8 +207,8 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
          {"did not decrease over the last iterations, so the ",
           "iteration is not converging and the number of iterations needed cannot be estimated.",
           "greater than   0.2073E-04 in.", nullptr},
-         {"tolerance value is", "A solution may be possible", "is greater than 1000", "it is not possible"}},
-        {"US, growth above 0.0001 in", 1, 30, 1e-5, 3e-4, 1.1, 1.0, 5,
+         {"tolerance value is", "A solution may be possible", "is greater than 1000", "it is not possible"}, true},
+        {"US, growth above 0.0001 in", 1, 30, 1e-5, 3e-4, 1.1, 1.0, 30,
          {"iteration is not converging", "it is not possible to obtain a ",
           "the pile may be loaded above its structural and/or geotechnical capacity.", nullptr},
          {"tolerance value is", "The current value for convergence tolerance", "it is not likely", nullptr}},
@@ -240,6 +242,9 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
             const int back = c.recorded - k;  // solves before the last
             Iteration_Watch.dYmax_Recent(k) = c.D * std::pow(c.r, -back) * (back % 2 == 1 ? c.swing : 1.0);
         }
+        if (c.recorded >= 11) Iteration_Watch.rd_dYmax_Window_Start = Iteration_Watch.dYmax_Recent(11);
+        Iteration_Watch.b_Settling = c.settled;
+        Iteration_Watch.i_Settled_At = c.settled ? 1 : 0;
         rd_dYmax = c.D;
         rd_Delta_dYmax = std::fabs(c.D - Iteration_Watch.dYmax_Recent(c.recorded - 1));
         rd_Min_dYmax = c.D;

@@ -179,11 +179,14 @@ inline FArray<double, 1, 204> KMatrix_K33;  // |M/theta| (force*length/radian)
 // in progress (a load case, pushover step, stiffness case, buckling trial or
 // trial length), started again at its first solve.
 inline constexpr int Num_Recent_dYmax = 33;
+inline constexpr int Max_Cycle_Lag = 8;  // longest period, in solves, of a cycle the watch looks for
 struct Iteration_Watch_Record {
     FArray<double, 1, Num_Recent_dYmax> dYmax_Recent = {};  // rd_dYmax of solve k in entry (k-1) mod 33 + 1 (length)
+    FArray<int, 1, Num_Recent_dYmax> Node_Recent = {};      // i_Node_dYmax of solve k, in the same entry
+    FArray<int, 1, Max_Cycle_Lag> Lag_Repeats = {};         // successive solves whose rd_dYmax repeated that of the solve p back, at its node
+    double rd_dYmax_Window_Start = 0;               // rd_dYmax of the first solve of the long window (length)
     int i_Last_Solve = 0;                           // iteration number k of the last solve recorded
-    int i_Repeats = 0;                              // successive solves that repeated rd_dYmax at the same node
-    int i_Last_Node = 0;                            // i_Node_dYmax of the solve before
+    int i_Settled_At = 0;                           // solve at which the iteration was seen cycling (0: not seen)
     bool b_Settling = false;                        // seen cycling: moduli and stiffness averaged from then on
 };
 inline Iteration_Watch_Record Iteration_Watch;
