@@ -200,22 +200,15 @@ bool solve_case(int c) {
     Clear_Trial_Maxima();
     Set_Head_Conditions_From_Case_Tables(c);
 
-    rd_Increment_Length = PileLength / NumberPileIncrements;
-    Place_Analysis_Nodes();
-    if (i_Error_Code > 0) return false;
-    if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
     // A stiffness is the head response to the head condition under load
     // case 1's thrust (the case tables) and soil movement (the one profile
     // under UseSoilMovement ONE, case 1's own under ALL): no distributed load
-    // acts on it. The side resistance acts on every analysis.
-    Set_Distributed_Load_Of_Case(0);
-    Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(1));
-    Compute_Side_Resistance_Moment();
-    // The case starts as the load case of its head condition does.
+    // acts on it. The side resistance acts on every analysis. The case
+    // starts as the load case of its head condition does.
+    const Analysis_Load_Rule loads{0, -1, fn_Soil_Movement_Profile_Of_Case(1)};
     int j = 0;
     double Pk = 0.0;
-    Start_Case_Solution(j, Pk);
-    if (i_Error_Code > 0) return false;
+    if (!Set_Up_Analysis(loads, "", j, Pk)) return false;
 
     // Every case starts its own relaxation countdown: no stiffness depends
     // on the iterations of the case before it.
