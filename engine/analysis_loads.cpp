@@ -61,7 +61,7 @@ void Set_Distributed_Load_Of_Case(int n) {
 }
 
 Analysis_Load_Rule fn_Load_Rule_Of_Case(int n) {
-    Analysis_Load_Rule rule{0, -1, fn_Soil_Movement_Profile_Of_Case(n)};
+    Analysis_Load_Rule rule{0, -1, fn_Soil_Movement_Profile_Of_Case(n), 0};
     if (n < 1) return rule;
     if (b_UseLRFD) rule.lrfd_combination = n;
     else rule.dist_load_profile = fn_Dist_Load_Profile_Of_Case(n);

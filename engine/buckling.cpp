@@ -387,7 +387,7 @@ void Compute_Pile_Buckling_Analysis() {
     // UseSoilMovement ONE, its own under ALL).
     const int last_case = fn_Last_Analysed_Load_Case();
     const Analysis_Load_Rule loads{0, b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
-                                   fn_Soil_Movement_Profile_Of_Case(last_case)};
+                                   fn_Soil_Movement_Profile_Of_Case(last_case), 0};
 
     int unstable_trial = 0;
     double unstable_thrust = 0.0;

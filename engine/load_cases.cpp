@@ -200,7 +200,10 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
     set_head_conditions(n);
     char line[80] = "Computing lateral response of pile for load number ";
     const int len = 51 + Format_I(line + 51, n, 0);
-    return Set_Up_Analysis(fn_Load_Rule_Of_Case(n), std::string_view(line, std::size_t(len)), j, Pk);
+    Analysis_Load_Rule rule = fn_Load_Rule_Of_Case(n);
+    // A combination's nodes read the curves of its own thrust level.
+    if (b_UseLRFD) rule.own_level_combination = n;
+    return Set_Up_Analysis(rule, std::string_view(line, std::size_t(len)), j, Pk);
 }
 
 enum class Case_End { Converged, Failed, Run_Error };
@@ -485,6 +488,7 @@ bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line
     if (i_Error_Code > 0) return false;
     if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
     Set_Analysis_Loads(rule);
+    Set_Own_Thrust_Level(rule.own_level_combination);
     Compute_Side_Resistance_Moment();
     if (!start_line.empty()) Out_Line(Message_Stream, start_line);
     Start_Case_Solution(j, Pk);

@@ -95,6 +95,7 @@ struct Analysis_Load_Rule {
     int lrfd_combination;       // distributed load: the factored load of this combination (0: none) ...
     int dist_load_profile;      // ... else the load of this profile (below 0: none)
     int soil_movement_profile;  // soil movement of this profile (below 0: none)
+    int own_level_combination;  // the nodes read the curves of this LRFD combination's own thrust level (0: at the axial thrust)
 };
 // The loads of load case n (of combination n with LRFD); none for n below 1
 // but the one soil-movement profile of UseSoilMovement ONE.
@@ -105,6 +106,9 @@ void Set_Analysis_Loads(const Analysis_Load_Rule& rule);
 // Nodal bending stiffness from the moment-curvature tables.
 void Save_Previous_EI();
 void Update_Nodal_EI(int& t, double& p);
+// The thrust level the nodes read alone: that of LRFD combination c, none
+// for c below 1 (b_Reads_Own_Thrust_Level, rd_Own_Thrust_Level).
+void Set_Own_Thrust_Level(int c);
 // Some pile section has moment-EI-curvature tables to read.
 bool Section_Tables_Built();
 double fn_EI_at_Node(int& i, int& s, int& t);
