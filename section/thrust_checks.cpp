@@ -187,20 +187,14 @@ void Check_Thrusts() {
         }
         Blank();
         Blank();
-        if (b_UseLRFD) {
-            Out_A(R, "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ");
-            Out_I(R, i_MC_Num_Thrusts, 0);
-            Out_End(R);
-            Blank();
-            Count_Record(i_MC_Num_Thrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
-        } else {
-            Out_A(R, "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ");
-            Out_I(R, i_MC_Num_Thrusts, 0);
-            Out_End(R);
-            Blank();
-            Count_Record(dropped ? i_MC_Num_Thrusts : i_Num_MEI_Thrusts,
-                         "Line 3a : Number of axial thrusts for conventional analysis");
-        }
+        Out_A(R, b_UseLRFD ? "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = "
+                           : "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ");
+        Out_I(R, i_MC_Num_Thrusts, 0);
+        Out_End(R);
+        Blank();
+        Count_Record(b_UseLRFD || dropped ? i_MC_Num_Thrusts : i_Num_MEI_Thrusts,
+                     b_UseLRFD ? "Line 3c : Number of axial thrusts for LRFD analyses"
+                               : "Line 3a : Number of axial thrusts for conventional analysis");
     }
     Out_Line(R, "   Number     Axial Thrust Force");
     Out_T(R, 20);
