@@ -1,6 +1,7 @@
 // Bending stiffness of the nodes from the moment-EI-curvature tables of their
-// sections at the axial thrust of the case, with the plastic-hinge flags and
-// the averaging of the stiffness late in a case under tension.
+// sections at the axial thrust of the case (an LRFD combination: the curves
+// of its own thrust level), with the plastic-hinge flags and the averaging of
+// the stiffness late in a case under tension.
 #include <cmath>
 
 #include "engine/model/load_tables.h"

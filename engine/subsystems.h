@@ -140,9 +140,10 @@ int fn_Case_Thrust_Level(double Pk);
 // step, a pile-head stiffness case, a buckling trial or a trial pile length,
 // once its head condition and axial load are set. The nodes at the spacing
 // of PileLength, with LRFD the distributed loads of every load category at
-// them (with their report tables), the loads of the rule, the
-// side-resistance couples, the run-message line start_line (none when
-// empty), then Start_Case_Solution. False when an error ends the analysis.
+// them (with their report tables), the loads of the rule and the thrust
+// level its nodes read alone (Set_Own_Thrust_Level), the side-resistance
+// couples, the run-message line start_line (none when empty), then
+// Start_Case_Solution. False when an error ends the analysis.
 bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk);
 // Starting secant moduli: 0 above the ground surface, 50000 at and below it.
 void Set_Starting_Soil_Moduli();
