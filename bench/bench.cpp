@@ -98,14 +98,9 @@ double Time_Analysis_Alone(int& iterations, int& converged) {
     for (int n = 1; n <= Cases; ++n) {
         Clear_Trial_Maxima();
         Set_Head_Conditions_From_Case_Tables(n);
-        rd_Increment_Length = PileLength / NumberPileIncrements;
-        Place_Analysis_Nodes();
-        Set_Distributed_Load_Of_Case(n);
-        Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(n));
-        Compute_Side_Resistance_Moment();
         int j = 0;
         double Pk = 0.0;
-        Start_Case_Solution(j, Pk);
+        if (!Set_Up_Analysis(fn_Load_Rule_Of_Case(n), "", j, Pk)) break;
         int k = 0, countdown = 0;
         const Special_Iteration_Rules rules{true, true, 11};
         const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);

@@ -60,6 +60,20 @@ void Set_Distributed_Load_Of_Case(int n) {
     }
 }
 
+Analysis_Load_Rule fn_Load_Rule_Of_Case(int n) {
+    Analysis_Load_Rule rule{0, -1, fn_Soil_Movement_Profile_Of_Case(n), 0};
+    if (n < 1) return rule;
+    if (b_UseLRFD) rule.lrfd_combination = n;
+    else rule.dist_load_profile = fn_Dist_Load_Profile_Of_Case(n);
+    return rule;
+}
+
+void Set_Analysis_Loads(const Analysis_Load_Rule& rule) {
+    if (rule.lrfd_combination >= 1) Set_Distributed_Load_Of_Case(rule.lrfd_combination);
+    else Set_Distributed_Load_Of_Profile(rule.dist_load_profile);
+    Set_Soil_Movement_Of_Profile(rule.soil_movement_profile);
+}
+
 void Set_Soil_Movement_Of_Profile(int profile) {
     for (int i = 1; i <= 505; ++i) Ysoil_Node(i) = 0.0;
     if (profile < 0 || profile > 100 || i_Num_Soil_Movement_Points(profile) <= 1) return;

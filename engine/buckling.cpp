@@ -386,24 +386,14 @@ void Compute_Pile_Buckling_Analysis() {
     // otherwise; none with LRFD) and its soil movement (the one profile under
     // UseSoilMovement ONE, its own under ALL).
     const int last_case = fn_Last_Analysed_Load_Case();
+    const Analysis_Load_Rule loads{0, b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
+                                   fn_Soil_Movement_Profile_Of_Case(last_case), 0};
 
     int unstable_trial = 0;
     double unstable_thrust = 0.0;
     for (int t = 1; t <= n; ++t) {
         Clear_Trial_Maxima();
-        rd_Increment_Length = PileLength / NumberPileIncrements;
         int k = 0, countdown = 0;
-        Place_Analysis_Nodes();
-        if (i_Error_Code > 0) return;
-        if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-        Set_Distributed_Load_Of_Profile(b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case));
-        Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(last_case));
-        Compute_Side_Resistance_Moment();
-
-        Out_A(Message_Stream, "Computing lateral response of pile buckling trial ");
-        Out_I(Message_Stream, t, 0);
-        Out_End(Message_Stream);
-
         const double P = n == 1 ? Pmin : Pmin + (t - 1) * (Pmax - Pmin) / (n - 1);
         rd_Axial_Load = P;
         rd_Tip_Shear = 0.0;
@@ -418,10 +408,11 @@ void Compute_Pile_Buckling_Analysis() {
         }
 
         // The trial starts as the load case of its head condition and thrust does.
+        char line[64] = "Computing lateral response of pile buckling trial ";
+        const int len = 50 + Format_I(line + 50, t, 0);
         int j = 0;
         double Pk = 0.0;
-        Start_Case_Solution(j, Pk);
-        if (i_Error_Code > 0) return;
+        if (!Set_Up_Analysis(loads, std::string_view(line, std::size_t(len)), j, Pk)) return;
 
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
         if (end == Special_Iteration_End::Error) return;

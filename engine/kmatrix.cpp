@@ -23,6 +23,11 @@ namespace {
 
 constexpr int Max_Stiffness_Points = 101;
 
+// A head rotation times the increment length (or a head deflection) this
+// many times smaller than the other displacement of the case is the residue
+// of rounding, not a displacement.
+constexpr double Rounding_Displacement_Ratio = 1.0e-9;
+
 // The cases refused their control data: the matrix has nothing to show.
 bool Stiffness_Input_Refused = false;
 // Cases 1..2n solved in this run (the rest hold no stiffness result).
@@ -108,6 +113,25 @@ bool define_cases(int n) {
     } else {
         const double y = i_KMatrix_Method == 1 ? Ytop_Summary_by_Case(1) : rd_KMatrix_Max_Deflection;
         const double theta = i_KMatrix_Method == 1 ? Rotation_Summary_by_Case(1) : rd_KMatrix_Max_Rotation;
+        // A load case 1 that holds its head at zero slope (or at zero
+        // deflection) has a rotation (deflection) only of the size of the
+        // rounding of its solve, which gives no stiffness: judged against the
+        // case's other displacement over one increment, alike in both unit
+        // systems.
+        if (i_KMatrix_Method == 1 && std::isfinite(y) && std::isfinite(theta) && std::isfinite(P) &&
+            (y != 0.0 || theta != 0.0)) {
+            const double h = PileLength / NumberPileIncrements;
+            const bool no_rotation = std::fabs(theta) * h <= Rounding_Displacement_Ratio * std::fabs(y);
+            const bool no_deflection = std::fabs(y) <= Rounding_Displacement_Ratio * std::fabs(theta) * h;
+            if (no_rotation || no_deflection) {
+                stop_runtime(87, "**** Runtime Error No. 87 ****",
+                             no_rotation
+                                 ? "Problem:  Load case 1 holds the pile head without rotation, so it gives no pile-head rotation to base the stiffness matrix on."
+                                 : "Problem:  Load case 1 holds the pile head without deflection, so it gives no pile-head deflection to base the stiffness matrix on.",
+                             "Solution: Base method 1 on a load case 1 whose pile head deflects and rotates, or use method 2 with input values.");
+                return false;
+            }
+        }
         // A zero (or unknown) largest displacement gives no stiffness: every
         // case would impose nothing and divide by 0.
         if (!(std::isfinite(y) && y != 0.0 && std::isfinite(theta) && theta != 0.0 && std::isfinite(P))) {
@@ -200,22 +224,15 @@ bool solve_case(int c) {
     Clear_Trial_Maxima();
     Set_Head_Conditions_From_Case_Tables(c);
 
-    rd_Increment_Length = PileLength / NumberPileIncrements;
-    Place_Analysis_Nodes();
-    if (i_Error_Code > 0) return false;
-    if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
     // A stiffness is the head response to the head condition under load
     // case 1's thrust (the case tables) and soil movement (the one profile
     // under UseSoilMovement ONE, case 1's own under ALL): no distributed load
-    // acts on it. The side resistance acts on every analysis.
-    Set_Distributed_Load_Of_Case(0);
-    Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(1));
-    Compute_Side_Resistance_Moment();
-    // The case starts as the load case of its head condition does.
+    // acts on it. The side resistance acts on every analysis. The case
+    // starts as the load case of its head condition does.
+    const Analysis_Load_Rule loads{0, -1, fn_Soil_Movement_Profile_Of_Case(1), 0};
     int j = 0;
     double Pk = 0.0;
-    Start_Case_Solution(j, Pk);
-    if (i_Error_Code > 0) return false;
+    if (!Set_Up_Analysis(loads, "", j, Pk)) return false;
 
     // Every case starts its own relaxation countdown: no stiffness depends
     // on the iterations of the case before it.

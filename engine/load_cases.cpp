@@ -189,29 +189,21 @@ void write_line11_record(std::string_view label, int n) {
     Write_Plot_Label(std::string_view(buf, std::size_t(len)));
 }
 
-// Set-up of an analysed case (steps before the iteration). Returns false
-// when an error ends the run.
+// Set-up of an analysed case (steps before the iteration): the case's own
+// loads (its distributed load, the factored load of the combination with
+// LRFD, and its soil movement). Returns false when an error ends the run.
+// The warning counts run on from the echo and the cases before: the status
+// and the closing summary cover the whole run.
 bool set_up_case(int n, double pile_length, int& j, double& Pk) {
     PileLength = pile_length;
-    rd_Increment_Length = PileLength / NumberPileIncrements;
     i_Dist_Load_Case = fn_Dist_Load_Profile_Of_Case(n);
-    // The node positions come first, the last node exactly at the pile
-    // length, so that its load is taken over its half interval.
-    Place_Analysis_Nodes();
-    if (i_Error_Code > 0) return false;
-    if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-    // The case's own loads: its distributed load (the factored load of the
-    // combination with LRFD), its soil movement and the side resistance.
-    Set_Distributed_Load_Of_Case(n);
-    Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(n));
-    Compute_Side_Resistance_Moment();
-
-    write_text_and_int(Message_Stream, "Computing lateral response of pile for load number ", n);
-    // The warning counts run on from the echo and the cases before: the
-    // status and the closing summary cover the whole run.
     set_head_conditions(n);
-    Start_Case_Solution(j, Pk);
-    return i_Error_Code <= 0;
+    char line[80] = "Computing lateral response of pile for load number ";
+    const int len = 51 + Format_I(line + 51, n, 0);
+    Analysis_Load_Rule rule = fn_Load_Rule_Of_Case(n);
+    // A combination's nodes read the curves of its own thrust level.
+    if (b_UseLRFD) rule.own_level_combination = n;
+    return Set_Up_Analysis(rule, std::string_view(line, std::size_t(len)), j, Pk);
 }
 
 enum class Case_End { Converged, Failed, Run_Error };
@@ -486,6 +478,21 @@ void Place_Analysis_Nodes() {
     int nn = N;
     Assign_Nodes_To_Sections(nn);
     Assign_Nodes_To_Layers();
+}
+
+bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk) {
+    rd_Increment_Length = PileLength / NumberPileIncrements;
+    // The node positions come first, the last node exactly at the pile
+    // length, so that its load is taken over its half interval.
+    Place_Analysis_Nodes();
+    if (i_Error_Code > 0) return false;
+    if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
+    Set_Analysis_Loads(rule);
+    Set_Own_Thrust_Level(rule.own_level_combination);
+    Compute_Side_Resistance_Moment();
+    if (!start_line.empty()) Out_Line(Message_Stream, start_line);
+    Start_Case_Solution(j, Pk);
+    return i_Error_Code <= 0;
 }
 
 void Clear_Trial_Maxima() {

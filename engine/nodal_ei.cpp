@@ -1,8 +1,10 @@
 // Bending stiffness of the nodes from the moment-EI-curvature tables of their
-// sections at the axial thrust of the case, with the plastic-hinge flags and
-// the averaging of the stiffness late in a case under tension.
+// sections at the axial thrust of the case (an LRFD combination: the curves
+// of its own thrust level), with the plastic-hinge flags and the averaging of
+// the stiffness late in a case under tension.
 #include <cmath>
 
+#include "engine/model/load_tables.h"
 #include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
@@ -110,6 +112,13 @@ bool Section_Tables_Built() {
     return false;
 }
 
+void Set_Own_Thrust_Level(int c) {
+    const int n = i_Number_LRFD_Unique_Thrusts > Max_LRFD ? Max_LRFD : i_Number_LRFD_Unique_Thrusts;
+    const int level = (b_UseLRFD && c >= 1 && c <= Max_LRFD) ? i_LRFD_Comb_Thrust_Index(c) : 0;
+    b_Reads_Own_Thrust_Level = level >= 1 && level <= n;
+    rd_Own_Thrust_Level = b_Reads_Own_Thrust_Level ? LRFD_Thrust_Sorted(level) : 0.0;
+}
+
 void Update_Nodal_EI(int& t, double& p) {
     b_Hinge1_Found = false;
     b_Hinge2_Found = false;
@@ -121,12 +130,20 @@ void Update_Nodal_EI(int& t, double& p) {
     for (int s = 1; s <= sections; ++s)
         if (Pile_Section(s).i_Section_Type != Type_Elastic) any_inelastic = true;
     if (!any_inelastic) return;
+    // The curve each section's nodes read alone, when the analysis reads its
+    // own thrust level: sections given by input curves keep their own thrusts.
+    FArray<int, 1, Max_Sections> own_curve;
+    own_curve.fill(0);
+    if (b_Reads_Own_Thrust_Level)
+        for (int s = 1; s <= sections; ++s)
+            if (Pile_Section(s).i_Section_Type != Type_Input_MEI) own_curve(s) = fn_Curve_Of_Thrust(s, rd_Own_Thrust_Level);
     const double scale = table_scale();
     for (int i = 1; i <= Num_Nodes; ++i) {
         int s = table_section_of_node(i);
         int type = Pile_Section(s).i_Section_Type;
         if (type == Type_Elastic) continue;
-        int ts = section_thrust_level(s, p);
+        const bool own_level = own_curve(s) >= 1;
+        int ts = own_level ? own_curve(s) : section_thrust_level(s, p);
         if (ts == 0 && type != Type_Elastic_Plastic) continue;  // a section without curves keeps its EI
         int nt = MEI_Section_Num_Thrusts(s);
         b_Plastic_Node(i) = false;
@@ -148,7 +165,7 @@ void Update_Nodal_EI(int& t, double& p) {
         } else {
             double ei1 = fn_EI_at_Node(i, s, ts);
             EI_Node(i) = ei1;
-            if (ts < nt && p > MEI_Section_Thrust(s, 1)) {
+            if (!own_level && ts < nt && p > MEI_Section_Thrust(s, 1)) {
                 const double first1 = EI_Elastic_Node(i);
                 int t2 = ts + 1;
                 double ei2 = fn_EI_at_Node(i, s, t2);

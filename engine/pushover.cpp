@@ -217,7 +217,7 @@ void Compute_Pushover_Analysis() {
     // combination with LRFD): its distributed load and, under
     // UseSoilMovement ALL, its soil movement; with no load case none but the
     // one soil-movement profile of UseSoilMovement ONE.
-    const int last_case = fn_Last_Analysed_Load_Case();
+    const Analysis_Load_Rule loads = fn_Load_Rule_Of_Case(fn_Last_Analysed_Load_Case());
 
     for (int s = 1; s <= m; ++s) {
         const bool fixed_series = s > n;
@@ -236,19 +236,10 @@ void Compute_Pushover_Analysis() {
         if (i_BC_Type == 4) rd_Mtop_Spec = 0.0;
         else rd_Stop_Spec = 0.0;
 
-        rd_Increment_Length = PileLength / NumberPileIncrements;
-        Place_Analysis_Nodes();
-        if (i_Error_Code > 0) return;
-        if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-        Set_Distributed_Load_Of_Case(last_case);
-        Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(last_case));
-        Compute_Side_Resistance_Moment();
-
         // The step starts as the load case of its head condition does.
         int j = 0;
         double Pk = 0.0;
-        Start_Case_Solution(j, Pk);
-        if (i_Error_Code > 0) return;
+        if (!Set_Up_Analysis(loads, "", j, Pk)) return;
 
         // Every step starts its own relaxation countdown: no step's answer
         // depends on the iterations of the step before it.

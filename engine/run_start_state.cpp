@@ -153,6 +153,8 @@ void reset_sections() {
     // Curve counts bound every read of the curve tables.
     zero(MEI_Num_Points, MEI_Has_Yield_Point, MEI_Yield_Point, MEI_Section_Num_Thrusts, MEI_Num_Points_Bottom);
     b_Nonlinear_EI_Computed = false;
+    b_Reads_Own_Thrust_Level = false;
+    rd_Own_Thrust_Level = 0.0;
     rd_Pi = 3.141592653589793;
     // The work values of the current section that a section may take over
     // from the one computed before it.

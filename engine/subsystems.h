@@ -95,10 +95,27 @@ void Set_Distributed_Load_Of_Case(int n);
 // Ysoil_Node cleared, then the soil movement of the profile at the nodes;
 // none for a profile below 0 or of fewer than two points.
 void Set_Soil_Movement_Of_Profile(int profile);
+// The loads an analysis carries at its nodes, by its own rule: the factored
+// distributed load of an LRFD combination or the distributed load of a
+// profile, and the soil movement of a profile.
+struct Analysis_Load_Rule {
+    int lrfd_combination;       // distributed load: the factored load of this combination (0: none) ...
+    int dist_load_profile;      // ... else the load of this profile (below 0: none)
+    int soil_movement_profile;  // soil movement of this profile (below 0: none)
+    int own_level_combination;  // the nodes read the curves of this LRFD combination's own thrust level (0: at the axial thrust)
+};
+// The loads of load case n (of combination n with LRFD); none for n below 1
+// but the one soil-movement profile of UseSoilMovement ONE.
+Analysis_Load_Rule fn_Load_Rule_Of_Case(int n);
+// The distributed load and the soil movement of the rule at the nodes.
+void Set_Analysis_Loads(const Analysis_Load_Rule& rule);
 
 // Nodal bending stiffness from the moment-curvature tables.
 void Save_Previous_EI();
 void Update_Nodal_EI(int& t, double& p);
+// The thrust level the nodes read alone: that of LRFD combination c, none
+// for c below 1 (b_Reads_Own_Thrust_Level, rd_Own_Thrust_Level).
+void Set_Own_Thrust_Level(int c);
 // Some pile section has moment-EI-curvature tables to read.
 bool Section_Tables_Built();
 double fn_EI_at_Node(int& i, int& s, int& t);
@@ -126,6 +143,15 @@ void Set_Head_Conditions_From_Case_Tables(int n);
 // Thrust level handed to Update_Nodal_EI for the axial thrust Pk (kips or
 // kN): 0 when no section has moment-EI-curvature tables.
 int fn_Case_Thrust_Level(double Pk);
+// The set-up of every analysis: a load case or combination, a pushover
+// step, a pile-head stiffness case, a buckling trial or a trial pile length,
+// once its head condition and axial load are set. The nodes at the spacing
+// of PileLength, with LRFD the distributed loads of every load category at
+// them (with their report tables), the loads of the rule and the thrust
+// level its nodes read alone (Set_Own_Thrust_Level), the side-resistance
+// couples, the run-message line start_line (none when empty), then
+// Start_Case_Solution. False when an error ends the analysis.
+bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk);
 // Starting secant moduli: 0 above the ground surface, 50000 at and below it.
 void Set_Starting_Soil_Moduli();
 // Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at

@@ -146,29 +146,18 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         if (rd_Ground_Surface_Depth + 0.05 * L0 > Lt) break;
 
         PileLength = Lt;
-        rd_Increment_Length = Lt / NumberPileIncrements;
         int k = 0, countdown = 0;
-        Place_Analysis_Nodes();
-        if (i_Error_Code > 0) return;
-        // The case's own loads at the nodes of the shorter pile: its
-        // distributed load and soil movement, and the side resistance at this
-        // node spacing.
-        Set_Distributed_Load_Of_Case(n);
-        Set_Soil_Movement_Of_Profile(fn_Soil_Movement_Profile_Of_Case(n));
-        Compute_Side_Resistance_Moment();
-
-        Out_A(Message_Stream, "Computing lateral response of pile for load case number ");
-        Out_I(Message_Stream, n, 0);
-        Out_A(Message_Stream, ", trial length ");
-        Out_I(Message_Stream, t, 0);
-        Out_End(Message_Stream);
-
-        // The length starts as the load case does.
+        // The length starts as the load case does, with the case's own loads
+        // at the nodes of the shorter pile (its distributed load and soil
+        // movement, and the side resistance at this node spacing).
         Set_Head_Conditions_From_Case_Tables(n);
+        char line[120] = "Computing lateral response of pile for load case number ";
+        int len = 56 + Format_I(line + 56, n, 0);
+        for (char ch : std::string_view(", trial length ")) line[len++] = ch;
+        len += Format_I(line + len, t, 0);
         int j = 0;
         double Pk = 0.0;
-        Start_Case_Solution(j, Pk);
-        if (i_Error_Code > 0) return;
+        if (!Set_Up_Analysis(fn_Load_Rule_Of_Case(n), std::string_view(line, std::size_t(len)), j, Pk)) return;
 
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
         if (end == Special_Iteration_End::Error) return;

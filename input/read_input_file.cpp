@@ -46,7 +46,7 @@ void read_title() {
 // The axial thrusts of a bending-properties run after their count line,
 // sorted ascending.
 void store_axial_thrusts(int n) {
-    if (!count_fits("number of axial thrust loads", n, Max_Thrusts)) return;
+    if (!count_fits("number of axial thrust loads", n, Max_Input_Thrusts)) return;
     i_Number_of_Load_Cases = n;
     if (n > 0) {
         Out_Line(Message_Stream, "Reading axial thrust force data for EI-only computations");

@@ -211,8 +211,8 @@ bool Check_Input_Curve_Shape(const Pile_Section_Record& s, int j) {
 // point is derived here. No unit conversion.
 bool Read_Input_MEI_Curves(Pile_Section_Record& s) {
     if (!Read_Int(s.Num_Input_MEI_Thrusts)) return false;
-    if (s.Num_Input_MEI_Thrusts > Max_Thrusts) {
-        Stop_Count_Past_Table("input bending curves", s.Num_Input_MEI_Thrusts, Max_Thrusts);
+    if (s.Num_Input_MEI_Thrusts > Max_Input_Thrusts) {
+        Stop_Count_Past_Table("input bending curves", s.Num_Input_MEI_Thrusts, Max_Input_Thrusts);
         return false;
     }
     for (int j = 1; j <= s.Num_Input_MEI_Thrusts; ++j) {

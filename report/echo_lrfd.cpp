@@ -13,6 +13,7 @@
 #include "engine/model/section_tables.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
+#include "input/input_reader.h"
 #include "report/report.h"
 
 namespace zolva {
@@ -373,8 +374,13 @@ void Build_LRFD_Thrust_List(int combs) {
         if (iunits == 1)
             for (int k = 1; k <= n; ++k) LRFD_Thrust_Sorted(k) /= 1000.0;
     }
-    MEI_Thrust_List = LRFD_Thrust_Sorted;
+    // The curves are built for these thrusts and for those of the analyses
+    // after the combinations.
+    MEI_Thrust_List.fill(0.0);
+    for (int k = 1; k <= n; ++k) MEI_Thrust_List(k) = LRFD_Thrust_Sorted(k);
     i_Num_MEI_Thrusts = n;
+    if (!b_ComputeInteraction && i_Number_of_Sections > 0 && i_Analysis_Type != i_Analysis_Type_EI_Only)
+        Add_Special_Analysis_Thrusts();
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void Echo_Input_MEI_Curves() {
     Out_End(Report_Stream);
 
     // Curves and points past the tables are not read (the check below refuses them).
-    const int curves = nt < 0 ? 0 : (nt > Max_Thrusts ? Max_Thrusts : nt);
+    const int curves = nt < 0 ? 0 : (nt > Max_Input_Thrusts ? Max_Input_Thrusts : nt);
     for (int j = 1; j <= curves; ++j) {
         Out_End(Report_Stream);
         Out_A(Report_Stream, "   Axial Thrust Force No. (");

@@ -158,15 +158,23 @@ int Governing_Node(int s, double phi, const Value& value, const Capacity& capaci
     return best;
 }
 
+// The curve of section s built for LRFD thrust level k: the run's curves
+// hold the thrusts of the analyses after the combinations too.
+int Curve_Of_LRFD_Level(int s, int k) {
+    const int t = fn_Curve_Of_Thrust(s, LRFD_Thrust_Sorted(k));
+    return t >= 1 ? t : k;
+}
+
 // The factored capacity phi Mn(P / phi) read off a section's nominal
-// capacities Mn_k at the thrusts T_k (kips or kN, ascending, N of them):
-// linear between them, the nearest capacity outside their range.
-template <typename Thrust>
-double Factored_Capacity(int s, double phi, double P, int N, const Thrust& thrust) {
+// capacities Mn_k at the thrusts T_k (kips or kN, ascending, N of them; the
+// capacity of T_k is that of the section's curve curve(k)): linear between
+// them, the nearest capacity outside their range.
+template <typename Thrust, typename Curve>
+double Factored_Capacity(int s, double phi, double P, int N, const Thrust& thrust, const Curve& curve) {
     if (N < 1) return 0.0;
     const double to_force = iunits == 1 ? 1000.0 : 1.0;  // the thrusts are in kips in US customary runs
     auto T = [&](int k) { return thrust(k) * to_force; };
-    auto Mn = [&](int k) { return MEI_Nominal_Moment_Capacity(s, k); };
+    auto Mn = [&](int k) { return MEI_Nominal_Moment_Capacity(s, curve(k)); };
     if (P <= phi * T(1)) return phi * Mn(1);
     if (P >= phi * T(N)) return phi * Mn(N);
     for (int k = 1; k < N; ++k)
@@ -180,9 +188,9 @@ double Factored_Capacity(int s, double phi, double P, int N, const Thrust& thrus
 double Interaction_Capacity(int s, double phi, double P) {
     if (Pile_Section(s).i_Section_Type == Type_Input_MEI)
         return Factored_Capacity(s, phi, P, Clamped(MEI_Section_Num_Thrusts(s), Max_Thrusts),
-                                 [s](int k) { return MEI_Section_Thrust(s, k); });
-    return Factored_Capacity(s, phi, P, Clamped(i_Number_LRFD_Unique_Thrusts, Max_Thrusts),
-                             [](int k) { return LRFD_Thrust_Sorted(k); });
+                                 [s](int k) { return MEI_Section_Thrust(s, k); }, [](int k) { return k; });
+    return Factored_Capacity(s, phi, P, Clamped(i_Number_LRFD_Unique_Thrusts, Max_LRFD),
+                             [](int k) { return LRFD_Thrust_Sorted(k); }, [s](int k) { return Curve_Of_LRFD_Level(s, k); });
 }
 
 void Compute_Moment_Performance(int c, int s) {
@@ -206,11 +214,11 @@ void Compute_Moment_Performance(int c, int s) {
     } else if (Is_Elastic_Plastic(s)) {
         const int shape = Pile_Section(s).i_Elastic_Shape;
         if (shape == 4 || shape == 5) {
-            const int N = Clamped(i_Number_LRFD_Unique_Thrusts, Max_Thrusts);
+            const int N = Clamped(i_Number_LRFD_Unique_Thrusts, Max_LRFD);
             int k = i_LRFD_Comb_Thrust_Index(c);
             if (k < 1) k = 1;
             if (k > N) k = N < 1 ? 1 : N;
-            capacity = phi * MEI_Nominal_Moment_Capacity(s, k);
+            capacity = phi * MEI_Nominal_Moment_Capacity(s, Curve_Of_LRFD_Level(s, k));
         } else {
             // The plastic moment at the node of the section's largest moment
             // (constant along a section that is not tapered); a case that left

@@ -37,21 +37,21 @@ bool Has_Bottom_Curves(int shape) {
 
 bool US_Section_Units() { return i_Units_Section == i_USCS; }
 
-// Number of curves: one per LRFD thrust in LRFD runs, else one per thrust of the run's list.
-int Elastic_Curve_Count() { return b_UseLRFD ? i_Number_LRFD_Unique_Thrusts : i_Num_MEI_Thrusts; }
-const FArray<double, 1, Max_Thrusts>& Elastic_Curve_Thrusts() {
-    return b_UseLRFD ? LRFD_Thrust_Sorted : MEI_Thrust_List;
-}
+// Number of curves: one per thrust of the run's list (in LRFD runs the
+// combinations' thrusts and those of the analyses after them).
+int Elastic_Curve_Count() { return i_Num_MEI_Thrusts; }
+const FArray<double, 1, Max_Thrusts>& Elastic_Curve_Thrusts() { return MEI_Thrust_List; }
 
 // A thrust count past the tables would write beyond them.
 bool Check_Curve_Count(int s, int n) {
     if (n <= Max_Thrusts) return true;
-    Error_Line problem, value;
+    Error_Line problem, value, solution;
     problem.Add("Problem:  Section no. ").Add_Int(s).Add(" is to get more bending-stiffness curves than the tables hold.");
-    value.Add("          Number of axial thrust values = ").Add_Int(n).Add(" (at most 100).");
+    value.Add("          Number of axial thrust values = ").Add_Int(n).Add(" (at most ").Add_Int(Max_Thrusts).Add(").");
+    solution.Add("          different axial thrusts to ").Add_Int(Max_Thrusts).Add(" or fewer.");
     Write_Error_Text({"", "", "**** Runtime Error No. 82 ****", "", problem.View(), value.View(),
-                      "Solution: Reduce the number of axial thrust values or of LRFD combinations with", 
-                      "          different axial thrusts to 100 or fewer.", ""},
+                      "Solution: Reduce the number of axial thrust values or of LRFD combinations with",
+                      solution.View(), ""},
                      true, true);
     Stop_Runtime_Error(82);
     return false;

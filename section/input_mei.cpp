@@ -33,7 +33,7 @@ bool Check_Input_MEI_Curves(int s) {
     const Pile_Section_Record& sec = Pile_Section(s);
     const int nt = sec.Num_Input_MEI_Thrusts;
     Error_Line problem, detail;
-    if (nt <= 0 || nt > Max_Thrusts) {
+    if (nt <= 0 || nt > Max_Input_Thrusts) {
         problem.Add("Problem:  Section no. ").Add_Int(s).Add(" is defined by input nonlinear bending properties,");
         detail.Add("          but the number of axial thrust values is ").Add_Int(nt).Add(" (1 to 100).");
         Write_Input_Error(78, {problem.View(), detail.View(), "",

@@ -86,11 +86,11 @@ bool Check_Section_Values(int s) {
 }
 
 bool Refuse_Thrust_Count(int s, int n) {
-    Error_Line problem, value;
+    Error_Line problem, value, solution;
     problem.Add("Problem:  Section no. ").Add_Int(s).Add(" is to get more moment-curvature curves than the tables hold.");
-    value.Add("          Number of axial thrust values = ").Add_Int(n).Add(" (at most 100).");
-    Write_Error_Text({"", "", "**** Runtime Error No. 92 ****", "", problem.View(), value.View(),
-                      "Solution: Reduce the number of different axial thrust values to 100 or fewer.", ""},
+    value.Add("          Number of axial thrust values = ").Add_Int(n).Add(" (at most ").Add_Int(Max_Thrusts).Add(").");
+    solution.Add("Solution: Reduce the number of different axial thrust values to ").Add_Int(Max_Thrusts).Add(" or fewer.");
+    Write_Error_Text({"", "", "**** Runtime Error No. 92 ****", "", problem.View(), value.View(), solution.View(), ""},
                      true, true);
     Stop_Runtime_Error(92);
     return false;

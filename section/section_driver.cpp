@@ -221,14 +221,10 @@ void Compute_Section_Bending_Stiffness() {
     const bool sliced = type <= Type_Prestressed_Octagonal_Hollow || type >= Type_Steel_H_Strong;
     if (sliced && !Set_Up_Sliced_Section(s)) return;
 
-    // Thrust list of the moment-curvature analysis.
-    if (b_UseLRFD) {
-        MC_Thrust_List = LRFD_Thrust_Sorted;
-        i_MC_Num_Thrusts = i_Number_LRFD_Unique_Thrusts;
-    } else {
-        MC_Thrust_List = MEI_Thrust_List;
-        i_MC_Num_Thrusts = i_Num_MEI_Thrusts;
-    }
+    // Thrust list of the moment-curvature analysis: the run's list (in LRFD
+    // runs the combinations' thrusts and those of the analyses after them).
+    MC_Thrust_List = MEI_Thrust_List;
+    i_MC_Num_Thrusts = i_Num_MEI_Thrusts;
     i_MC_Call_Mode = 1;
 
     // Curves.

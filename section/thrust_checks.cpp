@@ -76,6 +76,15 @@ bool Buckling_Ramp_Thrust(double t) {
     return !(b_ComputePushover && rd_Pushover_Axial_Thrust / k == t);
 }
 
+// The entry of the sorted list of distinct LRFD thrusts that is thrust t
+// (kips or kN), 0 when t is the thrust of another analysis.
+int LRFD_Level_Of_Thrust(double t) {
+    const int n = i_Number_LRFD_Unique_Thrusts < 0 ? 0 : (i_Number_LRFD_Unique_Thrusts > Max_LRFD ? Max_LRFD : i_Number_LRFD_Unique_Thrusts);
+    for (int k = 1; k <= n; ++k)
+        if (LRFD_Thrust_Sorted(k) == t) return k;
+    return 0;
+}
+
 }  // namespace
 
 void Check_Thrusts() {
@@ -112,35 +121,11 @@ void Check_Thrusts() {
         Out_End(R);
         Blank();
         Count_Record(m, "Line 3d : Number of axial thrusts for EI-only computations");
-    } else if (b_UseLRFD) {
-        for (int k = 1; k <= n_list; ++k) {
-            const double t = MC_Thrust_List(k);
-            if (t > pc) {
-                Thrust_Error(26, "Problem:  The axial thrust loading for LRFD load case no. ", Combination_Of_Thrust(k),
-                             " exceeds the nominal axial compression capacity.",
-                             "          Factored axial thrust loading      = ", t,
-                             "          Nominal axial compression capacity = ", pc);
-                return;
-            }
-            if (t < pt) {
-                Thrust_Error(27, "Problem:  The axial thrust load for LRFD load case no. ", Combination_Of_Thrust(k),
-                             " exceeds the nominal axial tension capacity.", "          Factored axial thrust load     = ",
-                             t, "          Nominal axial tensile capacity = ", pt);
-                return;
-            }
-        }
-        Blank();
-        Blank();
-        Out_A(R, "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ");
-        Out_I(R, i_MC_Num_Thrusts, 0);
-        Out_End(R);
-        Blank();
-        Count_Record(i_Number_LRFD_Unique_Thrusts, "Line 3c : Number of axial thrusts for LRFD analyses");
     } else {
         // A maximum buckling load above the capacity is no error: the
         // buckling analysis lowers it to the capacity with a warning, and the
         // load cases run as asked.
-        if (b_ComputePileBuckling) {
+        if (b_ComputePileBuckling && !b_UseLRFD) {
             const double k = i_Units_Section == i_USCS ? 1000.0 : 1.0;
             const double pmin = rd_Buckling_Min_Load / k;
             if (pmin > pc) {
@@ -154,6 +139,24 @@ void Check_Thrusts() {
         int kept = i_MC_Num_Thrusts;
         for (int k = 1; k <= n_list; ++k) {
             const double t = MC_Thrust_List(k);
+            // In LRFD runs a combination's thrust is named by its combination.
+            const int level = b_UseLRFD ? LRFD_Level_Of_Thrust(t) : 0;
+            if (level > 0) {
+                if (t > pc) {
+                    Thrust_Error(26, "Problem:  The axial thrust loading for LRFD load case no. ", Combination_Of_Thrust(level),
+                                 " exceeds the nominal axial compression capacity.",
+                                 "          Factored axial thrust loading      = ", t,
+                                 "          Nominal axial compression capacity = ", pc);
+                    return;
+                }
+                if (t < pt) {
+                    Thrust_Error(27, "Problem:  The axial thrust load for LRFD load case no. ", Combination_Of_Thrust(level),
+                                 " exceeds the nominal axial tension capacity.", "          Factored axial thrust load     = ",
+                                 t, "          Nominal axial tensile capacity = ", pt);
+                    return;
+                }
+                continue;
+            }
             if (t > pc && Buckling_Ramp_Thrust(t)) {
                 // The list is sorted: this and every later thrust lie above
                 // the capacity, where the buckling analysis will not go.
@@ -184,12 +187,14 @@ void Check_Thrusts() {
         }
         Blank();
         Blank();
-        Out_A(R, "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ");
+        Out_A(R, b_UseLRFD ? "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = "
+                           : "Number of Axial Thrust Force Values Determined from Pile-head Loadings = ");
         Out_I(R, i_MC_Num_Thrusts, 0);
         Out_End(R);
         Blank();
-        Count_Record(dropped ? i_MC_Num_Thrusts : i_Num_MEI_Thrusts,
-                     "Line 3a : Number of axial thrusts for conventional analysis");
+        Count_Record(b_UseLRFD || dropped ? i_MC_Num_Thrusts : i_Num_MEI_Thrusts,
+                     b_UseLRFD ? "Line 3c : Number of axial thrusts for LRFD analyses"
+                               : "Line 3a : Number of axial thrusts for conventional analysis");
     }
     Out_Line(R, "   Number     Axial Thrust Force");
     Out_T(R, 20);

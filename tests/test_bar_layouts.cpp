@@ -412,20 +412,32 @@ TEST(ThrustList, PushoverAndBucklingInSI) {
     EXPECT_EQ(run.List(), (std::vector<double>{0, 50, 100, 150, 200, 300, 400}));
 }
 
+// The list holds every thrust of a run of 100 load cases, a pushover and 101
+// buckling trials; a ramp of more trials than the analysis takes is cut to
+// the room left.
 TEST(ThrustList, BucklingRampIsCutToTheRoomLeft) {
     Thrust_Run run(2);
     std::vector<double> loads;
-    for (int i = 1; i <= 10; ++i) loads.push_back(-i);
+    for (int i = 1; i <= 100; ++i) loads.push_back(-i);
     run.Cases(loads);
+    b_ComputePushover = true;
+    rd_Pushover_Axial_Thrust = -1000;
     b_ComputePileBuckling = true;
-    i_Num_Buckling_Steps = 150;  // stride 150 div 90 = 1: 150 loads due, room for 90
+    i_Num_Buckling_Steps = 150;  // stride 150 div 102 = 1: 150 loads due, room for 102
     rd_Buckling_Min_Load = 0;
     rd_Buckling_Max_Load = 149;
     Build_Axial_Thrust_List();
-    ASSERT_EQ(i_Num_MEI_Thrusts, 100);
-    EXPECT_EQ(MEI_Thrust_List(1), -10.0);
-    EXPECT_EQ(MEI_Thrust_List(11), 0.0);
-    EXPECT_EQ(MEI_Thrust_List(100), 89.0);
+    ASSERT_EQ(i_Num_MEI_Thrusts, Max_Thrusts);
+    EXPECT_EQ(MEI_Thrust_List(1), -1000.0);
+    EXPECT_EQ(MEI_Thrust_List(2), -100.0);
+    EXPECT_EQ(MEI_Thrust_List(102), 0.0);
+    EXPECT_EQ(MEI_Thrust_List(Max_Thrusts), 101.0);
+
+    i_Num_Buckling_Steps = 101;  // every trial of the longest ramp the analysis takes
+    rd_Buckling_Max_Load = 100;
+    Build_Axial_Thrust_List();
+    ASSERT_EQ(i_Num_MEI_Thrusts, 202);  // the stiffness cases would take load case 1's thrust
+    EXPECT_EQ(MEI_Thrust_List(202), 100.0);
 }
 
 TEST(ThrustList, MoreLoadCasesThanTheListHolds) {
@@ -436,8 +448,9 @@ TEST(ThrustList, MoreLoadCasesThanTheListHolds) {
     b_ComputePushover = true;
     rd_Pushover_Axial_Thrust = 1000;
     Build_Axial_Thrust_List();
-    EXPECT_EQ(i_Num_MEI_Thrusts, 100);
+    ASSERT_EQ(i_Num_MEI_Thrusts, 101);  // the load-case tables hold 100 cases; the pushover thrust after them
     EXPECT_EQ(MEI_Thrust_List(100), 100.0);
+    EXPECT_EQ(MEI_Thrust_List(101), 1000.0);
 }
 
 TEST(ThrustList, BendingOnlyRunsKeepFractions) {

@@ -115,26 +115,30 @@ void Make_Elastic_Section(int s, int type, int shape) {
     sec.Sect_Length = 120.0;
 }
 
-TEST_F(Section_Driver, LrfdRunsBuildTheCurvesForTheLrfdThrusts) {
+// An LRFD run builds the curves of the run's list: the combinations' thrusts
+// (10 and 40) and those of the analyses after them (25).
+TEST_F(Section_Driver, LrfdRunsBuildTheCurvesForTheLrfdThrustsAndThoseOfTheAnalysesAfterThem) {
     b_UseLRFD = true;
-    Set_Run_Thrusts({5.0, 6.0, 7.0, 8.0});
+    Set_Run_Thrusts({10.0, 25.0, 40.0});
     LRFD_Thrust_Sorted(1) = 10.0;
     LRFD_Thrust_Sorted(2) = 40.0;
     i_Number_LRFD_Unique_Thrusts = 2;
     Make_Elastic_Section(1, Type_Elastic, 4);
     Compute_Section_Bending_Stiffness();
     ASSERT_EQ(i_Error_Code, 0);
-    EXPECT_EQ(i_MC_Num_Thrusts, 2);
-    EXPECT_EQ(MC_Thrust_List(2), 40.0);
-    ASSERT_EQ(MEI_Section_Num_Thrusts(1), 2);
+    EXPECT_EQ(i_MC_Num_Thrusts, 3);
+    EXPECT_EQ(MC_Thrust_List(3), 40.0);
+    ASSERT_EQ(MEI_Section_Num_Thrusts(1), 3);
     EXPECT_EQ(MEI_Section_Thrust(1, 1), 10.0);
-    EXPECT_EQ(MEI_Section_Thrust(1, 2), 40.0);
-    EXPECT_EQ(MEI_Num_Points(1, 2), 150);
-    EXPECT_EQ(MEI_Num_Points(1, 3), -1);  // no curve past the LRFD count
+    EXPECT_EQ(MEI_Section_Thrust(1, 2), 25.0);
+    EXPECT_EQ(MEI_Section_Thrust(1, 3), 40.0);
+    EXPECT_EQ(fn_Curve_Of_Thrust(1, 40.0), 3);
+    EXPECT_EQ(fn_Curve_Of_Thrust(1, 39.0), 0);
+    EXPECT_EQ(MEI_Num_Points(1, 3), 150);
+    EXPECT_EQ(MEI_Num_Points(1, 4), -1);  // no curve past the run's count
     Collect();
-    // Line 3e carries the run's count, as the plot reader expects.
-    EXPECT_EQ(zolva_test::Line_With(plot, "Line 3e").substr(0, 5), "    4");
-    EXPECT_EQ(Count_Lines_With(plot, "Line 4e :"), 2);
+    EXPECT_EQ(zolva_test::Line_With(plot, "Line 3e").substr(0, 5), "    3");
+    EXPECT_EQ(Count_Lines_With(plot, "Line 4e :"), 3);
 }
 
 TEST_F(Section_Driver, ZeroSectionCountBecomesOneAndUnitWordsFollowTheRun) {

@@ -9,7 +9,14 @@ namespace zolva {
 
 inline constexpr int Max_Sections = 20;
 inline constexpr int Max_Bars = 300;
-inline constexpr int Max_Thrusts = 100;
+// Axial thrusts a run builds curves for: 100 load cases or LRFD
+// combinations, the thrust of the pile-head stiffness cases, the pushover
+// thrust and 101 buckling trials, so that every analysis has curves of its
+// own thrust.
+inline constexpr int Max_Thrusts = 100 + 1 + 1 + 101;
+// Axial thrusts of the input: the curves of an input moment-curvature
+// section, the thrusts of a bending-properties run.
+inline constexpr int Max_Input_Thrusts = 100;
 inline constexpr int Max_MEI_Points = 150;
 
 // Section type codes (i_Section_Type).
@@ -95,10 +102,10 @@ struct Pile_Section_Record {
     double Sect_Plastic_Modulus;           // plastic modulus of an AISC shape
     double Sect_Top_Plastic_Moment, Sect_Bottom_Plastic_Moment;  // plastic moment at top and bottom
     double Sect_Top_Shear_Capacity, Sect_Bottom_Shear_Capacity;  // shear capacity at top and bottom
-    FArray2<double, 1, Max_MEI_Points, 1, Max_Thrusts> Sect_Input_MEI_EI;         // EI of input point i of curve j
-    FArray2<double, 1, Max_MEI_Points, 1, Max_Thrusts> Sect_Input_MEI_Moment;     // moment of input point i of curve j
-    FArray<double, 1, Max_Thrusts> Sect_Input_MEI_Thrust;                          // axial thrust of input curve j
-    FArray2<double, 1, Max_MEI_Points, 1, Max_Thrusts> Sect_Input_MEI_Curvature;  // curvature of input point i of curve j
+    FArray2<double, 1, Max_MEI_Points, 1, Max_Input_Thrusts> Sect_Input_MEI_EI;         // EI of input point i of curve j
+    FArray2<double, 1, Max_MEI_Points, 1, Max_Input_Thrusts> Sect_Input_MEI_Moment;     // moment of input point i of curve j
+    FArray<double, 1, Max_Input_Thrusts> Sect_Input_MEI_Thrust;                          // axial thrust of input curve j
+    FArray2<double, 1, Max_MEI_Points, 1, Max_Input_Thrusts> Sect_Input_MEI_Curvature;  // curvature of input point i of curve j
     double Sect_Axial_Compression_Capacity;  // written by the section analysis (internal force unit)
     double Sect_Axial_Tension_Capacity;      // written by the section analysis
     int i_Section_Type;                    // section type code 0..18
@@ -123,7 +130,7 @@ struct Pile_Section_Record {
     FArray<int, 1, 150> i_Strand_Size_Each;    // size code of strand i
     int i_Concrete_Curve_Points;           // points of the input concrete curve
     int Num_Input_MEI_Thrusts;             // input curves of a type 13 section
-    FArray<int, 1, Max_Thrusts> Sect_Input_MEI_Points;  // points of input curve j
+    FArray<int, 1, Max_Input_Thrusts> Sect_Input_MEI_Points;  // points of input curve j
     bool b_Autoposition_Strands, b_Core_Filled, b_Input_Concrete_Curve,
          b_Plastic_Moment_Given, b_Shear_Capacity_Given, b_Input_MEI_Bilinear,
          b_Input_MEI, b_Input_MEI_Nonlinear, b_Rebar_Same_As_Above,
@@ -179,5 +186,23 @@ inline double rd_Pi = 3.141592653589793;
 // because an input M-EI section (type 13) brings its own thrusts.
 inline FArray2<double, 1, Max_Sections, 1, Max_Thrusts> MEI_Section_Thrust;  // kips or kN, (section, curve)
 inline FArray<int, 1, Max_Sections> MEI_Section_Num_Thrusts;                 // curves of section s (0: no tables)
+
+// The thrust level whose curves the nodes of the analysis being solved read
+// alone (every section whose curves were built for the run's thrust list):
+// an LRFD combination reads the curves built at its factored thrust over its
+// flexure factor, whichever other levels the run holds. Otherwise a node
+// reads its section's curves at the axial thrust.
+inline bool b_Reads_Own_Thrust_Level = false;
+inline double rd_Own_Thrust_Level = 0;  // kips or kN
+
+// The curve of section s built for the thrust t (kips or kN) itself, 0 when
+// the section has none.
+inline int fn_Curve_Of_Thrust(int s, double t) {
+    if (s < 1 || s > Max_Sections) return 0;
+    const int n = MEI_Section_Num_Thrusts(s) > Max_Thrusts ? Max_Thrusts : MEI_Section_Num_Thrusts(s);
+    for (int k = 1; k <= n; ++k)
+        if (MEI_Section_Thrust(s, k) == t) return k;
+    return 0;
+}
 
 }  // namespace zolva

@@ -1,0 +1,226 @@
+// Every analysis answers from the bending-stiffness curves of its own thrust,
+// whatever else the run holds, and takes the loads of its own case:
+//   - an LRFD combination reads the curves built at its own level (factored
+//     thrust over the flexure factor) alone and among other combinations;
+//   - under LRFD the stiffness cases, the pushover and the buckling trials
+//     give the figures of the same analysis without LRFD, their thrust in or
+//     out of the combinations' levels;
+//   - the last trial of a 101-trial buckling ramp is the load case of its
+//     thrust, alone and after load cases;
+//   - stiffness method 1 after a load case 1 held at zero slope ends with
+//     runtime error 87 in both unit systems, with no matrix from the rounding
+//     residue of its rotation;
+//   - under UseDistributedLoading ALL load case 1 carries its own profile.
+// The pile: a 36 in drilled shaft of 50 ft (8 bars of 1.128 in) in API sand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using zolva_test::Plot_Records;
+using zolva_test::Run_Input;
+using zolva_test::Run_Result;
+using zolva_test::Temp_Dir;
+
+const char* const Shaft_Section =
+    "1\n50\n0\n36\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1\n3\n0\n"
+    "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+
+const char* const Stiffness_Block = "FOUNDATION STIFFNESS\n2\n1\n1\n0.1\n0.001\n";
+const char* const Pushover_Block = "PILE PUSHOVER ANALYSIS  DATA\n2\n2\n1\n0.1\n100000\n";
+const char* const Buckling_Block = "DATA PILE BUCKLING ANALYSIS\n0\n1\n50000\n0\n0\n0\n200000\n200000\n";
+const char* const Ramp_Block = "DATA PILE BUCKLING ANALYSIS\n0\n101\n50000\n0\n0\n0\n0\n500000\n";
+
+struct Shaft_Run {
+    // One LRFD combination per pair of factors on the live load and the wind
+    // load (none: no LRFD).
+    std::vector<std::pair<double, double>> factors;
+    double flexure_factor = 0.9;
+    std::string loading;                // LOADING block body, none when empty
+    std::string blocks;                 // the blocks of the analyses after the load cases
+    std::string options;                // Compute... lines
+};
+
+// The shaft with a live load (H 25 kips, P 100 kips) and a wind load (H 10
+// kips) factored by each combination.
+std::string Shaft_Input(const Shaft_Run& r) {
+    std::string in = "ZOLVAP11\nTITLE\nEvery analysis on the curves of its own thrust\n\n\n\n\nOPTIONS\nUnits USCS\n"
+                     "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n1000\n"
+                     "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\n";
+    in += r.factors.empty() ? "UseLRFD NO\n" : "UseLRFD YES\n";
+    in += "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n" + r.options;
+    in += std::string("END OPTIONS\nSECTIONS\n1\n1\n") + Shaft_Section + "SOIL LAYERS\n1\n7 0 200\n60 35 0\n60 35 0\n";
+    if (!r.loading.empty()) in += "LOADING\n" + r.loading;
+    if (!r.factors.empty()) {
+        in += "LRFD LOADS\n2\n1 2 25000 0 100000 0\n2 5 10000 0 0 0\nLRFD FACTORS AND CASES\n" +
+              std::to_string(r.factors.size()) + "\n";
+        for (std::size_t c = 0; c < r.factors.size(); ++c) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%zu 0 %.17g 0 0 %.17g 0 0 0 0 0 0 0 0 %.17g 0.9\nCombination %zu\n", c + 1,
+                          r.factors[c].first, r.factors[c].second, r.flexure_factor, c + 1);
+            in += line;
+        }
+    }
+    return in + r.blocks + "END\n";
+}
+
+// The 24 in elastic pipe of 60 ft in weak rock, load case 1 a head shear with
+// the head held at zero slope, stiffness method 1 (5 points, logarithmic).
+std::string Zero_Slope_Input(bool si) {
+    std::string in = "ZOLVAP11\nTITLE\nStiffness method 1 after a head held at zero slope\n\n\n\n\nOPTIONS\n";
+    in += si ? "Units SI\n" : "Units USCS\n";
+    in += "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n";
+    in += si ? "2.54\nConvergenceTolerance\n2.54E-7\n" : "100\nConvergenceTolerance\n0.00001\n";
+    in += "ComputeKmatrix YES\nComputePushover NO\nComputePileBuckling NO\nEND OPTIONS\nSECTIONS\n1\n1\n";
+    in += si ? "11\n18.288\n3\n199947961.5\n609.6\n609.6\n12.7\n12.7\n23815.25\n23815.25\n1.06112098E9\n1.06112098E9\n"
+               "SOIL LAYERS\n1\n10 0 21.336\n21.99 2068.43 344737.9 50 0.0002\n21.99 2068.43 344737.9 50 0.0002\n"
+               "LOADING\n1\n1 2 88.96443 0 0 1 1\n"
+             : "11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n"
+               "SOIL LAYERS\n1\n10 0 70\n140 300 50000 50 0.0002\n140 300 50000 50 0.0002\n"
+               "LOADING\n1\n1 2 20000 0 0 1 1\n";
+    return in + "FOUNDATION STIFFNESS\n1\n5\n0\nEND\n";
+}
+
+// The elastic pipe of 60 ft in an elastic subgrade (a linear pile) under
+// UseDistributedLoading ALL: case 1 its profile alone (100 lb/in over the top
+// 10 ft), case 2 a head shear of 20 kips alone, case 3 both.
+std::string Distributed_Input() {
+    return "ZOLVAP11\nTITLE\nEvery load case its own distributed load\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+           "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+           "ConvergenceTolerance\n0.00001\nUseDistributedLoading ALL\nComputeKmatrix NO\nComputePushover NO\n"
+           "ComputePileBuckling NO\nEND OPTIONS\nSECTIONS\n1\n1\n"
+           "11\n60\n3\n29000000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n2549.35\n2549.35\n"
+           "SOIL LAYERS\n1\n16 0 70\n62.4 50\n62.4 50\nLOADING\n3\n1 1 0 0 0 1 1\n2 1 20000 0 0 1 1\n"
+           "3 1 20000 0 0 1 1\n2\n1 0 100\n2 10 0\n0\n2\n1 0 100\n2 10 0\nEND\n";
+}
+
+using Extract = std::function<double(const Run_Result&)>;
+
+// Field f of the r-th record (from 0; -1 the last) holding `tag`; NaN when absent.
+Extract Field(std::string tag, int r, int f) {
+    return [tag, r, f](const Run_Result& run) {
+        const auto records = Plot_Records(run.plot, tag);
+        const int i = r < 0 ? int(records.size()) + r : r;
+        if (i < 0 || i >= int(records.size()) || f >= int(records[i].size())) return std::nan("");
+        return records[i][f];
+    };
+}
+
+// The head deflection of case c: its record among those of the converged cases.
+Extract Head_Y_Of_Case(int c) {
+    return [c](const Run_Result& run) {
+        int converged_before = 0;
+        for (const auto& r : Plot_Records(run.plot, "Line 9a:"))
+            if (r.size() >= 2 && r[0] < c && r[1] == 1) ++converged_before;
+        return Field("Line 10(  1)", converged_before, 1)(run);
+    };
+}
+
+struct Row {
+    const char* name;
+    std::string input;
+    Extract value;
+    std::string reference_input;  // the run that gives the expected value (none: `expected`)
+    Extract reference_value;
+    double expected;
+    double tolerance;  // relative to the expected value (absolute when it is 0)
+    int status;  // the status the run must end with
+};
+
+std::vector<Row> Rows() {
+    // The combination of factor 2 on the live load (200 kips, level 222.2
+    // kips) alone and among combinations of factors 5.5 (which passes the
+    // deflection limit), 0.001 and 1.
+    const Shaft_Run lrfd_alone{{{2, 0}}, 0.9, "", "", ""};
+    const Shaft_Run lrfd_among{{{2, 0}, {5.5, 0}, {0.001, 0}, {1, 0}}, 0.9, "", "", ""};
+    const Shaft_Run factor_1_alone{{{1, 0}}, 0.9, "", "", ""};
+    // The analyses after the load cases, without LRFD, and under LRFD beside
+    // combinations of levels 111.1 and 222.2 kips (thrusts out of the levels)
+    // or of levels 0, 100 and 200 kips (flexure factor 1: thrusts on the levels).
+    auto plain = [](const char* block, const char* option) {
+        return Shaft_Input({{}, 0.9, "0\n", block, option});
+    };
+    auto lrfd_out = [](const char* block, const char* option) {
+        return Shaft_Input({{{2, 0}, {1, 0}}, 0.9, "", block, option});
+    };
+    auto lrfd_in = [](const char* block, const char* option) {
+        return Shaft_Input({{{0, 1}, {1, 0}, {2, 0}}, 1.0, "", block, option});
+    };
+    const Extract stiffness_V = Field("Line 15:", 0, 0);
+    const Extract pinned_V = Field("Line 17:", 0, 3), fixed_V = Field("Line 17:", 1, 3);
+    const Extract trial_y = Field("Line 18: axial thrust", -1, 1);
+    const char* K = "ComputeKmatrix YES\n";
+    const char* P = "ComputePushover YES\n";
+    const char* B = "ComputePileBuckling YES\n";
+    const std::string three_cases = "3\n1 1 50000 0 10000 0 1\n2 1 50000 0 20000 0 1\n3 1 50000 0 30000 0 1\n";
+    const std::string at_500_kips = Shaft_Input({{}, 0.9, "1\n1 1 50000 0 500000 0 1\n", "", ""});
+    std::vector<Row> rows = {
+        {"CombinationAmongOthersAsAlone", Shaft_Input(lrfd_among), Head_Y_Of_Case(1), Shaft_Input(lrfd_alone),
+         Head_Y_Of_Case(1), 0, 0.0, -500},
+        {"CombinationOfFactor1AmongOthersAsAlone", Shaft_Input(lrfd_among), Head_Y_Of_Case(4),
+         Shaft_Input(factor_1_alone), Head_Y_Of_Case(1), 0, 0.0, -500},
+        {"CombinationAloneKeepsItsAnswer", Shaft_Input(lrfd_alone), Head_Y_Of_Case(1), "", nullptr, 0.27384308, 1e-7, 0},
+        {"StiffnessThrustOutOfTheLevels", lrfd_out(Stiffness_Block, K), stiffness_V, plain(Stiffness_Block, K),
+         stiffness_V, 0, 1e-6, 0},
+        {"StiffnessThrustOnALevel", lrfd_in(Stiffness_Block, K), stiffness_V, plain(Stiffness_Block, K), stiffness_V,
+         0, 1e-6, 0},
+        {"StiffnessWithoutLRFD", plain(Stiffness_Block, K), stiffness_V, "", nullptr, 40669.59, 1e-6, 0},
+        {"PinnedPushoverOutOfTheLevels", lrfd_out(Pushover_Block, P), pinned_V, plain(Pushover_Block, P), pinned_V, 0,
+         1e-6, 0},
+        {"FixedPushoverOutOfTheLevels", lrfd_out(Pushover_Block, P), fixed_V, plain(Pushover_Block, P), fixed_V, 0, 1e-6,
+         0},
+        {"FixedPushoverOnALevel", lrfd_in(Pushover_Block, P), fixed_V, plain(Pushover_Block, P), fixed_V, 0, 1e-6, 0},
+        {"PushoverWithoutLRFD", plain(Pushover_Block, P), fixed_V, "", nullptr, 46827.08, 1e-6, 0},
+        {"BucklingTrialOutOfTheLevels", lrfd_out(Buckling_Block, B), trial_y, plain(Buckling_Block, B), trial_y, 0,
+         1e-6, 0},
+        {"BucklingTrialOnALevel", lrfd_in(Buckling_Block, B), trial_y, plain(Buckling_Block, B), trial_y, 0, 1e-6, 0},
+        {"BucklingWithoutLRFD", plain(Buckling_Block, B), trial_y, "", nullptr, 0.28442785, 1e-6, 0},
+        {"LastTrialOfA101TrialRamp", plain(Ramp_Block, B), trial_y, at_500_kips, Head_Y_Of_Case(1), 0, 1e-7, 0},
+        {"LastTrialOfA101TrialRampAfterLoadCases", Shaft_Input({{}, 0.9, three_cases, Ramp_Block, B}), trial_y,
+         at_500_kips, Head_Y_Of_Case(1), 0, 1e-7, 0},
+    };
+    // No matrix from a rotation of rounding size: runtime error 87, no Line 15.
+    const Extract matrix_rows = [](const Run_Result& r) { return double(Plot_Records(r.plot, "Line 15:").size()); };
+    rows.push_back({"StiffnessMethod1AfterZeroSlopeCaseUS", Zero_Slope_Input(false), matrix_rows, "", nullptr, 0, 0.0, 287});
+    rows.push_back({"StiffnessMethod1AfterZeroSlopeCaseSI", Zero_Slope_Input(true), matrix_rows, "", nullptr, 0, 0.0, 287});
+    // The pile is linear: case 3 is the sum of cases 1 and 2.
+    const Extract superposition = [](const Run_Result& r) {
+        return Head_Y_Of_Case(1)(r) + Head_Y_Of_Case(2)(r) - Head_Y_Of_Case(3)(r);
+    };
+    rows.push_back({"LoadCase1CarriesItsOwnDistributedLoad", Distributed_Input(), superposition, "", nullptr, 0, 1e-6, 0});
+    return rows;
+}
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+class Own_Thrust_Curves : public testing::TestWithParam<Row> {};
+
+TEST_P(Own_Thrust_Curves, EveryAnalysisAnswersFromItsOwnThrustAndLoads) {
+    const Row& row = GetParam();
+    Temp_Dir dir;
+    const Run_Result r = Run_Input(row.input);
+    ASSERT_EQ(r.status, row.status) << r.report;
+    double expected = row.expected;
+    if (!row.reference_input.empty()) {
+        const Run_Result ref = Run_Input(row.reference_input);
+        ASSERT_EQ(ref.status, 0) << ref.report;
+        expected = row.reference_value(ref);
+    }
+    const double value = row.value(r);
+    ASSERT_FALSE(std::isnan(value)) << r.plot;
+    EXPECT_NEAR(value, expected, row.tolerance * std::fabs(expected) + (expected == 0.0 ? row.tolerance : 0.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Analyses, Own_Thrust_Curves, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
+
+}  // namespace
