@@ -16,6 +16,7 @@
 // solved again for the couples found, so that every solve ends in a state
 // that satisfies the law.
 #include <cmath>
+#include <utility>
 
 #include "engine/model/fixed_array.h"
 #include "engine/model/node_arrays.h"
