@@ -30,9 +30,14 @@ namespace {
 // Pairs (2p, 2p+1) with 2p + 1 < Num_Nodes.
 constexpr int Max_Pairs = (Max_Nodes - 2) / 2;
 
-// Sign turns of one pair (from one sign to the other, then back) after which
-// the couples of the case are solved as the law.
+// Sign turns of one pair in successive solves (from one sign to the other,
+// then back) after which the couples of the case are solved as the law,
+// once the largest change of
+// deflection has stopped falling: over the last two solves it kept at least
+// this part of itself (a case whose signs turn on its way to a solution runs
+// as before).
 constexpr int Turns_To_Hold = 2;
+constexpr double Not_Falling_Part = 0.9;
 // A held pair is released when its couple passes the full couple by more
 // than this part of it.
 constexpr double Share_Tolerance = 1e-9;
@@ -47,12 +52,16 @@ constexpr int Rounds_All_At_Once = 8;
 
 // Per pair p: the part of its full couple the pair carries, in -1..1 (the
 // sign of slip, or the share of a held pair); held or slipping; the last sign
-// the full couple took and the number of its turns.
+// the full couple took and the number of its turns in successive solves.
 FArray<double, 1, Max_Pairs> Pair_Share;
 FArray<bool, 1, Max_Pairs> b_Pair_Held;
 FArray<int, 1, Max_Pairs> Pair_Last_Sign, Pair_Turns;
 // The couples of the case are solved as the law.
 bool b_Pairs_By_Law = false;
+// rd_dYmax of the last three solves (1 the last), how many are recorded, and
+// the solves of the case so far.
+double Recent_dYmax[4] = {};
+int Solves_Recorded = 0, Solves_Of_Case = 0;
 
 // Rotation of pair p per unit share of pair q in the pile of the solve, and
 // whether the column of q is computed for this solve.
@@ -220,6 +229,8 @@ bool change_pairs_that_break_the_law(double rotation_tolerance, bool one_only) {
 
 void Start_Side_Resistance_Pairs() {
     b_Pairs_By_Law = false;
+    Solves_Recorded = 0;
+    Solves_Of_Case = 0;
     Pair_Share.fill(0.0);
     b_Pair_Held.fill(false);
     Pair_Last_Sign.fill(0);
@@ -233,6 +244,11 @@ void Set_Side_Resistance_Loads() {
     for (int i = 1; i <= N; ++i) Side_Resistance_Load_Node(i) = 0.0;
     if (!b_Pairs_By_Law) {
         // Full couples signed by the deflections of the solve before.
+        if (Solves_Of_Case++ > 0) {
+            for (int j = 3; j >= 2; --j) Recent_dYmax[j] = Recent_dYmax[j - 1];
+            Recent_dYmax[1] = rd_dYmax;
+            if (Solves_Recorded < 3) ++Solves_Recorded;
+        }
         bool turned = false;
         for (int p = 1; p <= np; ++p) {
             const double sg = sign_from_deflections(p);
@@ -240,11 +256,12 @@ void Set_Side_Resistance_Loads() {
             Side_Resistance_Load_Node(2 * p + 1) = sg * Side_Resistance_Couple_Node(2 * p + 1);
             if (!governed(p) || sg == 0.0) continue;
             const int s = sg > 0.0 ? 1 : -1;
-            if (Pair_Last_Sign(p) != 0 && s != Pair_Last_Sign(p)) ++Pair_Turns(p);
+            if (Pair_Last_Sign(p) != 0) Pair_Turns(p) = s != Pair_Last_Sign(p) ? Pair_Turns(p) + 1 : 0;
             Pair_Last_Sign(p) = s;
             if (Pair_Turns(p) >= Turns_To_Hold) turned = true;
         }
-        if (!turned) return;
+        const bool falling = Solves_Recorded < 3 || !(Recent_dYmax[1] >= Not_Falling_Part * Recent_dYmax[3]);
+        if (!turned || falling) return;
         // From here on the law: the pairs that turned, and those that have
         // not rotated, start held; the others slip as signed.
         b_Pairs_By_Law = true;
