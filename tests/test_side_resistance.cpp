@@ -33,22 +33,28 @@ std::string Elastic_Pipe(double L) {
 std::string Solid_48(double L) {
     return "11\n" + std::to_string(L) + "\n2\n3604997\n48\n48\n1809.5574\n1809.5574\n260576.26\n260576.26\n";
 }
-// 48 in drilled shaft, f'c 4000 psi, 8 bars of 1.128 in, 3 in cover, unconfined.
-std::string Drilled_Shaft_48(double L) {
-    return "1\n" + std::to_string(L) +
-           "\n0\n48\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+// Drilled shaft of diameter d in, f'c 4000 psi, 8 bars of 1.128 in, 3 in cover, unconfined.
+std::string Drilled_Shaft(double d, double L) {
+    return "1\n" + std::to_string(L) + "\n0\n" + std::to_string(d) +
+           "\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1.0\n3\n0\n"
            "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
 }
 
-// One pile in an elastic subgrade of modulus k (pci), side resistance s
-// (psi) over 200 ft, 100 increments, one load case `head` ("type V1 V2").
-std::string Side_Input(const std::string& section, double k, double s, const std::string& head) {
-    const std::string ks = std::to_string(k), ss = std::to_string(s);
+// An elastic subgrade of modulus k (pci) over 200 ft.
+std::string Elastic_Subgrade(double k) {
+    const std::string ks = std::to_string(k);
+    return "1\n16 0 200\n62.4 " + ks + "\n62.4 " + ks + "\n";
+}
+
+// One pile of n increments in one soil layer, side resistance s (psi) over
+// 200 ft, one load case `head` ("type V1 V2").
+std::string Side_Input(const std::string& section, int n, const std::string& soil, double s, const std::string& head) {
+    const std::string ss = std::to_string(s);
     return "ZOLVAP11\nTITLE\nSide resistance\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\nLoading STATIC\n"
-           "NumberPileIncrements\n100\nIterationsLimit\n1000\nMaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\n"
+           "NumberPileIncrements\n" + std::to_string(n) + "\nIterationsLimit\n1000\nMaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\n"
            "PrintSummaryOnly NO\n1\nUseSideResistanceMoment YES\nEND OPTIONS\nSECTIONS\n1\n1\n" +
-           section + "SOIL LAYERS\n1\n16 0 200\n62.4 " + ks + "\n62.4 " + ks + "\nSIDE RESISTANCE\n2\n1 0 " + ss +
+           section + "SOIL LAYERS\n" + soil + "SIDE RESISTANCE\n2\n1 0 " + ss +
            "\n2 200 " + ss + "\nLOADING\n1\n1 " + head + " 0 1 1\nEND\n";
 }
 
@@ -63,7 +69,7 @@ double Largest_Deflection(const std::vector<double>& y) {
 
 // Exact solution of the difference equations of the pile left in the node
 // arrays (EI_Node, Es_Node, Dist_Load_Node, the couples, the head condition
-// bc with values v1, v2, no axial load) with pairs held or slipping.
+// bc 1 to 3 with values v1, v2, no axial load) with pairs held or slipping.
 struct Exact_Pile {
     std::vector<double> y;      // nodes 1..N at y[1..N]
     std::vector<double> share;  // per pair: the part of its full couple it carries
@@ -111,16 +117,19 @@ void Solve_Active_Set(int bc, double v1, double v2, Exact_Pile& e) {
     int row = 0;
     // Head: two conditions.
     const double R1 = R(1);
-    if (bc == 1 || bc == 2) {
-        a[row][Y(3)] = 1; a[row][Y(2)] = -2; a[row][Y(0)] = 2; a[row][Y(-1)] = -1;
-        b[row++] = 2.0 * v1 * h3 / R1;
-        if (bc == 1) {
-            a[row][Y(2)] = 1; a[row][Y(1)] = -2; a[row][Y(0)] = 1;
-            b[row++] = v2 * h2 / R1;
-        } else {
-            a[row][Y(2)] = 1; a[row][Y(0)] = -1;
-            b[row++] = 2.0 * h * v2;
-        }
+    // Shear, then moment (1), slope (2) or rotational restraint (3).
+    a[row][Y(3)] = 1; a[row][Y(2)] = -2; a[row][Y(0)] = 2; a[row][Y(-1)] = -1;
+    b[row++] = 2.0 * v1 * h3 / R1;
+    if (bc == 1) {
+        a[row][Y(2)] = 1; a[row][Y(1)] = -2; a[row][Y(0)] = 1;
+        b[row++] = v2 * h2 / R1;
+    } else if (bc == 2) {
+        a[row][Y(2)] = 1; a[row][Y(0)] = -1;
+        b[row++] = 2.0 * h * v2;
+    } else {
+        const double r = h * v2 / (2.0 * R1);
+        a[row][Y(2)] = 1 - r; a[row][Y(1)] = -2; a[row][Y(0)] = 1 + r;
+        b[row++] = 0.0;
     }
     // Nodes 1 .. N-1.
     for (int m = 1; m <= N - 1; ++m, ++row) {
@@ -198,14 +207,18 @@ Exact_Pile Exact_Stick_Slip(int bc, double v1, double v2) {
 struct Side_Case {
     const char* name;
     std::string section;
-    double k, s;
+    int increments;
+    std::string soil;
+    double s;
     int bc;
     double v1, v2;
     double y_top;          // expected head deflection (in), NaN: not given
     double slope_top;      // expected head slope, NaN: not given
     double moment_top;     // expected head moment (in-lb), NaN: not given
     int held_pairs;        // expected number of held pairs, -1: not given
-    const char* kept_line; // a report line that the case printed before the couples were solved as a law
+    // Report lines of a case whose pairs all slip, as it printed them before
+    // the couples were solved as a law (empty: none).
+    std::vector<std::string> kept_lines;
 };
 
 const double Not_Given = std::nan("");
@@ -214,17 +227,27 @@ const double Not_Given = std::nan("");
 std::vector<Side_Case> Side_Cases() {
     return {
         // Every pair held: the pile translates, y = V / (k b L).
-        {"RigidTranslationByHand", Solid_48(20), 50, 50, 1, 20000, 0, 20000.0 / (50 * 48 * 240), Not_Given, Not_Given,
-         49, nullptr},
-        {"PartlyHeldPipe", Elastic_Pipe(40), 311.778, 5, 1, 20000, 0, 0.057093728, -7.121476e-4, Not_Given, 30, nullptr},
-        {"PartlyHeldSolidFreeHead", Solid_48(10), 311.778, 5, 1, 20000, 0, 0.011722244, Not_Given, Not_Given, 8, nullptr},
-        {"PartlyHeldSolidFixedHead", Solid_48(10), 311.778, 5, 2, 20000, 0, 0.011198786, 0.0, -168167.1, -1, nullptr},
+        {"RigidTranslationByHand", Solid_48(20), 100, Elastic_Subgrade(50), 50, 1, 20000, 0, 20000.0 / (50 * 48 * 240),
+         Not_Given, Not_Given, 49, {}},
+        {"PartlyHeldPipe", Elastic_Pipe(40), 100, Elastic_Subgrade(311.778), 5, 1, 20000, 0, 0.057093728, -7.121476e-4,
+         Not_Given, 30, {}},
+        {"PartlyHeldSolidFreeHead", Solid_48(10), 100, Elastic_Subgrade(311.778), 5, 1, 20000, 0, 0.011722244, Not_Given,
+         Not_Given, 8, {}},
+        {"PartlyHeldSolidFixedHead", Solid_48(10), 100, Elastic_Subgrade(311.778), 5, 2, 20000, 0, 0.011198786, 0.0,
+         -168167.1, -1, {}},
         // A drilled shaft whose couples, signed by the solve before, flipped for ever.
-        {"DrilledShaftHeldByItsCouples", Drilled_Shaft_48(10), 311.778, 5, 1, 20000, 0, Not_Given, Not_Given, Not_Given,
-         -1, nullptr},
+        {"DrilledShaftHeldByItsCouples", Drilled_Shaft(48, 10), 100, Elastic_Subgrade(311.778), 5, 1, 20000, 0, Not_Given,
+         Not_Given, Not_Given, -1, {}},
         // Every pair slips: the answer of the couples signed by the solve before, to the last digit.
-        {"DrilledShaftEveryPairSlipping", Drilled_Shaft_48(10), 311.778, 0.5, 1, 20000, 0, 0.04105148, -0.00050670,
-         Not_Given, 0, "Pile-head deflection             =     0.04105148 inches"},
+        {"DrilledShaftEveryPairSlipping", Drilled_Shaft(48, 10), 100, Elastic_Subgrade(311.778), 0.5, 1, 20000, 0,
+         0.04105148, -0.00050670, Not_Given, 0,
+         {"Pile-head deflection             =     0.04105148 inches",
+          "Number of iterations             =              6"}},
+        // Pairs whose signs turn on the way to a solution where every pair slips.
+        {"SignsTurningOnTheWay", Drilled_Shaft(72, 80), 500, Elastic_Subgrade(100), 0.1, 2, 100000, 0, 0.05837753,
+         0.0, Not_Given, 0,
+         {"Pile-head deflection             =     0.05837753 inches",
+          "Number of iterations             =              9"}},
     };
 }
 
@@ -237,13 +260,10 @@ TEST_P(Side_Resistance_Law, ConvergedPileSatisfiesTheLawAndTheExactSolution) {
     Temp_Dir dir;
     char head[96];
     std::snprintf(head, sizeof head, "%d %.17g %.17g", c.bc, c.v1, c.v2);
-    const Run_Result r = Run_Input(Side_Input(c.section, c.k, c.s, head));
+    const Run_Result r = Run_Input(Side_Input(c.section, c.increments, c.soil, c.s, head));
     ASSERT_EQ(r.status, 0) << r.report;
     ASSERT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos);
-    if (c.kept_line) {
-        EXPECT_NE(r.report.find(c.kept_line), std::string::npos) << r.report;
-        EXPECT_NE(r.report.find("Number of iterations             =              6"), std::string::npos);
-    }
+    for (const std::string& line : c.kept_lines) EXPECT_NE(r.report.find(line), std::string::npos) << line;
 
     // The law, on the pile the engine left.
     const int np = Pair_Count();
