@@ -7,8 +7,10 @@
 //
 // Each solve first signs the full couples by the deflections of the solve
 // before. A case whose signs settle is solved by that alone. Once a pair's
-// sign has turned back and forth, the couples of the case are solved as the
-// law: a pair that is held (stuck) takes the couple that keeps y(i) = y(i+2)
+// sign has turned back and forth in successive solves while the largest
+// change of deflection has stopped falling (the signs swing between states
+// and no number of iterations converges), the couples of the case are solved
+// as the law: a pair that is held (stuck) takes the couple that keeps y(i) = y(i+2)
 // as an unknown, found from the rotations that unit couples of the held pairs
 // give the pile of the solve (a small dense system); a held pair whose couple
 // would pass its full value is released to slip the way the couple pushes,
@@ -31,11 +33,10 @@ namespace {
 constexpr int Max_Pairs = (Max_Nodes - 2) / 2;
 
 // Sign turns of one pair in successive solves (from one sign to the other,
-// then back) after which the couples of the case are solved as the law,
-// once the largest change of
-// deflection has stopped falling: over the last two solves it kept at least
-// this part of itself (a case whose signs turn on its way to a solution runs
-// as before).
+// then back) after which the couples of the case are solved as the law, once
+// the largest change of deflection has stopped falling: over the last two
+// solves it kept at least this part of itself (a case whose signs turn on its
+// way to a solution runs as before).
 constexpr int Turns_To_Hold = 2;
 constexpr double Not_Falling_Part = 0.9;
 // A held pair is released when its couple passes the full couple by more
@@ -67,7 +68,7 @@ int Solves_Recorded = 0, Solves_Of_Case = 0;
 // whether the column of q is computed for this solve.
 FArray2<double, 1, Max_Pairs, 1, Max_Pairs> Rotation_Per_Share;
 FArray<bool, 1, Max_Pairs> b_Column_Ready;
-// Shares at the start of the settling, the rotations of that solve, and the
+// Shares and rotations of the solve before the search for the held pairs, and the
 // work storage of the dense system of the held pairs.
 FArray<double, 1, Max_Pairs> Share_Before, Rotation_Before, Pair_Rotation;
 FArray<int, 1, Max_Pairs> Held_List;
