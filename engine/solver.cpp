@@ -18,6 +18,9 @@ namespace {
 // Recursion y(m) = A(m) y(m-1) - B(m) y(m-2) + G(m), nodes 1..N+1; kept
 // between calls, rebuilt by each.
 FArray<double, 0, 507> Rec_A, Rec_B, Rec_G;
+// Pivot C(m) and factor F(m) of the sweep of nodes 1..N, kept for the
+// response of the same pile to a further load (Solve_Pile_Load_Response).
+FArray<double, 0, 507> Rec_C, Rec_F;
 
 // Head system and its solution vector (the solution of the previous solve
 // of this run stays in Head_x until the next one succeeds; a run starts from
@@ -169,6 +172,74 @@ int head_unstable_node(double h, double ph2, double C2) {
     return pivot1 > 0.0 ? 0 : 1;
 }
 
+// The prescribed values of the pile head of a solve.
+struct Head_Values {
+    double y, V, M, S, kr;  // deflection, shear, moment, slope, rotational stiffness
+};
+
+// Deflections y(2), y(1), y(0), y(-1) at the head from the recursion (Rec_A,
+// Rec_B, Rec_G of nodes 1..3) and the head condition i_BC_Type with values v,
+// through the head system A x = b (x keeps the solution). False when the
+// elimination met a small pivot (runtime error 11 raised).
+bool solve_head(const Head_Values& v, double h, double ph2, Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x,
+                double& y2, double& y1, double& y0, double& ym1) {
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double R1 = EI_Node(1);
+    if (i_BC_Type == 5) {
+        double S = v.S;
+        y1 = v.y;
+        y2 = (Rec_G(2) + Rec_A(2) * y1 + 2.0 * h * S * Rec_B(2)) / (1.0 + Rec_B(2));
+        y0 = y2 - 2.0 * h * S;
+        ym1 = (Rec_A(1) * y0 + Rec_G(1) - y1) / Rec_B(1);
+        return true;
+    }
+    A.fill(0.0);
+    b.fill(0.0);
+    int n = 5;
+    if (i_BC_Type == 4) {
+        n = 4;  // unknowns y(2), y(1), y(0), y(-1)
+        A(1, 1) = 1.0; A(1, 2) = -2.0; A(1, 3) = 1.0;
+        b(1) = v.M * h2 / R1;
+        A(2, 2) = 1.0;
+        b(2) = v.y;
+        A(3, 1) = 1.0; A(3, 2) = -Rec_A(2); A(3, 3) = Rec_B(2);
+        b(3) = Rec_G(2);
+        A(4, 2) = 1.0; A(4, 3) = -Rec_A(1); A(4, 4) = Rec_B(1);
+        b(4) = Rec_G(1);
+    } else {
+        // unknowns y(3), y(2), y(1), y(0), y(-1)
+        double p = ph2 / R1;
+        A(1, 1) = 1.0; A(1, 2) = -(2.0 - p); A(1, 4) = 2.0 - p; A(1, 5) = -1.0;
+        b(1) = 2.0 * v.V * h3 / R1;
+        A(2, 1) = 1.0; A(2, 2) = -Rec_A(3); A(2, 3) = Rec_B(3);
+        b(2) = Rec_G(3);
+        A(3, 2) = 1.0; A(3, 3) = -Rec_A(2); A(3, 4) = Rec_B(2);
+        b(3) = Rec_G(2);
+        if (i_BC_Type == 1) {
+            A(4, 2) = 1.0; A(4, 3) = -2.0; A(4, 4) = 1.0;
+            b(4) = v.M * h2 / R1;
+        } else if (i_BC_Type == 2) {
+            A(4, 2) = 1.0; A(4, 4) = -1.0;
+            b(4) = 2.0 * h * v.S;
+        } else {
+            double r = h * v.kr / (2.0 * R1);
+            A(4, 2) = 1.0 - r; A(4, 3) = -2.0; A(4, 4) = 1.0 + r;
+            b(4) = 0.0;
+        }
+        A(5, 3) = 1.0; A(5, 4) = -Rec_A(1); A(5, 5) = Rec_B(1);
+        b(5) = Rec_G(1);
+    }
+    Solve_Gauss(A, b, x, n);
+    if (i_Error_Code > 0) return false;
+    if (n == 4) {
+        y2 = x(1); y1 = x(2); y0 = x(3); ym1 = x(4);
+    } else {
+        y2 = x(2); y1 = x(3); y0 = x(4); ym1 = x(5);
+    }
+    return true;
+}
+
 }  // namespace
 
 void Clear_Solver_Work() {
@@ -206,17 +277,13 @@ void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
     }
 }
 
-void Solve_Pile_Difference_Equations(int& k) {
+namespace {
+
+// One solve of the pile for the loads of the side-resistance pairs as they
+// stand (Set_Side_Resistance_Loads).
+void solve_pile(int& k) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
-    if (N < 3 || N > Max_Nodes || !(h > 0.0) || !std::isfinite(h)) {
-        stop_bad_node_set();
-        return;
-    }
-    if (i_BC_Type < 1 || i_BC_Type > 5) {
-        stop_bad_head_condition();
-        return;
-    }
 
     EI_Node(2) = EI_Node(1);
     if (k == 1) rd_dYmax_Prev = 0.0;
@@ -237,18 +304,11 @@ void Solve_Pile_Difference_Equations(int& k) {
     }
     rd_Tip_Moment = Mt;
 
-    // Side-resistance couples, signed by the deflections around each pair.
-    // The load vector keeps the distributed load and, with soil movement,
-    // the load the soil springs carry from the moving soil.
+    // Side-resistance couples of the pairs. The load vector keeps the
+    // distributed load and, with soil movement, the load the soil springs
+    // carry from the moving soil.
     if (b_UseSideResistanceMoment && !b_UseLRFD) {
-        for (int i = 1; i <= N; ++i) Side_Resistance_Load_Node(i) = 0.0;
-        for (int i = 2; i + 1 < N; i += 2) {
-            double sg = 0.0;
-            if (Y_Node(i) > Y_Node(i + 2)) sg = -1.0;
-            else if (Y_Node(i) < Y_Node(i + 2)) sg = 1.0;
-            Side_Resistance_Load_Node(i) = sg * Side_Resistance_Couple_Node(i);
-            Side_Resistance_Load_Node(i + 1) = sg * Side_Resistance_Couple_Node(i + 1);
-        }
+        Set_Side_Resistance_Loads();
         const bool moving_soil = b_UseSoilMovement_One || b_UseSoilMovement_All;
         for (int i = 1; i <= N; ++i) {
             Q_Node(i) = Dist_Load_Node(i) + Side_Resistance_Load_Node(i);
@@ -274,6 +334,7 @@ void Solve_Pile_Difference_Equations(int& k) {
         double RN = EI_Node(N), RN1 = EI_Node(N - 1);
         double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
         if (!(C > 0.0)) unstable_node = N;
+        Rec_C(N) = C;
         Rec_A(N) = 2.0 * (RN + RN1 - ph2) / C;
         Rec_B(N) = (RN + RN1) / C;
         Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
@@ -291,6 +352,8 @@ void Solve_Pile_Difference_Equations(int& k) {
         double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
         if (m >= 3 && unstable_node == 0 && !(C > 0.0)) unstable_node = m;
         if (m == 2) C2 = C;
+        Rec_C(m) = C;
+        Rec_F(m) = F;
         Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
         Rec_B(m) = Rm1 / C;
         Rec_G(m) = (Q_Node(m) * h4 + Rec_G(m + 1) * F - Rec_G(m + 2) * Rp1) / C;
@@ -302,58 +365,8 @@ void Solve_Pile_Difference_Equations(int& k) {
 
     // Head.
     double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
-    const double R1 = EI_Node(1);
-    if (i_BC_Type == 5) {
-        double S = rd_Stop_Spec;
-        y1 = rd_Ytop_Spec;
-        y2 = (Rec_G(2) + Rec_A(2) * y1 + 2.0 * h * S * Rec_B(2)) / (1.0 + Rec_B(2));
-        y0 = y2 - 2.0 * h * S;
-        ym1 = (Rec_A(1) * y0 + Rec_G(1) - y1) / Rec_B(1);
-    } else {
-        Head_A.fill(0.0);
-        Head_b.fill(0.0);
-        int n = 5;
-        if (i_BC_Type == 4) {
-            n = 4;  // unknowns y(2), y(1), y(0), y(-1)
-            Head_A(1, 1) = 1.0; Head_A(1, 2) = -2.0; Head_A(1, 3) = 1.0;
-            Head_b(1) = rd_Mtop_Spec * h2 / R1;
-            Head_A(2, 2) = 1.0;
-            Head_b(2) = rd_Ytop_Spec;
-            Head_A(3, 1) = 1.0; Head_A(3, 2) = -Rec_A(2); Head_A(3, 3) = Rec_B(2);
-            Head_b(3) = Rec_G(2);
-            Head_A(4, 2) = 1.0; Head_A(4, 3) = -Rec_A(1); Head_A(4, 4) = Rec_B(1);
-            Head_b(4) = Rec_G(1);
-        } else {
-            // unknowns y(3), y(2), y(1), y(0), y(-1)
-            double p = ph2 / R1;
-            Head_A(1, 1) = 1.0; Head_A(1, 2) = -(2.0 - p); Head_A(1, 4) = 2.0 - p; Head_A(1, 5) = -1.0;
-            Head_b(1) = 2.0 * rd_Vtop_Spec * h3 / R1;
-            Head_A(2, 1) = 1.0; Head_A(2, 2) = -Rec_A(3); Head_A(2, 3) = Rec_B(3);
-            Head_b(2) = Rec_G(3);
-            Head_A(3, 2) = 1.0; Head_A(3, 3) = -Rec_A(2); Head_A(3, 4) = Rec_B(2);
-            Head_b(3) = Rec_G(2);
-            if (i_BC_Type == 1) {
-                Head_A(4, 2) = 1.0; Head_A(4, 3) = -2.0; Head_A(4, 4) = 1.0;
-                Head_b(4) = rd_Mtop_Spec * h2 / R1;
-            } else if (i_BC_Type == 2) {
-                Head_A(4, 2) = 1.0; Head_A(4, 4) = -1.0;
-                Head_b(4) = 2.0 * h * rd_Stop_Spec;
-            } else {
-                double r = h * rd_Kr_Spec / (2.0 * R1);
-                Head_A(4, 2) = 1.0 - r; Head_A(4, 3) = -2.0; Head_A(4, 4) = 1.0 + r;
-                Head_b(4) = 0.0;
-            }
-            Head_A(5, 3) = 1.0; Head_A(5, 4) = -Rec_A(1); Head_A(5, 5) = Rec_B(1);
-            Head_b(5) = Rec_G(1);
-        }
-        Solve_Gauss(Head_A, Head_b, Head_x, n);
-        if (i_Error_Code > 0) return;
-        if (n == 4) {
-            y2 = Head_x(1); y1 = Head_x(2); y0 = Head_x(3); ym1 = Head_x(4);
-        } else {
-            y2 = Head_x(2); y1 = Head_x(3); y0 = Head_x(4); ym1 = Head_x(5);
-        }
-    }
+    const Head_Values head{rd_Ytop_Spec, rd_Vtop_Spec, rd_Mtop_Spec, rd_Stop_Spec, rd_Kr_Spec};
+    if (!solve_head(head, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1)) return;
 
     // Store and measure the change of deflection. A change that is not a
     // finite number becomes the largest change, so that such a solve can
@@ -391,6 +404,56 @@ void Solve_Pile_Difference_Equations(int& k) {
     // Node N+1 keeps the curvature of the tip moment, so that the moment of
     // the tip node, and the shear of the node above it, see that moment.
     Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1) + Rec_G(N + 1);
+}
+
+}  // namespace
+
+void Solve_Pile_Difference_Equations(int& k) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length;
+    if (N < 3 || N > Max_Nodes || !(h > 0.0) || !std::isfinite(h)) {
+        stop_bad_node_set();
+        return;
+    }
+    if (i_BC_Type < 1 || i_BC_Type > 5) {
+        stop_bad_head_condition();
+        return;
+    }
+    if (!b_UseSideResistanceMoment || b_UseLRFD) {
+        solve_pile(k);
+        return;
+    }
+    // A pair of nodes held by its side-resistance couple takes the couple
+    // that keeps it from rotating, which the solve shows: when the couples
+    // change, the pile is solved again for them from the same start.
+    if (k == 1) Start_Side_Resistance_Pairs();
+    Keep_Deflections_Before_Solve();
+    solve_pile(k);
+    if (i_Error_Code > 0) return;
+    if (Hold_Side_Resistance_Pairs()) {
+        Restore_Deflections_Before_Solve();
+        solve_pile(k);
+    }
+}
+
+void Solve_Pile_Load_Response(const Node_Real& load, Node_Real& y) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length;
+    const double h2 = h * h;
+    const double h4 = h2 * h2;
+    // Right-hand terms of the recursion for the load alone (no tip moment or
+    // shear), from the pivots and factors of the last solve.
+    Rec_G(N) = load(N) * h4 / Rec_C(N);
+    Rec_G(N + 1) = 0.0;
+    for (int m = N - 1; m >= 1; --m)
+        Rec_G(m) = (load(m) * h4 + Rec_G(m + 1) * Rec_F(m) - Rec_G(m + 2) * EI_Node(m + 1)) / Rec_C(m);
+    Gauss_Matrix A;
+    Gauss_Vector b, x;
+    x.fill(0.0);
+    double y0 = 0.0, ym1 = 0.0;
+    const Head_Values held{0.0, 0.0, 0.0, 0.0, rd_Kr_Spec};
+    if (!solve_head(held, h, rd_Axial_Load * h2, A, b, x, y(2), y(1), y0, ym1)) return;
+    for (int m = 3; m <= N; ++m) y(m) = Rec_A(m) * y(m - 1) - Rec_B(m) * y(m - 2) + Rec_G(m);
 }
 
 }  // namespace zolva

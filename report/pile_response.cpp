@@ -384,7 +384,7 @@ void Write_Pile_Response(int& load_case, int& iterations, bool& converged, bool&
                         case 8: v = p_p; break;
                         case 9: v = Es_Node(i) * ((i == 1 || i == N) ? 0.5 * H : H); break;
                         case 10: v = Dist_Load_Node(i); break;
-                        case 11: v = Q_Node(i) - Dist_Load_Node(i); break;
+                        case 11: v = Side_Resistance_Load_Node(i); break;  // the couple the pair carries
                         default: continue;
                     }
                     if (c <= 9) {

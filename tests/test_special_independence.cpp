@@ -60,7 +60,8 @@ const char* const Elastic_Subgrade = "1\n16 0 200\n62.4 311.778\n62.4 311.778\n"
 const char* const Massive_Rock = "1\n13 0 200\n150 1000 10 0.25 60 400000 0\n150 2000 10 0.25 60 500000 0\n";
 const char* const Weak_Rock = "1\n10 0 200\n140 300 50000 50 0.0002\n140 300 50000 50 0.0002\n";
 
-enum class Loads { None, Distributed, Side_Resistance, Soil_Movement_All };
+// Side_Resistance_Held: couples strong enough to hold pairs of nodes still.
+enum class Loads { None, Distributed, Side_Resistance, Side_Resistance_Held, Soil_Movement_All };
 
 struct Pile_Entry {
     const char* name;
@@ -103,9 +104,11 @@ std::string Pile_Input(const Pile_Entry& e, bool load_cases, const std::string& 
     in += std::string("ComputeKmatrix ") + has('K') + "ComputePushover " + has('P') + "ComputePileBuckling " + has('B');
     in += e.loads == Loads::Distributed ? "UseDistributedLoading ALL\n" : "UseDistributedLoading NO\n";
     in += e.loads == Loads::Soil_Movement_All ? "UseSoilMovement ALL\n" : "UseSoilMovement NO\n";
-    in += e.loads == Loads::Side_Resistance ? "UseSideResistanceMoment YES\n" : "UseSideResistanceMoment NO\n";
+    const bool side = e.loads == Loads::Side_Resistance || e.loads == Loads::Side_Resistance_Held;
+    in += side ? "UseSideResistanceMoment YES\n" : "UseSideResistanceMoment NO\n";
     in += std::string("END OPTIONS\nSECTIONS\n1\n1\n") + e.section + "SOIL LAYERS\n" + e.soil;
     if (e.loads == Loads::Side_Resistance) in += "SIDE RESISTANCE\n2\n1 0 5\n2 100 5\n";
+    if (e.loads == Loads::Side_Resistance_Held) in += "SIDE RESISTANCE\n2\n1 0 50\n2 100 50\n";
     in += "LOADING\n" + (load_cases ? Load_Cases(e.loads, rows) : std::string("0\n"));
     if (e.loads == Loads::Soil_Movement_All && load_cases) in += Soil_Movements;
     for (char a : order) {
@@ -241,6 +244,7 @@ const Pile_Entry Piles[] = {
     {"ElasticPlasticInWeakRock", Elastic_Plastic_Pipe, Weak_Rock, Loads::None},
     {"DistributedLoadOnADrilledShaftInWeakRock", Drilled_Shaft, Weak_Rock, Loads::Distributed},
     {"SideResistanceOnAShortWideShaft", Short_Wide_Shaft, Elastic_Subgrade, Loads::Side_Resistance},
+    {"SideResistanceHoldingPairsOfAShortWideShaft", Short_Wide_Shaft, Elastic_Subgrade, Loads::Side_Resistance_Held},
     {"SoilMovementOfEveryCaseOnAPrestressedPileInWeakRock", Prestressed_Square, Weak_Rock, Loads::Soil_Movement_All},
 };
 
