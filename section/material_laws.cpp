@@ -13,9 +13,11 @@ namespace zolva {
 
 namespace {
 
-constexpr double Crushed_Stress = 0.001;
-
 bool SI_Section() { return i_Units_Section == i_SI; }
+
+// The stress that crushed concrete (and a confined core past its ultimate
+// strain) keeps: 0.001 ksi, in the section's stress unit.
+double Crushed_Stress() { return SI_Section() ? 0.001 * KPa_Per_Ksi : 0.001; }
 
 double Curvature_Now() { return MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust); }
 
@@ -55,7 +57,7 @@ bool Standard_Concrete(Slice_Array& stress) {
             else
                 stress(i) = fc - (e - e0) / (Concrete_Crushing_Strain - e0) * 0.15 * fc;
         } else {
-            stress(i) = Crushed_Stress;
+            stress(i) = Crushed_Stress();
         }
     }
     return cracked;
@@ -201,7 +203,7 @@ void Compute_Confined_Concrete_Slice_Stress() {
             const double den = r - 1.0 + std::pow(x, r);
             Slice_Conf_Stress(i) = den != 0.0 ? rd_fcc_Conf * r * x / den : 0.0;
         } else {
-            Slice_Conf_Stress(i) = Crushed_Stress;
+            Slice_Conf_Stress(i) = Crushed_Stress();
         }
     }
 }
@@ -231,7 +233,7 @@ void Compute_Core_Concrete_Slice_Stress() {
             const double x = e0 != 0.0 ? e / e0 : 0.0;
             Slice_Core_Conc_Stress(i) = fc * (2.0 * x - x * x);
         } else {
-            Slice_Core_Conc_Stress(i) = Crushed_Stress;
+            Slice_Core_Conc_Stress(i) = Crushed_Stress();
         }
     }
 }
