@@ -234,14 +234,20 @@ bool Scan_Near_End(double from, double reach, double thrust, double force_tol, d
 // is halved to its balance, to within half the length tolerance, so that a
 // balance found again is never taken for a nearer one; a change across a
 // jump is no balance. The nearest balance wins: each one found shortens the
-// reach. True, with the depth in best, when a balance lies nearer the
-// reference depth than reach.
-bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double reach, double thrust,
+// reach. The side of a balance at reach (`known`, +1 or -1, 0 for none)
+// needs no trial where the force rises throughout it: that balance is the
+// only one there. True, with the depth in best, when a balance lies nearer
+// the reference depth than reach.
+bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double reach, double known, double thrust,
                         double force_tol, double tol, double& best) {
     const double slice_step = Depth_Scale() / N_Slices;
     const double r0 = Residual_At(from, thrust);
     bool balanced = false;
     Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
+    for (Scan_Side& side : sides)
+        if (side.direction == known &&
+            shape.Rises_Throughout(std::fmin(from, from + known * reach), std::fmax(from, from + known * reach)))
+            side.open = false;
     while (sides[0].open || sides[1].open) {
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
@@ -307,7 +313,8 @@ bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
     // Where the force only rises with depth, no other depth balances the thrust.
     if (reach > 0.0 && (search_failed || !shape.Rises_Throughout(from - reach, from + reach))) {
         scanned = true;
-        if (Scan_Across_Slices(shape, from, reach, thrust, force_tol, tol, best)) moved = true;
+        const double known = search_failed ? 0.0 : (best > from ? 1.0 : -1.0);
+        if (Scan_Across_Slices(shape, from, reach, known, thrust, force_tol, tol, best)) moved = true;
     }
     if (!scanned) return true;  // nothing evaluated: the slice state is the search's
     b_Steel_Stress_Above_Limit = above_limit_before;
