@@ -390,6 +390,54 @@ TEST(CurveBranchRun, UpliftStrandCurveRunsOnFromItsFirstPoints) {
     EXPECT_NEAR(MC_Nominal_Moment(1), 3843.90, 0.005);
 }
 
+// A confined core past its ultimate strain keeps 0.001 ksi: the force of the
+// section drops where a slice's strain passes it, one slice after another,
+// and between two such depths rises again, a saw-tooth whose teeth are a
+// slice apart. A balance just short of such a drop, between two trials a
+// slice apart, is found only where the scan stops either side of every
+// drop. The point is set up by hand on the confined rectangle: a curvature at
+// which the core's slices pass the ultimate strain 0.6 D below the neutral
+// axis, a thrust that the force reaches just short of one drop, the previous
+// depth half a slice shallower, and the search's depth far off; the point
+// must take the balance nearest the previous depth, found by brute force on
+// a grid of a two-thousandth of a slice, where the force changes smoothly.
+TEST(CurveBranchRun, BalanceJustShortOfAConfinedCoreSliceFailingIsTaken) {
+    const Branch_Case& k = Branch_Cases[0];
+    zolva_test::Temp_Dir dir;
+    ASSERT_EQ(zolva_test::Run_Input(Bending_Run_Input(k.section, k.thrusts)).status, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    const double d = Slice_Section_Depth, s = d / N_Slices, ecu = rd_Eps_cu_Conf;
+    const double phi = ecu / (0.6 * d);
+    i_MC_Thrust = 1;
+    i_MC_Point = 2;
+    MC_Curvature(1, 1) = MC_Curvature(2, 1) = phi;
+    // The core slice 12 slices down: it passes the ultimate strain at depth j.
+    const int slice = 12;
+    ASSERT_GT(Slice_Area_Confined(slice), 0.0);
+    const double j = Slice_Centroid_Depth(slice) + ecu / phi, eps = s / 200.0;
+    auto force = [](double c) { return Residual_At(c, 0.0); };
+    ASSERT_GT(force(j - eps), force(j + eps) + 1.0);            // the drop
+    ASSERT_GT(force(j - eps), force(j - 2.0 * eps));            // rising short of it
+    const double thrust = 0.5 * (force(j - eps) + force(j - 2.0 * eps));
+    MC_Thrust_List(1) = thrust;
+    const double previous = j - 0.5 * s;
+    // Brute force: the balance nearest the previous depth within 3 slices.
+    const double step = s / 2000.0;
+    double nearest = NAN;
+    for (int n = 1; n <= 6000 && std::isnan(nearest); ++n)
+        for (double side : {1.0, -1.0}) {
+            const double a = previous + side * (n - 1) * step, b = previous + side * n * step;
+            const double ra = Residual_At(a, thrust), rb = Residual_At(b, thrust);
+            if ((ra < 0.0) != (rb < 0.0) && std::fabs(ra - rb) < 0.05 && std::isnan(nearest)) nearest = 0.5 * (a + b);
+        }
+    ASSERT_FALSE(std::isnan(nearest));
+    ASSERT_NEAR(nearest, j - 1.5 * eps, eps);
+    MC_NA_Depth(1, 1) = previous;
+    MC_NA_Depth(2, 1) = previous - 3.0 * d;  // the search's depth, far off
+    EXPECT_TRUE(Follow_Curve_Branch(1, ecu, false));
+    EXPECT_NEAR(MC_NA_Depth(2, 1), nearest, 2.0 * step);
+}
+
 // ---------------------------------------------------------------- H pile
 
 // An H section bent about its strong axis, depth d, flange width bf, flange
