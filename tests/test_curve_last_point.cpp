@@ -200,6 +200,12 @@ const std::string Hardening_Shaft_Bars =
 // One thrust in pounds (a bending-properties-only run converts it to kips).
 std::string One_Thrust(const char* pounds) { return std::string("AXIAL THRUST LOADING\n3\n1\n1 ") + pounds + "\n"; }
 
+// Runs one section at one thrust (pounds) in a folder of its own.
+zolva_test::Run_Result Run_At_Thrust(const std::string& section, const char* pounds) {
+    zolva_test::Temp_Dir dir;
+    return zolva_test::Run_Input(Bending_Run_Input(section, One_Thrust(pounds)));
+}
+
 struct Large_Step_Case {
     const char* name;
     std::string section;
@@ -229,8 +235,7 @@ const Large_Step_Case Large_Step_Cases[] = {
 TEST(CurveBranchRun, CurvesNearTheSquashLoadKeepTheirBranchAcrossTheFirstSteps) {
     for (const Large_Step_Case& k : Large_Step_Cases) {
         SCOPED_TRACE(k.name);
-        zolva_test::Temp_Dir dir;
-        const zolva_test::Run_Result r = zolva_test::Run_Input(Bending_Run_Input(k.section, One_Thrust(k.thrust)));
+        const zolva_test::Run_Result r = Run_At_Thrust(k.section, k.thrust);
         ASSERT_EQ(r.status, 0) << r.log;
         EXPECT_EQ(MC_Num_Points(1), k.points);
         EXPECT_NEAR(MC_Nominal_Moment(1), k.nominal_moment, 0.006);
@@ -243,8 +248,7 @@ TEST(CurveBranchRun, CurvesNearTheSquashLoadKeepTheirBranchAcrossTheFirstSteps) 
     }
     // The confined shaft's second point on its branch; a depth this far out
     // moves by 0.2 in for a strain of 3e-7 at mid-depth.
-    zolva_test::Temp_Dir dir;
-    ASSERT_EQ(zolva_test::Run_Input(Bending_Run_Input(Large_Step_Cases[0].section, One_Thrust(Large_Step_Cases[0].thrust))).status, 0);
+    ASSERT_EQ(Run_At_Thrust(Large_Step_Cases[0].section, Large_Step_Cases[0].thrust).status, 0);
     EXPECT_NEAR(MC_NA_Depth(2, 1), 1074.0, 0.5);
     EXPECT_NEAR(MC_Moment(2, 1), 398.56, 0.005);
 }
@@ -258,11 +262,9 @@ TEST(CurveBranchRun, CurvesNearTheSquashLoadKeepTheirBranchAcrossTheFirstSteps) 
 // 1061.57 in-kip.
 TEST(CurveBranchRun, PrestressedSlicesCrackEachAtTheirOwnDepth) {
     {
-        zolva_test::Temp_Dir dir;
-        const zolva_test::Run_Result r = zolva_test::Run_Input(Bending_Run_Input(
+        const zolva_test::Run_Result r = Run_At_Thrust(
             "1\n7\n40\n0\n30\n0\n7000\n0.75\n" + Concrete_Lines + "Autoposition strands\n0\n3\n9\n114779\n0.21\n3.29\n1\n" +
-                Curve_Options,
-            One_Thrust("-50468.523706")));
+                Curve_Options, "-50468.523706");
         ASSERT_EQ(r.status, 0) << r.log;
         EXPECT_NEAR(MC_NA_Depth(4, 1), 15.754, 0.0005);
         EXPECT_NEAR(MC_Moment(4, 1), 1557.60, 0.005);
@@ -285,11 +287,9 @@ TEST(CurveBranchRun, PrestressedSlicesCrackEachAtTheirOwnDepth) {
 // curvature of point 84, at any depth.
 TEST(CurveBranchRun, AFailedSearchIsHandedToTheScanOrEndsTheCurveWithANote) {
     {
-        zolva_test::Temp_Dir dir;
-        const zolva_test::Run_Result r = zolva_test::Run_Input(Bending_Run_Input(
+        const zolva_test::Run_Result r = Run_At_Thrust(
             "1\n8\n40\n0\n36\n19.4\n1.96\n5000\n0.75\n" + Concrete_Lines +
-                "Autoposition strands\n0\n2\n18\n182950\n0.148\n2.79\n1\n" + Curve_Options,
-            One_Thrust("472711.4384")));
+                "Autoposition strands\n0\n2\n18\n182950\n0.148\n2.79\n1\n" + Curve_Options, "472711.4384");
         ASSERT_EQ(r.status, 0) << r.log;
         EXPECT_EQ(MC_Num_Points(1), 136);
         EXPECT_NEAR(MC_NA_Depth(100, 1), 7.5595, 0.00005);
@@ -297,11 +297,9 @@ TEST(CurveBranchRun, AFailedSearchIsHandedToTheScanOrEndsTheCurveWithANote) {
         EXPECT_NEAR(MC_Nominal_Moment(1), 11529.56, 0.005);
         EXPECT_EQ(r.report.find("no neutral-axis depth balances"), std::string::npos);
     }
-    zolva_test::Temp_Dir dir;
-    const zolva_test::Run_Result r = zolva_test::Run_Input(Bending_Run_Input(
+    const zolva_test::Run_Result r = Run_At_Thrust(
         "1\n1\n40\n0\n60\n5000\n0.75\n" + Concrete_Lines + Bars_In_Circle +
-            "75000\n29000000\n15\n1\n0\n1.128\n0.9993\n3.981\n0\nUnconfined Section\n" + Curve_Options,
-        One_Thrust("12423272.360183")));
+            "75000\n29000000\n15\n1\n0\n1.128\n0.9993\n3.981\n0\nUnconfined Section\n" + Curve_Options, "12423272.360183");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(MC_Num_Points(1), 83);
     EXPECT_NE(r.report.find("Note: The moment-curvature curve for axial thrust 1 ends at point 83: no neutral-axis "
@@ -340,8 +338,7 @@ TEST(CurveBranchRun, CrushedConcreteCarriesTheSameStressInSI) {
     };
     std::vector<double> us;
     {
-        zolva_test::Temp_Dir dir;
-        const zolva_test::Run_Result r = zolva_test::Run_Input(Bending_Run_Input(section(false), One_Thrust("6295552.6")));
+        const zolva_test::Run_Result r = Run_At_Thrust(section(false), "6295552.6");
         ASSERT_EQ(r.status, 0) << r.log;
         for (int i = 1; i <= MC_Num_Points(1); ++i) us.push_back(MC_Moment(i, 1));
     }
@@ -362,13 +359,11 @@ TEST(CurveBranchRun, CrushedConcreteCarriesTheSameStressInSI) {
 // one (c = -1685 in, 104.85 in-kip, EI 8.39e7 kip-in^2), a pile 16 times too
 // soft at small moments. The point takes the uncracked one.
 TEST(CurveBranchRun, FirstPointTakesTheBalanceNearestMidDepth) {
-    zolva_test::Temp_Dir dir;
-    const zolva_test::Run_Result r = zolva_test::Run_Input(Bending_Run_Input(
+    const zolva_test::Run_Result r = Run_At_Thrust(
         "1\n0\n40\n0\n48\n24\n8000\n0.75\n" + Concrete_Lines +
             "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n75000\n29000000\n16\n1\n5\n5\n0\n"
             "0.875\n0.6\n2.64\n0\nConfined Section\n1\n4\n1\n4\n3\n60000\n0.5\n0.2\n4.0\nNo strain hardening\n" +
-            Curve_Options,
-        One_Thrust("-594801.94")));
+            Curve_Options, "-594801.94");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_NEAR(MC_Thrust_List(1), 0.853 * rd_Tension_Cracking_Load, 0.001 * std::fabs(rd_Tension_Cracking_Load));
     EXPECT_NEAR(MC_NA_Depth(1, 1), -43.26, 0.005);
@@ -380,11 +375,9 @@ TEST(CurveBranchRun, FirstPointTakesTheBalanceNearestMidDepth) {
 // outside the section and back (c = -2.3, 6.3, -209.9 in) and must not end
 // the curve early.
 TEST(CurveBranchRun, UpliftStrandCurveRunsOnFromItsFirstPoints) {
-    zolva_test::Temp_Dir dir;
-    const zolva_test::Run_Result r = zolva_test::Run_Input(Bending_Run_Input(
+    const zolva_test::Run_Result r = Run_At_Thrust(
         "1\n5\n40\n0\n30\n5000\n0.75\n" + Concrete_Lines + "Autoposition strands\n1\n5\n16\n485877\n0.137\n2.2\n0\n" +
-            Curve_Options,
-        One_Thrust("-500623.123471")));
+            Curve_Options, "-500623.123471");
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(MC_Num_Points(1), 126);
     EXPECT_NEAR(MC_Nominal_Moment(1), 3843.90, 0.005);
