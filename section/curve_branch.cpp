@@ -252,10 +252,13 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
             const double jump = shape.Next_Jump(from, side.direction, side.offset);
-            const double step = std::fmax(slice_step, Far_Step_Fraction * side.offset);
-            const double run = shape.Rising_Run(from + side.direction * side.offset, side.direction);
+            double step = slice_step;
+            if (side.offset >= Depth_Scale()) {
+                step = std::fmax(step, Far_Step_Fraction * side.offset);
+                step = std::fmax(step, shape.Rising_Run(from + side.direction * side.offset, side.direction));
+            }
             bool across_jump = false;
-            double offset = side.offset + std::fmax(step, run);
+            double offset = side.offset + step;
             if (jump - tol <= side.offset) {
                 offset = jump + tol;
                 across_jump = true;
