@@ -123,12 +123,72 @@ struct Section_Force_Shape {
         return false;
     }
 
+    // Concrete crushes (unconfined, or a confined core past its ultimate
+    // strain) between depths lo and hi.
+    bool Crushes_Within(double lo, double hi) const {
+        for (int f = 0; f < families; ++f)
+            for (int k = 1; k <= N_Slices; ++k) {
+                const double depth = Slice_Centroid_Depth(k) + shift[f];
+                if (lo <= depth && depth <= hi) return true;
+            }
+        return false;
+    }
+
     // The force rises with the depth of the axis from depth lo to depth hi.
     bool Rises_Throughout(double lo, double hi) const {
         if (ruptures) return false;  // a strand ruptures past its strength
         if (!concrete) return true;
-        if (!Short_Of_Peak(hi) && !Past_Softening(lo)) return false;
-        return !Cracks_Within(lo, hi);
+        if (Cracks_Within(lo, hi)) return false;
+        if (Short_Of_Peak(hi) || Past_Softening(lo)) return true;
+        return !Crushes_Within(lo, hi) && Least_Slope(lo, hi) > 0.0;
+    }
+
+    // A lower bound of the slope of the force with the depth of the axis
+    // (over the curvature) between depths lo and hi where no slice crushes or
+    // cracks: each slice's area times the least slope of its law over the
+    // strains it takes there. Concrete in tension (it may have cracked) and
+    // steel past its elastic range count 0; the confined curve past its peak
+    // counts its steepest fall, fcc (r - 1) / (4 ecc), and before it the slope
+    // at the larger strain, bounded from below without the power (x^r <= x).
+    double Least_Slope(double lo, double hi) const {
+        const double fc = rd_fc_Cur, e0 = rd_Eps0_Cur;
+        if (!(e0 > 0.0) || !(Concrete_Crushing_Strain > e0)) return -1.0;
+        const double falling = -0.15 * fc / (Concrete_Crushing_Strain - e0);
+        auto unconfined = [&](double a, double b, bool linear_fall) {
+            if (!(b > 0.0) || a > Concrete_Crushing_Strain) return 0.0;
+            const double top = std::fmin(b, Concrete_Crushing_Strain);
+            if (linear_fall && top >= e0) return falling;
+            const double rising = 2.0 * fc / e0 * (1.0 - top / e0);
+            return a > 0.0 ? rising : std::fmin(rising, 0.0);  // cracked concrete carries nothing
+        };
+        const double fcc = rd_fcc_Conf, ecc = rd_Eps_cc_Conf, r = rd_r_Conf;
+        if (confined && !(ecc > 0.0 && r > 1.0 && fcc > 0.0)) return -1.0;
+        const double mander = confined ? fcc * r * (r - 1.0) / ecc : 0.0;
+        auto confined_core = [&](double a, double b) {
+            if (!(b > 0.0) || a > rd_Eps_cu_Conf) return 0.0;
+            const double x = std::fmin(b, rd_Eps_cu_Conf) / ecc;
+            if (x > 1.0) return -mander / (4.0 * r);
+            const double rising = mander * (1.0 - x) / ((r - 1.0 + x) * (r - 1.0 + x));
+            return a > 0.0 ? rising : std::fmin(rising, 0.0);
+        };
+        const bool hardening = confined && b_Strain_Hardening_Cur;
+        const double bar_yield = rd_Rebar_Es_Cur != 0.0 ? std::fabs(rd_Rebar_Fy_Cur / rd_Rebar_Es_Cur) : 0.0;
+        const bool bars = i_Steel_Law == i_Steel_Law_Rebar && !(hardening && rd_SH_Eps_sh < bar_yield);
+        const bool core_concrete = i_Concrete_Law_Core == i_Concrete_Law_2 && b_Core_Filled_Cur &&
+                                   (i_Section_Model == 5 || i_Section_Model == 7);
+        double slope = 0.0;
+        for (int k = 1; k <= N_Slices; ++k) {
+            const double y = Slice_Centroid_Depth(k), a = phi * (lo - y), b = phi * (hi - y);
+            if (confined) {
+                slope += Slice_Area_Cover(k) * unconfined(a, b, true) + Slice_Area_Confined(k) * confined_core(a, b);
+            } else {
+                slope += Slice_Area_Concrete(k) * unconfined(a, b, true);
+                if (core_concrete) slope += Slice_Area_Core_Concrete(k) * unconfined(a, b, false);
+            }
+            if (bars && std::fabs(a) <= bar_yield && std::fabs(b) <= bar_yield)
+                slope += Slice_Area_Rebar(k) * rd_Rebar_Es_Cur;
+        }
+        return slope;
     }
 
     // From depth c in `direction`, the distance over which the force keeps
