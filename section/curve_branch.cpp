@@ -228,6 +228,7 @@ struct Section_Force_Shape {
 struct Scan_Side {
     double direction, offset, residual;
     bool open;
+    double walk_to = 0.0;  // the scan steps slice by slice up to this offset
 
     // The residual r at the trial `offset` from `from`; false, closing the
     // side, when it is not a number.
@@ -294,9 +295,8 @@ bool Scan_Near_End(double from, double reach, double thrust, double force_tol, d
 // is halved to its balance, to within half the length tolerance, so that a
 // balance found again is never taken for a nearer one; a change across a
 // jump is no balance. The nearest balance wins: each one found shortens the
-// reach. The side of a balance at reach (`known`, +1 or -1, 0 for none)
-// needs no trial where the force rises throughout it: that balance is the
-// only one there. True, with the depth in best, when a balance lies nearer
+// reach. `known` is the side of a balance at reach (+1 or -1, 0 for none).
+// True, with the depth in best, when a balance lies nearer
 // the reference depth than reach.
 bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double reach, double known, double thrust,
                         double force_tol, double tol, double& best) {
@@ -304,14 +304,39 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
     const double r0 = Residual_At(from, thrust);
     bool balanced = false;
     Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
-    for (Scan_Side& side : sides)
-        if (side.direction == known &&
-            shape.Rises_Throughout(std::fmin(from, from + known * reach), std::fmax(from, from + known * reach)))
+    // A side where the force rises throughout holds at most one balance: on
+    // the side of the one at reach that one; on the other side one only
+    // where the residual at reach differs in sign from the residual here.
+    for (Scan_Side& side : sides) {
+        const double end = from + side.direction * reach;
+        if (!side.open || !shape.Rises_Throughout(std::fmin(from, end), std::fmax(from, end))) continue;
+        if (side.direction == known) {
             side.open = false;
+            continue;
+        }
+        const double r_end = Residual_At(end, thrust);
+        if (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0)) side.open = false;
+    }
     while (sides[0].open || sides[1].open) {
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
             const double jump = shape.Next_Jump(from, side.direction, side.offset);
+            // A stretch up to the next jump (or reach) where the force rises
+            // holds a balance only where the residual changes sign across
+            // it; without one the steps through it find nothing.
+            const double stretch = std::fmin(jump - tol, reach);
+            if (side.offset >= side.walk_to && stretch - side.offset > slice_step && side.offset < Depth_Scale()) {
+                const double a = from + side.direction * side.offset, b = from + side.direction * stretch;
+                if (shape.Rises_Throughout(std::fmin(a, b), std::fmax(a, b))) {
+                    double r = 0.0;
+                    if (!side.Try(from, stretch, thrust, r)) continue;
+                    if ((r < 0.0) == (side.residual < 0.0)) {
+                        side.Advance(stretch, r, reach);
+                        continue;
+                    }
+                }
+                side.walk_to = stretch;
+            }
             double step = slice_step;
             if (side.offset >= Depth_Scale()) {
                 step = std::fmax(step, Far_Step_Fraction * side.offset);
