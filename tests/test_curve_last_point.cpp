@@ -431,6 +431,62 @@ TEST(CurveBranchRun, BalanceJustShortOfAConfinedCoreSliceFailingIsTaken) {
     EXPECT_NEAR(MC_NA_Depth(2, 1), nearest, 2.0 * step);
 }
 
+// Where the confined core softens past its peak the force of the section
+// can reach a greatest value at a depth of the neutral axis and fall beyond
+// it, with no jump: a thrust just below that value has two balances either
+// side of it. The point is set up by hand on the confined rectangle at a
+// small curvature (strains 0.00005 apart over the depth) near a uniform
+// strain past the peak of the cover and short of its crushing strain, where
+// no slice crushes: the previous depth just short of the
+// shallower balance, the search's depth on the deeper one. The point must
+// take the shallower; no bound on the slope of the force may take the
+// stretch for one where the force only rises.
+TEST(CurveBranchRun, BalanceShortOfTheGreatestForceOfASofteningCoreIsTaken) {
+    const Branch_Case& k = Branch_Cases[0];
+    zolva_test::Temp_Dir dir;
+    ASSERT_EQ(zolva_test::Run_Input(Bending_Run_Input(k.section, k.thrusts)).status, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    const double d = Slice_Section_Depth, phi = 0.00005 / d, ecu = rd_Eps_cu_Conf;
+    i_MC_Thrust = 1;
+    i_MC_Point = 2;
+    MC_Curvature(1, 1) = MC_Curvature(2, 1) = phi;
+    auto force = [](double c) { return Residual_At(c, 0.0); };
+    // The greatest force on a grid of strain steps of 2e-6, from a strain
+    // of 0.002 at the bottom face.
+    const double h = 2e-6 / phi, start = d + 0.0020 / phi;
+    double peak = NAN, f_peak = 0.0, f0 = force(start), f1 = force(start + h);
+    for (int n = 2; n <= 2000 && std::isnan(peak); ++n) {
+        const double f = force(start + n * h);
+        if (f1 > f0 && f1 > f) {
+            peak = start + (n - 1) * h;
+            f_peak = f1;
+        }
+        f0 = f1;
+        f1 = f;
+    }
+    ASSERT_FALSE(std::isnan(peak));
+    const double thrust = f_peak - 0.01;
+    MC_Thrust_List(1) = thrust;
+    auto root = [&](double a, double b) {  // force - thrust changes sign between a and b
+        const bool negative_at_a = Residual_At(a, thrust) < 0.0;
+        for (int n = 0; n < 60; ++n) {
+            const double mid = 0.5 * (a + b);
+            ((Residual_At(mid, thrust) < 0.0) == negative_at_a ? a : b) = mid;
+        }
+        return 0.5 * (a + b);
+    };
+    double below = peak, above = peak;
+    while (Residual_At(below, thrust) > 0.0) below -= h;
+    while (Residual_At(above, thrust) > 0.0) above += h;
+    const double shallow = root(below, below + h), deep = root(above - h, above);
+    ASSERT_LT(phi * above, Concrete_Crushing_Strain);  // no slice crushes between the balances
+    ASSERT_GT(phi * (below - d), rd_Eps0_Cur);         // the cover softens
+    MC_NA_Depth(1, 1) = shallow - 0.25 * (deep - shallow);
+    MC_NA_Depth(2, 1) = deep;
+    EXPECT_TRUE(Follow_Curve_Branch(1, ecu, false));
+    EXPECT_NEAR(MC_NA_Depth(2, 1), shallow, 1e-4 * (deep - shallow));
+}
+
 // ---------------------------------------------------------------- H pile
 
 // An H section bent about its strong axis, depth d, flange width bf, flange
