@@ -168,6 +168,45 @@ double Time_Solve() {
     return seconds / solves;
 }
 
+// The moment-curvature curves alone of the benchmark's drilled shaft (one
+// section), bending properties only, for 100 thrusts spread over a span: in
+// compression from 0 to 0.95 of the squash load 0.85 f'c (Ag - As) + Fy As,
+// where the neutral axis of the first points lies far outside the section,
+// and in tension from -0.95 of the tensile capacity Fy As to 0. Prints the
+// time of each span and per curve.
+void Time_Thrust_Spans() {
+    const double diameter = 36.0, fc = 4000.0, fy = 60000.0, bars = 8.0, bar_area = 1.0;
+    const double gross = 3.14159265358979 * diameter * diameter / 4.0, steel = bars * bar_area;
+    const double squash = 0.85 * fc * (gross - steel) + fy * steel, tension = fy * steel;
+    const struct { const char* name; double from, to; } spans[] = {
+        {"compression 0 to 0.95 Pc", 0.0, 0.95 * squash}, {"tension -0.95 Tn to 0", -0.95 * tension, 0.0}};
+    for (const auto& span : spans) {
+        std::ostringstream in;
+        in << "ZOLVAP11\nTITLE\nBenchmark shaft curves\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\n"
+           << "Loading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+           << "ConvergenceTolerance\n0.00001\nPrintSummaryOnly YES\n1\nEND OPTIONS\nSECTIONS\n1\n1\n1\n60\n0\n"
+           << diameter << "\n" << fc << "\n0.75\nUse default concrete tensile strength\n"
+           << "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+           << "Rebar in circle\n" << fy << "\n29000000\n" << bars << "\n1\n0\n1.128\n" << bar_area
+           << "\n3\n0\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\n"
+           << "Adjust Softening of Moment Curvature\nSOIL LAYERS\n1\n1 0 70\n50 400 0.02\n50 1000 0.02\n"
+           << "AXIAL THRUST LOADING\n3\n" << Cases << "\n";
+        for (int n = 0; n < Cases; ++n) {
+            char line[64];
+            std::snprintf(line, sizeof line, "%d %.6f\n", n + 1, span.from + (span.to - span.from) * n / (Cases - 1));
+            in << line;
+        }
+        in << "END\n";
+        std::ofstream("in.dat") << in.str();
+        std::ofstream("NAMES.DAT") << "in.dat\nout.report\nout.plot\nout.log\n";
+        auto t0 = std::chrono::steady_clock::now();
+        const int status = RUR(11007, 1, 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("36 in shaft, %d curves, %-26s status %5d: %7.3f s; per curve %7.3f ms\n", Cases, span.name,
+                    status, seconds, 1e3 * seconds / Cases);
+    }
+}
+
 // With "--write-inputs DIR": writes the benchmark's input files into DIR
 // (bench_*.in) for output snapshots, and runs nothing.
 int Write_Inputs(const std::filesystem::path& dir) {
@@ -194,6 +233,7 @@ int main(int argc, char** argv) {
         Run_Case_Set("20 elastic-plastic sections, soft clay:", 1, Pile_Kind::Elastic_Plastic_Sections),
         Run_Case_Set("20 drilled-shaft sections, 100 thrusts:", 1, Pile_Kind::Drilled_Shaft_Sections),
     };
+    Time_Thrust_Spans();
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(templ);
     const double solve = Time_Solve();

@@ -1,9 +1,10 @@
 // The branch of a moment-curvature curve: where several neutral-axis depths
 // balance the thrust at a curvature (concrete that cracks, softens or crushes
 // makes the force of the section fall as the neutral axis deepens), the point
-// takes the one nearest the previous point's depth, the branch that monotonic
-// loading follows. A point whose search already found that balance keeps the
-// depth and slice state of its search.
+// takes the one nearest the depth that continues the branch from the previous
+// point, the branch that monotonic loading follows. A point whose search
+// already found that balance keeps the depth and slice state of its search; a
+// point whose search failed takes the balance nearest that depth, if any.
 #include <cmath>
 
 #include "engine/model/run_state.h"
@@ -13,6 +14,41 @@
 namespace zolva {
 
 namespace {
+
+// Between two curvatures that differ by less than this factor the branch
+// continues from the previous point's depth; across a larger step (the first
+// points of a curve double the curvature) from the depth that keeps the
+// previous point's strain at mid-depth.
+constexpr double Large_Curvature_Growth = 1.15;
+
+// Where the force of the section may fall with the depth of the axis, a scan
+// steps by a slice near where it starts and by this fraction of its distance
+// from there farther off.
+constexpr double Far_Step_Fraction = 1.0 / 16.0;
+
+// How far a point whose search failed looks for a balance, in section depths.
+constexpr double Failed_Search_Reach = 1.0e8;
+
+double Depth_Scale() { return Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0; }
+
+// The depth from which the nearness of the balances of point i is measured.
+// At the first point: mid-depth, where the search starts. Otherwise the
+// previous point's depth, except where the previous neutral axis lies outside
+// the section and the curvature grows by a large step: there the depth that
+// keeps the previous point's mid-depth strain. A nearly uniform strain state
+// keeps its strain as the curvature grows, so its depth scales as
+// 1 / curvature, and across a large step the previous depth says little
+// about which balance continues the branch.
+double Branch_Reference_Depth(int i, int t) {
+    const double half = Slice_Section_Depth / 2.0;
+    if (i < 2) return half;
+    const double previous = MC_NA_Depth(i - 1, t);
+    const double phi_before = MC_Curvature(i - 1, t), phi = MC_Curvature(i, t);
+    const bool outside = previous < 0.0 || previous > Slice_Section_Depth;
+    if (outside && phi_before > 0.0 && phi >= Large_Curvature_Growth * phi_before)
+        return half + phi_before * (previous - half) / phi;
+    return previous;
+}
 
 // The strain the end test of a curve compares with its limit, at depth c of
 // point i: the larger face strain in magnitude for a steel section, the
@@ -26,38 +62,147 @@ double End_Test_Strain(int i, int t, double c) {
 
 // How the force of the section changes with the depth of the neutral axis
 // at curvature phi. Steel, strands short of rupture and concrete short of its
-// peak stress carry more the deeper the axis, so the force only rises with
-// the depth while no concrete strain passes the strain of peak stress and the
-// tension face does not pass the cracking strain; one depth then balances the
-// thrust. The force jumps where the strain of a slice's mid-height passes the
-// crushing strain of unconfined concrete or the ultimate strain of confined
-// concrete, and where the tension face passes the cracking strain (above it
-// no concrete carries tension); between two such depths it changes smoothly.
+// peak stress carry more the deeper the axis, so the force rises with the
+// depth while no concrete strain passes the strain of peak stress; it rises
+// again once every slice of concrete is past the last strain at which its
+// stress falls (crushed, or past the confined ultimate strain). Between these
+// two depths concrete may soften. The force jumps where the strain of a
+// slice's mid-height passes the crushing strain of unconfined concrete or the
+// ultimate strain of confined concrete, and where concrete cracks: the whole
+// tension zone once the tension face (with the prestrain) passes the cracking
+// strain, and, with a prestrain, each slice on its own before that, as its
+// own strain (without the prestrain) passes it. Between two such depths the
+// force changes smoothly.
 struct Section_Force_Shape {
     double phi;
-    bool concrete, confined, crack;
+    bool concrete, confined, crack, ruptures;
     double shift[2] = {0.0, 0.0};  // depth of a jump less the depth of its slice's mid-height
     int families = 0;
-    double crack_depth = 0.0;
+    double crack_depth = 0.0;        // the tension face cracks above it
+    double slice_crack_shift = 0.0;  // a slice cracks on its own above its mid-height plus this
+    int first_own_crack = Max_Slices + 1;  // the slices from this one on crack before the face
+    double rises_to = INFINITY;      // the force rises with the depth up to this depth
+    double rises_from = -INFINITY;   // and again from this depth on
 
     explicit Section_Force_Shape(double curvature)
         : phi(curvature),
           concrete(i_Concrete_Law == i_Concrete_Law_2 && curvature > 0.0),
           confined(i_Section_Model == Model_Rectangular_Confined || i_Section_Model == Model_Shaft_Confined),
-          crack(concrete && !b_No_Concrete_Tension) {
+          crack(concrete && !b_No_Concrete_Tension),
+          ruptures(i_Steel_Law == i_Steel_Law_CFCC) {
         if (!concrete) return;
         shift[families++] = Concrete_Crushing_Strain / phi;
         if (confined) shift[families++] = rd_Eps_cu_Conf / phi;
         crack_depth = Slice_Section_Depth + (rd_Eps_Crack_Cur - rd_Conc_Prestrain) / phi;
+        if (crack && rd_Conc_Prestrain > 0.0) {
+            slice_crack_shift = rd_Eps_Crack_Cur / phi;
+            first_own_crack = N_Slices + 1;
+            while (first_own_crack > 1 && Slice_Centroid_Depth(first_own_crack - 1) + slice_crack_shift > crack_depth)
+                --first_own_crack;
+        }
+        const double last = confined ? std::fmax(Concrete_Crushing_Strain, rd_Eps_cu_Conf) : Concrete_Crushing_Strain;
+        rises_to = Slice_Centroid_Depth(1) + Peak_Strain() / phi;
+        rises_from = Slice_Centroid_Depth(N_Slices) + last / phi;
+    }
+
+    double Peak_Strain() const { return confined ? std::fmin(rd_Eps0_Cur, rd_Eps_cc_Conf) : rd_Eps0_Cur; }
+
+    // No concrete strain at depth c passes the strain of peak stress.
+    bool Short_Of_Peak(double c) const { return (c - Slice_Centroid_Depth(1)) * phi <= Peak_Strain(); }
+    // Every concrete strain at depth c is past its last falling strain.
+    bool Past_Softening(double c) const { return c >= rises_from; }
+
+    // The section cracks between depths lo and hi.
+    bool Cracks_Within(double lo, double hi) const {
+        if (!crack) return false;
+        if (lo <= crack_depth && crack_depth <= hi) return true;
+        for (int k = first_own_crack; k <= N_Slices; ++k) {
+            const double depth = Slice_Centroid_Depth(k) + slice_crack_shift;
+            if (lo <= depth && depth <= hi) return true;
+        }
+        return false;
+    }
+
+    // Concrete crushes (unconfined, or a confined core past its ultimate
+    // strain) between depths lo and hi.
+    bool Crushes_Within(double lo, double hi) const {
+        for (int f = 0; f < families; ++f)
+            for (int k = 1; k <= N_Slices; ++k) {
+                const double depth = Slice_Centroid_Depth(k) + shift[f];
+                if (lo <= depth && depth <= hi) return true;
+            }
+        return false;
     }
 
     // The force rises with the depth of the axis from depth lo to depth hi.
     bool Rises_Throughout(double lo, double hi) const {
-        if (i_Steel_Law == i_Steel_Law_CFCC) return false;  // a strand ruptures past its strength
+        if (ruptures) return false;  // a strand ruptures past its strength
         if (!concrete) return true;
-        const double peak = confined ? std::fmin(rd_Eps0_Cur, rd_Eps_cc_Conf) : rd_Eps0_Cur;
-        if ((hi - Slice_Centroid_Depth(1)) * phi > peak) return false;
-        return !(crack && lo <= crack_depth && crack_depth <= hi);
+        if (Cracks_Within(lo, hi)) return false;
+        if (Short_Of_Peak(hi) || Past_Softening(lo)) return true;
+        return !Crushes_Within(lo, hi) && Least_Slope(lo, hi) > 0.0;
+    }
+
+    // A lower bound of the slope of the force with the depth of the axis
+    // (over the curvature) between depths lo and hi where no slice crushes or
+    // cracks: each slice's area times the least slope of its law over the
+    // strains it takes there. Concrete in tension (it may have cracked) and
+    // steel past its elastic range count 0; the confined curve past its peak
+    // counts its steepest fall, fcc (r - 1) / (4 ecc), and before it the slope
+    // at the larger strain, bounded from below without the power (x^r <= x).
+    double Least_Slope(double lo, double hi) const {
+        const double fc = rd_fc_Cur, e0 = rd_Eps0_Cur;
+        if (!(e0 > 0.0) || !(Concrete_Crushing_Strain > e0)) return -1.0;
+        const double falling = -0.15 * fc / (Concrete_Crushing_Strain - e0);
+        auto unconfined = [&](double a, double b, bool linear_fall) {
+            if (!(b > 0.0) || a > Concrete_Crushing_Strain) return 0.0;
+            const double top = std::fmin(b, Concrete_Crushing_Strain);
+            if (linear_fall && top >= e0) return falling;
+            const double rising = 2.0 * fc / e0 * (1.0 - top / e0);
+            return a > 0.0 ? rising : std::fmin(rising, 0.0);  // cracked concrete carries nothing
+        };
+        const double fcc = rd_fcc_Conf, ecc = rd_Eps_cc_Conf, r = rd_r_Conf;
+        if (confined && !(ecc > 0.0 && r > 1.0 && fcc > 0.0)) return -1.0;
+        const double mander = confined ? fcc * r * (r - 1.0) / ecc : 0.0;
+        auto confined_core = [&](double a, double b) {
+            if (!(b > 0.0) || a > rd_Eps_cu_Conf) return 0.0;
+            const double x = std::fmin(b, rd_Eps_cu_Conf) / ecc;
+            if (x > 1.0) return -mander / (4.0 * r);
+            const double rising = mander * (1.0 - x) / ((r - 1.0 + x) * (r - 1.0 + x));
+            return a > 0.0 ? rising : std::fmin(rising, 0.0);
+        };
+        const bool hardening = confined && b_Strain_Hardening_Cur;
+        const double bar_yield = rd_Rebar_Es_Cur != 0.0 ? std::fabs(rd_Rebar_Fy_Cur / rd_Rebar_Es_Cur) : 0.0;
+        const bool bars = i_Steel_Law == i_Steel_Law_Rebar && !(hardening && rd_SH_Eps_sh < bar_yield);
+        const bool core_concrete = i_Concrete_Law_Core == i_Concrete_Law_2 && b_Core_Filled_Cur &&
+                                   (i_Section_Model == 5 || i_Section_Model == 7);
+        double slope = 0.0;
+        for (int k = 1; k <= N_Slices; ++k) {
+            const double y = Slice_Centroid_Depth(k), a = phi * (lo - y), b = phi * (hi - y);
+            if (confined) {
+                slope += Slice_Area_Cover(k) * unconfined(a, b, true) + Slice_Area_Confined(k) * confined_core(a, b);
+            } else {
+                slope += Slice_Area_Concrete(k) * unconfined(a, b, true);
+                if (core_concrete) slope += Slice_Area_Core_Concrete(k) * unconfined(a, b, false);
+            }
+            if (bars && std::fabs(a) <= bar_yield && std::fabs(b) <= bar_yield)
+                slope += Slice_Area_Rebar(k) * rd_Rebar_Es_Cur;
+        }
+        return slope;
+    }
+
+    // From depth c in `direction`, the distance over which the force keeps
+    // rising with the depth but for its jumps (infinite to the end of the
+    // section's range); negative where it may fall.
+    double Rising_Run(double c, double direction) const {
+        if (ruptures) return -1.0;
+        if (!concrete) return INFINITY;
+        if (direction > 0.0) {
+            if (Past_Softening(c)) return INFINITY;
+            return Short_Of_Peak(c) ? rises_to - c : -1.0;
+        }
+        if (Short_Of_Peak(c)) return INFINITY;
+        return Past_Softening(c) ? c - rises_from : -1.0;
     }
 
     // The least distance beyond `offset` from depth `from`, in `direction`,
@@ -70,21 +215,25 @@ struct Section_Force_Shape {
         };
         for (int f = 0; f < families; ++f)
             for (int k = 1; k <= N_Slices; ++k) consider(Slice_Centroid_Depth(k) + shift[f]);
-        if (crack) consider(crack_depth);
+        if (crack) {
+            consider(crack_depth);
+            for (int k = first_own_crack; k <= N_Slices; ++k) consider(Slice_Centroid_Depth(k) + slice_crack_shift);
+        }
         return next;
     }
 };
 
-// One side of a scan around the previous point's depth: the last trial
-// offset reached and the residual there.
+// One side of a scan around the reference depth: the last trial offset
+// reached and the residual there.
 struct Scan_Side {
     double direction, offset, residual;
     bool open;
+    double walk_to = 0.0;  // the scan steps slice by slice up to this offset
 
-    // The residual r at the trial `offset` from `previous`; false, closing
-    // the side, when it is not a number.
-    bool Try(double previous, double offset, double thrust, double& r) {
-        r = Residual_At(previous + direction * offset, thrust);
+    // The residual r at the trial `offset` from `from`; false, closing the
+    // side, when it is not a number.
+    bool Try(double from, double offset, double thrust, double& r) {
+        r = Residual_At(from + direction * offset, thrust);
         if (!std::isfinite(r)) open = false;
         return open;
     }
@@ -98,15 +247,15 @@ struct Scan_Side {
 
 // The scan of a point whose search's depth would end the curve (its strain
 // of the end test at or past the limit): trial depths move away from the
-// previous depth on both sides at once, by steps that double from the length
-// tolerance up to a thousandth of the section depth; every crossing of the
-// thrust between two trial depths is halved. True, with the depth in best,
-// when a balance lies nearer the previous depth than reach.
-bool Scan_Near_End(double previous, double reach, double thrust, double force_tol, double tol, double& best) {
-    const double step_cap = (Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0) / 1000.0;
-    const double r0 = Residual_At(previous, thrust);
+// reference depth on both sides at once, by steps that double from the
+// length tolerance up to a thousandth of the section depth; every crossing of
+// the thrust between two trial depths is halved. True, with the depth in
+// best, when a balance lies nearer the reference depth than reach.
+bool Scan_Near_End(double from, double reach, double thrust, double force_tol, double tol, double& best) {
+    const double step_cap = Depth_Scale() / 1000.0;
+    const double r0 = Residual_At(from, thrust);
     bool balanced = std::isfinite(r0) && std::fabs(r0) <= force_tol;
-    if (balanced) best = previous;
+    if (balanced) best = from;
     Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
     double step = tol;
     while (!balanced && (sides[0].open || sides[1].open)) {
@@ -114,17 +263,17 @@ bool Scan_Near_End(double previous, double reach, double thrust, double force_to
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
             const double offset = side.offset + step;
-            const double trial = previous + side.direction * offset;
+            const double trial = from + side.direction * offset;
             double r = 0.0;
-            if (!side.Try(previous, offset, thrust, r)) continue;
+            if (!side.Try(from, offset, thrust, r)) continue;
             double depth = trial;
             bool here = std::fabs(r) <= force_tol;
             if (!here && (r < 0.0) != (side.residual < 0.0)) {
-                depth = previous + side.direction * side.offset;
+                depth = from + side.direction * side.offset;
                 here = Halve_To_Balance(depth, side.residual, trial, thrust, force_tol);
             }
-            if (here && std::fabs(depth - previous) < best_distance) {
-                best_distance = std::fabs(depth - previous);
+            if (here && std::fabs(depth - from) < best_distance) {
+                best_distance = std::fabs(depth - from);
                 best = depth;
                 balanced = true;
             }
@@ -135,27 +284,64 @@ bool Scan_Near_End(double previous, double reach, double thrust, double force_to
     return balanced;
 }
 
-// The scan of every point: trial depths move away from the previous depth on
-// both sides, by steps of a slice (or of the reach, when shorter), and stop
-// just short of and just past every depth where the force jumps, so that the
-// force changes smoothly between two neighbouring trials unless they
-// straddle a jump. No trial goes as far as reach. A change of sign of the
-// residual between two smooth neighbours is halved to its balance, to within
-// half the length tolerance, so that a balance found again is never taken
-// for a nearer one; a change across a jump is no balance. The nearest
-// balance wins: each one found shortens the reach. True, with the depth in
-// best, when a balance lies nearer the previous depth than reach.
-bool Scan_Across_Slices(const Section_Force_Shape& shape, double previous, double reach, double thrust,
+// The scan of every point: trial depths move away from the reference depth
+// on both sides and stop just short of and just past every depth where the
+// force jumps, so that the force changes smoothly between two neighbouring
+// trials unless they straddle a jump. Where the force rises with the depth a
+// single trial reaches the end of that run (one balance at most lies on it);
+// where it may fall, trials step by a slice near the reference depth and by a
+// fixed fraction of their distance from it farther off. No trial goes as far
+// as reach. A change of sign of the residual between two smooth neighbours
+// is halved to its balance, to within half the length tolerance, so that a
+// balance found again is never taken for a nearer one; a change across a
+// jump is no balance. The nearest balance wins: each one found shortens the
+// reach. `known` is the side of a balance at reach (+1 or -1, 0 for none).
+// True, with the depth in best, when a balance lies nearer
+// the reference depth than reach.
+bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double reach, double known, double thrust,
                         double force_tol, double tol, double& best) {
-    const double depth_scale = Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0;
-    const double step = std::fmin(reach, depth_scale / N_Slices);
-    const double r0 = Residual_At(previous, thrust);
+    const double slice_step = Depth_Scale() / N_Slices;
+    const double r0 = Residual_At(from, thrust);
     bool balanced = false;
     Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
+    // A side where the force rises throughout holds at most one balance: on
+    // the side of the one at reach that one; on the other side one only
+    // where the residual at reach differs in sign from the residual here.
+    for (Scan_Side& side : sides) {
+        const double end = from + side.direction * reach;
+        if (!side.open || !shape.Rises_Throughout(std::fmin(from, end), std::fmax(from, end))) continue;
+        if (side.direction == known) {
+            side.open = false;
+            continue;
+        }
+        const double r_end = Residual_At(end, thrust);
+        if (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0)) side.open = false;
+    }
     while (sides[0].open || sides[1].open) {
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
-            const double jump = shape.Next_Jump(previous, side.direction, side.offset);
+            const double jump = shape.Next_Jump(from, side.direction, side.offset);
+            // A stretch up to the next jump (or reach) where the force rises
+            // holds a balance only where the residual changes sign across
+            // it; without one the steps through it find nothing.
+            const double stretch = std::fmin(jump - tol, reach);
+            if (side.offset >= side.walk_to && stretch - side.offset > slice_step && side.offset < Depth_Scale()) {
+                const double a = from + side.direction * side.offset, b = from + side.direction * stretch;
+                if (shape.Rises_Throughout(std::fmin(a, b), std::fmax(a, b))) {
+                    double r = 0.0;
+                    if (!side.Try(from, stretch, thrust, r)) continue;
+                    if ((r < 0.0) == (side.residual < 0.0)) {
+                        side.Advance(stretch, r, reach);
+                        continue;
+                    }
+                }
+                side.walk_to = stretch;
+            }
+            double step = slice_step;
+            if (side.offset >= Depth_Scale()) {
+                step = std::fmax(step, Far_Step_Fraction * side.offset);
+                step = std::fmax(step, shape.Rising_Run(from + side.direction * side.offset, side.direction));
+            }
             bool across_jump = false;
             double offset = side.offset + step;
             if (jump - tol <= side.offset) {
@@ -166,13 +352,13 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double previous, doubl
             }
             offset = std::fmin(offset, reach);
             double r = 0.0;
-            if (!side.Try(previous, offset, thrust, r)) continue;
+            if (!side.Try(from, offset, thrust, r)) continue;
             if (!across_jump && (r < 0.0) != (side.residual < 0.0)) {
-                double depth = previous + side.direction * side.offset;
-                const double trial = previous + side.direction * offset;
+                double depth = from + side.direction * side.offset;
+                const double trial = from + side.direction * offset;
                 if (Halve_To_Balance(depth, side.residual, trial, thrust, force_tol, 0.5 * tol) &&
-                    std::fabs(depth - previous) < reach) {
-                    reach = std::fabs(depth - previous);
+                    std::fabs(depth - from) < reach) {
+                    reach = std::fabs(depth - from);
                     best = depth;
                     balanced = true;
                 }
@@ -185,44 +371,60 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double previous, doubl
 
 }  // namespace
 
-void Follow_Curve_Branch(int t, double strain_limit) {
+bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
     const int i = i_MC_Point;
-    if (i < 2) return;
-    const double found = MC_NA_Depth(i, t);
-    const double previous = MC_NA_Depth(i - 1, t);
+    const double from = Branch_Reference_Depth(i, t);
+    if (!std::isfinite(from)) return !search_failed;
     const double tol = Search_Length_Tolerance();
-    double reach = std::fabs(found - previous) - tol;  // a balance nearer than the search's
-    if (!(reach > 0.0) || !std::isfinite(previous)) return;
+    const double found = search_failed ? NAN : MC_NA_Depth(i, t);
+    // A balance nearer than the search's; after a failed search, any balance.
+    double reach = search_failed ? Failed_Search_Reach * Depth_Scale() : std::fabs(found - from) - tol;
+    if (!(reach > 0.0)) return true;
 
     const double thrust = MC_Thrust_List(t);
     const double force_tol = Balance_Force_Tolerance(thrust);
-    const bool above_limit_before = b_Steel_Stress_Above_Limit;  // trial depths must not set it
+    // Trial depths must not set the stress flag; after a failed search that
+    // finds no balance the flags stay those of the search's last evaluation.
+    const bool above_limit_before = b_Steel_Stress_Above_Limit;
+    const bool yielded_before = b_Steel_Yielded, cracked_before = b_Concrete_Cracked;
+    const double depth_before = rd_Neutral_Axis_Depth;
     const Section_Force_Shape shape(MC_Curvature(i, t));
     double best = found;
     bool scanned = false, moved = false;
-    if (End_Test_Strain(i, t, found) >= strain_limit) {
+    if (!search_failed && End_Test_Strain(i, t, found) >= strain_limit) {
         scanned = true;
-        if (Scan_Near_End(previous, reach, thrust, force_tol, tol, best)) {
+        if (Scan_Near_End(from, reach, thrust, force_tol, tol, best)) {
             moved = true;
-            reach = std::fabs(best - previous) - tol;
+            reach = std::fabs(best - from) - tol;
         }
     }
     // Where the force only rises with depth, no other depth balances the thrust.
-    if (reach > 0.0 && !shape.Rises_Throughout(previous - reach, previous + reach)) {
+    if (reach > 0.0 && (search_failed || !shape.Rises_Throughout(from - reach, from + reach))) {
         scanned = true;
-        if (Scan_Across_Slices(shape, previous, reach, thrust, force_tol, tol, best)) moved = true;
+        const double known = search_failed ? 0.0 : (best > from ? 1.0 : -1.0);
+        if (Scan_Across_Slices(shape, from, reach, known, thrust, force_tol, tol, best)) moved = true;
     }
-    if (!scanned) return;  // nothing evaluated: the slice state is the search's
+    if (!scanned) return true;  // nothing evaluated: the slice state is the search's
     b_Steel_Stress_Above_Limit = above_limit_before;
+    // The balance the search found, found again to within the tolerances of
+    // the two, is the search's.
+    if (moved && !search_failed && std::fabs(best - found) <= 2.0 * tol) moved = false;
     if (!moved) {
+        if (search_failed) {
+            b_Steel_Yielded = yielded_before;
+            b_Concrete_Cracked = cracked_before;
+            rd_Neutral_Axis_Depth = depth_before;
+            return false;
+        }
         // The search's depth stands, with the slice state its search left.
         Replay_Accepted();
-        return;
+        return true;
     }
     // The slice state and flags left behind belong to the depth taken.
     Residual_At(best, thrust);
     MC_NA_Depth(i, t) = best;
     Remember_Accepted(best, best, best);
+    return true;
 }
 
 }  // namespace zolva

@@ -13,9 +13,11 @@ namespace zolva {
 
 namespace {
 
-constexpr double Crushed_Stress = 0.001;
-
 bool SI_Section() { return i_Units_Section == i_SI; }
+
+// The stress that crushed concrete (and a confined core past its ultimate
+// strain) keeps: 0.001 ksi, in the section's stress unit.
+double Crushed_Stress() { return SI_Section() ? 0.001 * KPa_Per_Ksi : 0.001; }
 
 double Curvature_Now() { return MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust); }
 
@@ -55,7 +57,7 @@ bool Standard_Concrete(Slice_Array& stress) {
             else
                 stress(i) = fc - (e - e0) / (Concrete_Crushing_Strain - e0) * 0.15 * fc;
         } else {
-            stress(i) = Crushed_Stress;
+            stress(i) = Crushed_Stress();
         }
     }
     return cracked;
@@ -201,7 +203,7 @@ void Compute_Confined_Concrete_Slice_Stress() {
             const double den = r - 1.0 + std::pow(x, r);
             Slice_Conf_Stress(i) = den != 0.0 ? rd_fcc_Conf * r * x / den : 0.0;
         } else {
-            Slice_Conf_Stress(i) = Crushed_Stress;
+            Slice_Conf_Stress(i) = Crushed_Stress();
         }
     }
 }
@@ -231,7 +233,7 @@ void Compute_Core_Concrete_Slice_Stress() {
             const double x = e0 != 0.0 ? e / e0 : 0.0;
             Slice_Core_Conc_Stress(i) = fc * (2.0 * x - x * x);
         } else {
-            Slice_Core_Conc_Stress(i) = Crushed_Stress;
+            Slice_Core_Conc_Stress(i) = Crushed_Stress();
         }
     }
 }
@@ -239,21 +241,25 @@ void Compute_Core_Concrete_Slice_Stress() {
 void Compute_Steel_Slice_Stress_By_Type() {
     Slice_Steel_Stress.fill(0.0);
     if (i_Steel_Law == i_Steel_Law_Rebar) {
+        // The limit test sees the elastic stress, before the clamp to the yield stress.
+        const double es = rd_Rebar_Es_Cur, fy = rd_Rebar_Fy_Cur, limit = rd_Steel_Stress_Limit;
+        const bool bars = i_Num_Bars_Cur > 0;
+        bool above_limit = false, yielded = false;
         for (int i = 1; i <= N_Slices; ++i) {
-            if (Slice_Area_Rebar(i) > 0.0) Slice_Steel_Stress(i) = rd_Rebar_Es_Cur * Slice_Strain(i);
-            if (std::fabs(Slice_Steel_Stress(i)) > rd_Steel_Stress_Limit) b_Steel_Stress_Above_Limit = true;
-        }
-        const double fy = rd_Rebar_Fy_Cur;
-        for (int i = 1; i <= N_Slices; ++i) {
-            const bool bar = i_Num_Bars_Cur > 0 && Slice_Area_Rebar(i) > 0.0;
-            if (Slice_Steel_Stress(i) > fy) {
-                Slice_Steel_Stress(i) = fy;
-                if (bar) b_Steel_Yielded = true;
-            } else if (Slice_Steel_Stress(i) < -fy) {
-                Slice_Steel_Stress(i) = -fy;
-                if (bar) b_Steel_Yielded = true;
+            const bool bar = Slice_Area_Rebar(i) > 0.0;
+            double s = bar ? es * Slice_Strain(i) : 0.0;
+            if (std::fabs(s) > limit) above_limit = true;
+            if (s > fy) {
+                s = fy;
+                if (bars && bar) yielded = true;
+            } else if (s < -fy) {
+                s = -fy;
+                if (bars && bar) yielded = true;
             }
+            Slice_Steel_Stress(i) = s;
         }
+        if (above_limit) b_Steel_Stress_Above_Limit = true;
+        if (yielded) b_Steel_Yielded = true;
         return;
     }
     if (i_Steel_Law < i_Steel_Law_PCI_250 || i_Steel_Law > i_Steel_Law_CFCC) return;

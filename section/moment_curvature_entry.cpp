@@ -119,6 +119,23 @@ void Point_Record(double m, double ei, double phi, std::string_view label, int s
     Write_Plot_Label(text.View());
 }
 
+// The note under the rows of a curve that ends because no depth of the
+// neutral axis balances the thrust at the curvature of point i.
+void Write_Unbalanced_End(int t, int i) {
+    Blank();
+    Out_A(R, "Note: The moment-curvature curve for axial thrust ");
+    Out_I(R, t, 0);
+    Out_A(R, " ends at point ");
+    Out_I(R, i - 1, 0);
+    Out_A(R, ": no neutral-axis depth balances the axial thrust");
+    Out_End(R);
+    Out_A(R, "at the curvature of point ");
+    Out_I(R, i, 0);
+    Out_A(R, ".");
+    Out_End(R);
+    Blank();
+}
+
 // ---- One curve ----------------------------------------------------------------------------
 
 template <typename Pick>
@@ -228,7 +245,7 @@ bool Build_Curve(int t, double phi0_section) {
     // as the curvature grows on the cracked section. There the rule holds
     // once that zone has reached a tenth of the depth.
     bool compression_zone_formed = thrust >= 0.0;
-    int n = 0;
+    int n = 0, unbalanced_at = 0;
     for (int i = 1; i <= N_MEI_Points_Max; ++i) {
         i_MC_Point = i;
         if (i == 1) {
@@ -244,15 +261,19 @@ bool Build_Curve(int t, double phi0_section) {
         Find_Neutral_Axis(t);
         // Where several depths balance the thrust (concrete that cracks,
         // softens or crushes), the point stays on the branch the curve has
-        // followed.
-        if (i_Error_Code != Search_Failure_Code) Follow_Curve_Branch(t, strain_limit);
+        // followed. A search that failed (its bracket halved onto a slice's
+        // jump of force) hands over to the branch's scan; the curve ends only
+        // where no depth balances the thrust.
+        const bool search_failed = i_Error_Code == Search_Failure_Code;
+        if (search_failed) i_Error_Code = 0;
+        const bool balanced = Follow_Curve_Branch(t, strain_limit, search_failed);
         if (b_Steel_Yielded && !yielded_before && MC_Yield_Point(t) == 0) MC_Yield_Point(t) = i;
         if (b_Concrete_Cracked && !cracked_before && MC_Crack_Point(t) == 0) MC_Crack_Point(t) = i;
         yielded_before = b_Steel_Yielded;
         cracked_before = b_Concrete_Cracked;
-        if (i_Error_Code == Search_Failure_Code) {
-            i_Error_Code = 0;
+        if (!balanced) {
             n = i - 1;
+            unbalanced_at = i;
             break;
         }
         Record_Extremes(i, t);
@@ -318,6 +339,7 @@ bool Build_Curve(int t, double phi0_section) {
 
     if (!b_PrintSummaryOnly) {
         Write_Curve_Rows(t);
+        if (unbalanced_at > 0) Write_Unbalanced_End(t, unbalanced_at);
         if (!steel && !confined && i_MC_Point >= N_MEI_Points_Max && thrust >= 0.0) {
             Blank();
             Out_A(R, "Warning: ");

@@ -200,12 +200,14 @@ void Compute_Casing_Moment();
 void Compute_HPile_Moment();
 void Compute_Steel_Pipe_Moment();
 void Find_Neutral_Axis(int& t);
-// After the search of point i_MC_Point (above 1) of curve t: when a depth
-// nearer the previous point's than the search's balances the thrust, the
-// point takes the nearest such depth, with its slice state; the curve stays on
-// its branch. A point whose depth is already the nearest keeps its search's
-// depth and slice state. strain_limit is the limit of the curve's end test.
-void Follow_Curve_Branch(int t, double strain_limit);
+// After the search of point i_MC_Point of curve t: when a depth nearer than
+// the search's to the depth that continues the curve's branch (mid-depth at
+// the first point) balances the thrust, the point takes the nearest such
+// depth, with its slice state; the curve stays on its branch. A point whose
+// depth is already the nearest keeps its search's depth and slice state.
+// After a failed search the point takes the nearest balance, if any; false
+// when none exists. strain_limit is the limit of the curve's end test.
+bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed);
 void Compute_Total_Moment(int& t);
 void fn_Interp_MC_Curve(int& t, double& x, double& result, const MC_Table& X, const MC_Table& Y, int& n);
 

@@ -8,9 +8,11 @@
 // section in strips of elastic-perfectly-plastic steel) and against curves
 // worked out point by point.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "section/balance_search.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 
@@ -184,6 +186,305 @@ TEST(CurveBranchRun, ConfinedSectionFollowsItsBranchPastTheCoverCrushing) {
     EXPECT_EQ(zolva_test::Follow_Last_Points(model, 1, 22, ecu), 121);
     EXPECT_GT(MC_Moment(111, 1), 7025.0);
     EXPECT_LT(MC_Moment(112, 1), 6450.0);
+}
+
+// ---------------------------------------------------------------- large curvature steps, cracking, failed searches
+
+// Moment-curvature figures of an independent sliced model that follows each
+// curve's branch point by point (100 slices, the laws of the sections below).
+
+const std::string Hardening_Shaft_Bars =
+    "75000\n29000000\n14\n1\n0\n1.27\n1.27\n3.45\n0\nConfined Section\n2\n4\n1\n60000\n0.5\n0.2\n6.0\n"
+    "Strain Hardening for Longitudinal Reinforcement\n1.418\n0.0097\n0.064\n";
+
+// One thrust in pounds (a bending-properties-only run converts it to kips).
+std::string One_Thrust(const char* pounds) { return std::string("AXIAL THRUST LOADING\n3\n1\n1 ") + pounds + "\n"; }
+
+// Runs one section at one thrust (pounds) in a folder of its own.
+zolva_test::Run_Result Run_At_Thrust(const std::string& section, const char* pounds) {
+    zolva_test::Temp_Dir dir;
+    return zolva_test::Run_Input(Bending_Run_Input(section, One_Thrust(pounds)));
+}
+
+struct Large_Step_Case {
+    const char* name;
+    std::string section;
+    const char* thrust;     // lb
+    int points;
+    double nominal_moment;  // in-kips
+};
+
+// Near the squash load the neutral axis of the first points lies thousands
+// of inches out: nearly uniform strain, whose depth halves as the curvature
+// doubles from point 1 to point 2. A second balance, with the whole section
+// past the crushing strain, lies nearer the first point's depth than the
+// balance that continues the branch; these curves used to take it and end at
+// point 2 on a negative moment (Mn 199.29, 160.28 and 148.89 in-kips).
+const Large_Step_Case Large_Step_Cases[] = {
+    {"confined shaft at 0.84 Pc", "1\n1\n40\n0\n36\n8000\n0.75\n" + Concrete_Lines + Bars_In_Circle +
+         Hardening_Shaft_Bars + Curve_Options, "6832688.464887", 69, 23414.85},
+    {"cased shaft with a filled pipe core at 0.93 Pc",
+     "1\n3\n40\n0\n36\n0.25\n50000\n29000000\nSteel Pipe Section Core\n12.75\n0.25\n50000\n29000000\n"
+     "Core filled with concrete\n4000\n0.75\n" + Concrete_Lines + Bars_In_Circle +
+         "60000\n29000000\n8\n1\n0\n1.0\n0.79\n2.58\n0\n" + Curve_Options, "5193509.6", 85, 10168.72},
+    {"octagonal strand pile at 0.91 Pc",
+     "1\n9\n40\n0\n30\n7000\n0.75\n" + Concrete_Lines + "Autoposition strands\n0\n0\n14\n116949\n0.174\n2.12\n0\n" +
+         Curve_Options, "3984127", 72, 8718.08},
+};
+
+TEST(CurveBranchRun, CurvesNearTheSquashLoadKeepTheirBranchAcrossTheFirstSteps) {
+    for (const Large_Step_Case& k : Large_Step_Cases) {
+        SCOPED_TRACE(k.name);
+        const zolva_test::Run_Result r = Run_At_Thrust(k.section, k.thrust);
+        ASSERT_EQ(r.status, 0) << r.log;
+        EXPECT_EQ(MC_Num_Points(1), k.points);
+        EXPECT_NEAR(MC_Nominal_Moment(1), k.nominal_moment, 0.006);
+        // Point 2 keeps point 1's strain at mid-depth to within a few percent.
+        const double half = Slice_Section_Depth / 2.0;
+        const double mid1 = MC_Curvature(1, 1) * (MC_NA_Depth(1, 1) - half);
+        const double mid2 = MC_Curvature(2, 1) * (MC_NA_Depth(2, 1) - half);
+        EXPECT_NEAR(mid2, mid1, 0.05 * mid1);
+        EXPECT_GT(MC_Moment(2, 1), 1.9 * MC_Moment(1, 1));
+    }
+    // The confined shaft's second point on its branch; a depth this far out
+    // moves by 0.2 in for a strain of 3e-7 at mid-depth.
+    ASSERT_EQ(Run_At_Thrust(Large_Step_Cases[0].section, Large_Step_Cases[0].thrust).status, 0);
+    EXPECT_NEAR(MC_NA_Depth(2, 1), 1074.0, 0.5);
+    EXPECT_NEAR(MC_Moment(2, 1), 398.56, 0.005);
+}
+
+// With a prestrain the tension face is tested for cracking with it and each
+// slice without it, so the slices of the tension zone crack one by one as the
+// neutral axis rises, each at its own depth, and the force is a saw-tooth
+// with several balances. The point takes the one nearest its branch: the
+// square pile's point 4 used to keep a farther, more cracked balance
+// (c = 15.624 in, 1515.95 in-kip), the kept 4-strand pile's point 8 one of
+// 1061.57 in-kip.
+TEST(CurveBranchRun, PrestressedSlicesCrackEachAtTheirOwnDepth) {
+    {
+        const zolva_test::Run_Result r = Run_At_Thrust(
+            "1\n7\n40\n0\n30\n0\n7000\n0.75\n" + Concrete_Lines + "Autoposition strands\n0\n3\n9\n114779\n0.21\n3.29\n1\n" +
+                Curve_Options, "-50468.523706");
+        ASSERT_EQ(r.status, 0) << r.log;
+        EXPECT_NEAR(MC_NA_Depth(4, 1), 15.754, 0.0005);
+        EXPECT_NEAR(MC_Moment(4, 1), 1557.60, 0.005);
+    }
+    zolva_test::Temp_Dir dir;
+    const zolva_test::Run_Result r = zolva_test::Run_Input(zolva_test::Read_File(
+        std::string(ZOLVA_SOURCE_DIR) + "/tests/snapshot-inputs/sections/us_prestressed_4_strands.in"));
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(MC_Thrust_List(1), 0.0);
+    EXPECT_NEAR(MC_Moment(8, 1), 1079.67, 0.005);
+    EXPECT_NEAR(MC_Moment(7, 1), 1105.93, 0.005);  // unchanged
+    EXPECT_NEAR(MC_Moment(9, 1), 842.32, 0.005);   // unchanged
+}
+
+// The search's bracket can be halved onto a slice's jump of force and step
+// past the balance: the hollow square pile's curve used to end silently at
+// point 99 (Mn 10800.91) although point 100 has exactly one balance. Where
+// no depth balances the thrust the curve ends with a note: the 60 in shaft at
+// 0.95 of its squash load carries at most 13 kips less than the thrust at the
+// curvature of point 84, at any depth.
+TEST(CurveBranchRun, AFailedSearchIsHandedToTheScanOrEndsTheCurveWithANote) {
+    {
+        const zolva_test::Run_Result r = Run_At_Thrust(
+            "1\n8\n40\n0\n36\n19.4\n1.96\n5000\n0.75\n" + Concrete_Lines +
+                "Autoposition strands\n0\n2\n18\n182950\n0.148\n2.79\n1\n" + Curve_Options, "472711.4384");
+        ASSERT_EQ(r.status, 0) << r.log;
+        EXPECT_EQ(MC_Num_Points(1), 136);
+        EXPECT_NEAR(MC_NA_Depth(100, 1), 7.5595, 0.00005);
+        EXPECT_NEAR(MC_Moment(100, 1), 10861.14, 0.005);
+        EXPECT_NEAR(MC_Nominal_Moment(1), 11529.56, 0.005);
+        EXPECT_EQ(r.report.find("no neutral-axis depth balances"), std::string::npos);
+    }
+    const zolva_test::Run_Result r = Run_At_Thrust(
+        "1\n1\n40\n0\n60\n5000\n0.75\n" + Concrete_Lines + Bars_In_Circle +
+            "75000\n29000000\n15\n1\n0\n1.128\n0.9993\n3.981\n0\nUnconfined Section\n" + Curve_Options, "12423272.360183");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(MC_Num_Points(1), 83);
+    EXPECT_NE(r.report.find("Note: The moment-curvature curve for axial thrust 1 ends at point 83: no neutral-axis "
+                            "depth balances the axial thrust\nat the curvature of point 84.\n"),
+              std::string::npos);
+    // No depth balances the thrust at point 84's curvature.
+    i_MC_Thrust = 1;
+    i_MC_Point = 84;
+    MC_Curvature(84, 1) = MC_Curvature(83, 1) + (MC_Curvature(83, 1) - MC_Curvature(82, 1));
+    double most = -INFINITY;
+    for (int k = 0; k <= 20000; ++k) most = std::fmax(most, Residual_At(-100.0 + 0.02 * k, MC_Thrust_List(1)));
+    EXPECT_LT(most, -10.0);
+}
+
+// A confined rectangle whose concrete crushes: crushed concrete keeps
+// 0.001 ksi, which an SI run must carry as 6.894757 kPa, not 0.001 kPa. Its
+// SI twin gives every point's moment within 1e-7 (point 41 used to be
+// 21431.251 in-kip in SI against 21432.934 in US customary units).
+std::string Exact(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+TEST(CurveBranchRun, CrushedConcreteCarriesTheSameStressInSI) {
+    const double in = 0.0254, mm = 25.4, lb = 4.4482216152605e-3, kpa = lb / (in * in);
+    const auto section = [&](bool si) {
+        auto length = [&](double v) { return Exact(si ? v * mm : v); };
+        auto area = [&](double v) { return Exact(si ? v * mm * mm : v); };
+        auto stress = [&](double v) { return Exact(si ? v * kpa : v); };
+        return "1\n0\n" + Exact(si ? 40 * 0.3048 : 40) + "\n0\n" + length(36) + "\n" + length(30) + "\n" + stress(6000) +
+               "\n" + length(0.75) + "\n" + Concrete_Lines + Bars_In_Circle + stress(75000) + "\n" + stress(29000000) +
+               "\n14\n1\n0\n" + length(1.41) + "\n" + area(1.56) + "\n" + length(2.18) +
+               "\n0\nConfined Section\n1\n4\n1\n" + stress(60000) + "\n" + length(0.75) + "\n" + area(0.44) + "\n" +
+               length(4.0) + "\nStrain Hardening for Longitudinal Reinforcement\n1.29\n0.008\n0.077\n" + Curve_Options;
+    };
+    std::vector<double> us;
+    {
+        const zolva_test::Run_Result r = Run_At_Thrust(section(false), "6295552.6");
+        ASSERT_EQ(r.status, 0) << r.log;
+        for (int i = 1; i <= MC_Num_Points(1); ++i) us.push_back(MC_Moment(i, 1));
+    }
+    ASSERT_EQ(us.size(), 81u);
+    EXPECT_NEAR(us[40], 21432.934, 0.0005);
+    std::string si_input = Bending_Run_Input(section(true), "AXIAL THRUST LOADING\n3\n1\n1 " + Exact(6295552.6 * lb) + "\n");
+    si_input.replace(si_input.find("Units USCS"), 10, "Units SI");
+    zolva_test::Temp_Dir dir;
+    const zolva_test::Run_Result r = zolva_test::Run_Input(si_input);
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(MC_Num_Points(1), 81);
+    for (int i = 1; i <= 81; ++i)
+        EXPECT_NEAR(MC_Moment(i, 1) / (1000.0 * lb * in), us[i - 1], 1e-7 * us[i - 1]) << "point " << i;
+}
+
+// Just short of the cracking load in tension (0.853 Tcr) the first point has
+// two balances; the search from mid-depth used to keep the farther, cracked
+// one (c = -1685 in, 104.85 in-kip, EI 8.39e7 kip-in^2), a pile 16 times too
+// soft at small moments. The point takes the uncracked one.
+TEST(CurveBranchRun, FirstPointTakesTheBalanceNearestMidDepth) {
+    const zolva_test::Run_Result r = Run_At_Thrust(
+        "1\n0\n40\n0\n48\n24\n8000\n0.75\n" + Concrete_Lines +
+            "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n75000\n29000000\n16\n1\n5\n5\n0\n"
+            "0.875\n0.6\n2.64\n0\nConfined Section\n1\n4\n1\n4\n3\n60000\n0.5\n0.2\n4.0\nNo strain hardening\n" +
+            Curve_Options, "-594801.94");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NEAR(MC_Thrust_List(1), 0.853 * rd_Tension_Cracking_Load, 0.001 * std::fabs(rd_Tension_Cracking_Load));
+    EXPECT_NEAR(MC_NA_Depth(1, 1), -43.26, 0.005);
+    EXPECT_NEAR(MC_Moment(1, 1), 1710.73, 0.005);
+    EXPECT_NEAR(MC_EI(1, 1), 1.37e9, 0.005e9);
+}
+
+// A round strand pile under uplift: the depth of its first points swings
+// outside the section and back (c = -2.3, 6.3, -209.9 in) and must not end
+// the curve early.
+TEST(CurveBranchRun, UpliftStrandCurveRunsOnFromItsFirstPoints) {
+    const zolva_test::Run_Result r = Run_At_Thrust(
+        "1\n5\n40\n0\n30\n5000\n0.75\n" + Concrete_Lines + "Autoposition strands\n1\n5\n16\n485877\n0.137\n2.2\n0\n" +
+            Curve_Options, "-500623.123471");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(MC_Num_Points(1), 126);
+    EXPECT_NEAR(MC_Nominal_Moment(1), 3843.90, 0.005);
+}
+
+// A confined core past its ultimate strain keeps 0.001 ksi: the force of the
+// section drops where a slice's strain passes it, one slice after another,
+// and between two such depths rises again, a saw-tooth whose teeth are a
+// slice apart. A balance just short of such a drop, between two trials a
+// slice apart, is found only where the scan stops either side of every
+// drop. The point is set up by hand on the confined rectangle: a curvature at
+// which the core's slices pass the ultimate strain 0.6 D below the neutral
+// axis, a thrust that the force reaches just short of one drop, the previous
+// depth half a slice shallower, and the search's depth far off; the point
+// must take the balance nearest the previous depth, found by brute force on
+// a grid of a two-thousandth of a slice, where the force changes smoothly.
+TEST(CurveBranchRun, BalanceJustShortOfAConfinedCoreSliceFailingIsTaken) {
+    const Branch_Case& k = Branch_Cases[0];
+    zolva_test::Temp_Dir dir;
+    ASSERT_EQ(zolva_test::Run_Input(Bending_Run_Input(k.section, k.thrusts)).status, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    const double d = Slice_Section_Depth, s = d / N_Slices, ecu = rd_Eps_cu_Conf;
+    const double phi = ecu / (0.6 * d);
+    i_MC_Thrust = 1;
+    i_MC_Point = 2;
+    MC_Curvature(1, 1) = MC_Curvature(2, 1) = phi;
+    // The core slice 12 slices down: it passes the ultimate strain at depth j.
+    const int slice = 12;
+    ASSERT_GT(Slice_Area_Confined(slice), 0.0);
+    const double j = Slice_Centroid_Depth(slice) + ecu / phi, eps = s / 200.0;
+    auto force = [](double c) { return Residual_At(c, 0.0); };
+    ASSERT_GT(force(j - eps), force(j + eps) + 1.0);            // the drop
+    ASSERT_GT(force(j - eps), force(j - 2.0 * eps));            // rising short of it
+    const double thrust = 0.5 * (force(j - eps) + force(j - 2.0 * eps));
+    MC_Thrust_List(1) = thrust;
+    const double previous = j - 0.5 * s;
+    // Brute force: the balance nearest the previous depth within 3 slices.
+    const double step = s / 2000.0;
+    double nearest = NAN;
+    for (int n = 1; n <= 6000 && std::isnan(nearest); ++n)
+        for (double side : {1.0, -1.0}) {
+            const double a = previous + side * (n - 1) * step, b = previous + side * n * step;
+            const double ra = Residual_At(a, thrust), rb = Residual_At(b, thrust);
+            if ((ra < 0.0) != (rb < 0.0) && std::fabs(ra - rb) < 0.05 && std::isnan(nearest)) nearest = 0.5 * (a + b);
+        }
+    ASSERT_FALSE(std::isnan(nearest));
+    ASSERT_NEAR(nearest, j - 1.5 * eps, eps);
+    MC_NA_Depth(1, 1) = previous;
+    MC_NA_Depth(2, 1) = previous - 3.0 * d;  // the search's depth, far off
+    EXPECT_TRUE(Follow_Curve_Branch(1, ecu, false));
+    EXPECT_NEAR(MC_NA_Depth(2, 1), nearest, 2.0 * step);
+}
+
+// Where the confined core softens past its peak the force of the section
+// can reach a greatest value at a depth of the neutral axis and fall beyond
+// it, with no jump: a thrust just below that value has two balances either
+// side of it. The point is set up by hand on the confined rectangle at a
+// small curvature (strains 0.00005 apart over the depth) near a uniform
+// strain past the peak of the cover and short of its crushing strain, where
+// no slice crushes: the previous depth just short of the
+// shallower balance, the search's depth on the deeper one. The point must
+// take the shallower; no bound on the slope of the force may take the
+// stretch for one where the force only rises.
+TEST(CurveBranchRun, BalanceShortOfTheGreatestForceOfASofteningCoreIsTaken) {
+    const Branch_Case& k = Branch_Cases[0];
+    zolva_test::Temp_Dir dir;
+    ASSERT_EQ(zolva_test::Run_Input(Bending_Run_Input(k.section, k.thrusts)).status, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    const double d = Slice_Section_Depth, phi = 0.00005 / d, ecu = rd_Eps_cu_Conf;
+    i_MC_Thrust = 1;
+    i_MC_Point = 2;
+    MC_Curvature(1, 1) = MC_Curvature(2, 1) = phi;
+    auto force = [](double c) { return Residual_At(c, 0.0); };
+    // The greatest force on a grid of strain steps of 2e-6, from a strain
+    // of 0.002 at the bottom face.
+    const double h = 2e-6 / phi, start = d + 0.0020 / phi;
+    double peak = NAN, f_peak = 0.0, f0 = force(start), f1 = force(start + h);
+    for (int n = 2; n <= 2000 && std::isnan(peak); ++n) {
+        const double f = force(start + n * h);
+        if (f1 > f0 && f1 > f) {
+            peak = start + (n - 1) * h;
+            f_peak = f1;
+        }
+        f0 = f1;
+        f1 = f;
+    }
+    ASSERT_FALSE(std::isnan(peak));
+    const double thrust = f_peak - 0.01;
+    MC_Thrust_List(1) = thrust;
+    auto root = [&](double a, double b) {  // force - thrust changes sign between a and b
+        const bool negative_at_a = Residual_At(a, thrust) < 0.0;
+        for (int n = 0; n < 60; ++n) {
+            const double mid = 0.5 * (a + b);
+            ((Residual_At(mid, thrust) < 0.0) == negative_at_a ? a : b) = mid;
+        }
+        return 0.5 * (a + b);
+    };
+    double below = peak, above = peak;
+    while (Residual_At(below, thrust) > 0.0) below -= h;
+    while (Residual_At(above, thrust) > 0.0) above += h;
+    const double shallow = root(below, below + h), deep = root(above - h, above);
+    ASSERT_LT(phi * above, Concrete_Crushing_Strain);  // no slice crushes between the balances
+    ASSERT_GT(phi * (below - d), rd_Eps0_Cur);         // the cover softens
+    MC_NA_Depth(1, 1) = shallow - 0.25 * (deep - shallow);
+    MC_NA_Depth(2, 1) = deep;
+    EXPECT_TRUE(Follow_Curve_Branch(1, ecu, false));
+    EXPECT_NEAR(MC_NA_Depth(2, 1), shallow, 1e-4 * (deep - shallow));
 }
 
 // ---------------------------------------------------------------- H pile
