@@ -403,7 +403,8 @@ TEST(SideResistanceTable, EachTableEndsWithItsStatus) {
         SCOPED_TRACE(c.name);
         Temp_Dir dir;
         const Run_Result r = Run_Input(Table_Input(c.table, c.si, true, c.table_first));
-        ASSERT_EQ(r.status, c.status) << r.log;
+        EXPECT_EQ(r.status, c.status) << r.log;
+        if (r.status != c.status) continue;
         if (c.status > 0) {
             char heading[64];
             std::snprintf(heading, sizeof heading, "**** Input Data Error No. %d ****", c.status - 100);
