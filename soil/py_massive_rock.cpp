@@ -249,9 +249,9 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
 
     const int t = 2 * layer - 1, bt = 2 * layer;
     const double dt = ProfDepth(t), db = ProfDepth(bt);
-    // A point that the layers are given by (within Depth_Tolerance of the
-    // layer's top or bottom, however the depths round) lies in the layer:
-    // its properties are read at the depth held to the layer's range.
+    // A point that the layers give to this layer lies in it: one within
+    // Depth_Tolerance of the layer's top or bottom (however the two depths
+    // round) reads its properties at the depth held to the layer's range.
     const bool outside = q.D < dt - Depth_Tolerance() || q.D > db + Depth_Tolerance();
     // Poisson's ratio.
     if (outside) { Stop_Depth_Out_Of_Range(83, layer, dt, db, q.D); return false; }
