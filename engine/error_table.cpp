@@ -27,6 +27,8 @@ const Error_Table_Entry Error_Table[] = {
     {137, "INP00037", "Stop_Count_Error: a count larger than its table"},
     {132, "INP00032", "Read_Soil_Layers: massive-rock rock type code outside 1 to 71"},
     {138, "INP00038", "Read_Soil_Layers: soil code outside 1 to 18"},
+    {139, "INP00039", "Read_Input_File (SIDE RESISTANCE block): a side resistance below zero"},
+    {140, "INP00040", "Read_Input_File (SIDE RESISTANCE block): a depth above the depth of the row before it"},
     {145, "INP00045", "Read_Pile_Head_Loading: boundary-condition type outside 1 to 5"},
     {147, "INP00047", "Read_Soil_Movements, Check_Required_Options: LRFD run with UseSoilMovement ALL"},
     {146, "INP00046", "Read_Soil_Layers: layer bottom not below its top"},

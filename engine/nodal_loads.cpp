@@ -3,6 +3,7 @@
 // movement, and the side-resistance couples.
 #include <cmath>
 
+#include "engine/errors.h"
 #include "engine/model/load_tables.h"
 #include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
@@ -188,6 +189,7 @@ void Compute_Side_Resistance_Moment() {
     if (b_UseLRFD || !b_UseSideResistanceMoment || Num_Nodes < 3) return;
     const double h = rd_Increment_Length;
     const double c = std::cos(PileBatter);
+    bool any_couple = false;
     for (int i = 3; i < Num_Nodes; i += 2) {
         auto depth = [h, c](int j) { return (j - 1) * h * c; };
         double z;
@@ -206,7 +208,12 @@ void Compute_Side_Resistance_Moment() {
         double D = S * h * 1.570796327 * b * 2.0 * 0.31830988614222805 * b / h / h;
         Side_Resistance_Couple_Node(i - 1) += D;
         Side_Resistance_Couple_Node(i) -= D;
+        if (D > 0.0) any_couple = true;
     }
+    // The table reaches no pair of nodes (its rows lie between two nodes,
+    // below the tip or above the head, or its values are 0): the pile is
+    // analysed without side resistance, and warning 5502 says so.
+    if (!any_couple) Record_Warning(-5502);
 }
 
 }  // namespace zolva

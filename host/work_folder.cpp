@@ -102,11 +102,23 @@ void hold_signals() { sigprocmask(SIG_BLOCK, &sent_set, &mask_before); }
 
 void release_signals() { sigprocmask(SIG_SETMASK, &mask_before, nullptr); }
 
+namespace {
+
+// The temporary folder: the first of TMPDIR, TMP, TEMP and TEMPDIR that is
+// set and not empty, else /tmp. An empty one counts as unset, as mktemp and
+// other common tools take it.
+fs::path temporary_folder() {
+    for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+        if (const char* value = secure_getenv(name); value && *value) return value;
+    return "/tmp";
+}
+
+}  // namespace
+
 bool make_work_folder() {
-    std::error_code ec;
-    const fs::path temp = fs::temp_directory_path(ec);  // TMPDIR, or /tmp
+    const fs::path temp = temporary_folder();
     const std::string templ = (temp / "zolva-XXXXXX").string();
-    std::string why = ec ? ec.message() : templ.size() >= sizeof record.path ? "its path is too long" : "";
+    std::string why = templ.size() >= sizeof record.path ? "its path is too long" : "";
     if (why.empty()) {
         templ.copy(record.path, templ.size());
         record.path[templ.size()] = '\0';
@@ -118,7 +130,7 @@ bool make_work_folder() {
     }
     if (!why.empty()) {
         std::fprintf(stderr, "zolva: cannot make a working folder in the temporary folder %s: %s; nothing was written.\n",
-                     printable(ec ? "(TMPDIR)" : temp.string()).c_str(), why.c_str());
+                     printable(temp.string()).c_str(), why.c_str());
         return false;
     }
     return true;

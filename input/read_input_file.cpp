@@ -6,6 +6,7 @@
 
 #include "engine/errors.h"
 #include "engine/model/load_tables.h"
+#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
@@ -98,6 +99,67 @@ void read_point_table(int& count, std::string_view what, std::string_view progre
         if (!Read_Values({Skip_Value(), As_Real(first(i)), As_Real(second(i))})) return;
 }
 
+// A depth of the side-resistance table (internal units) as entered, with its unit.
+void add_side_resistance_depth(Input_Message_Line& m, int row) {
+    Message_Add_Real(m, iunits == 1 ? Side_Resistance_Depth(row) / 12.0 : Side_Resistance_Depth(row), 4);
+    Message_Add(m, iunits == 1 ? " ft" : " m");
+}
+
+// Input error 39: a side resistance below zero.
+void stop_negative_side_resistance(int row) {
+    Input_Message_Line m;
+    Message_Add(m, "Problem:  The side resistance in row ");
+    Message_Add_Int(m, row);
+    Message_Add(m, " of the SIDE RESISTANCE block is ");
+    Message_Add_Real(m, Side_Resistance_Moment(row), 4);
+    Message_Add(m, iunits == 1 ? " psi" : " kPa");
+    Message_Add(m, ", below zero.");
+    Stop_Numbered_Input_Error(39,
+                              {Message_View(m), "          A side resistance resists the rotation of the pile up to "
+                                                "its value; a value below zero has no meaning."},
+                              "Solution: Enter a side resistance of zero or more in every row (zero where the pile has "
+                              "none).");
+}
+
+// Input error 40: a depth above the depth of the row before it.
+void stop_falling_side_resistance_depth(int row) {
+    Input_Message_Line m;
+    Message_Add(m, "Problem:  The depth of row ");
+    Message_Add_Int(m, row);
+    Message_Add(m, " of the SIDE RESISTANCE block, ");
+    add_side_resistance_depth(m, row);
+    Message_Add(m, ", lies above the depth of row ");
+    Message_Add_Int(m, row - 1);
+    Message_Add(m, ", ");
+    add_side_resistance_depth(m, row - 1);
+    Message_Add(m, ".");
+    Stop_Numbered_Input_Error(40,
+                              {Message_View(m), "          The depths of the table must not fall from one row to the "
+                                                "next (two rows at one depth form a step)."},
+                              "Solution: Enter the rows of the side-resistance table in the order of increasing depth.");
+}
+
+// The side-resistance depths to internal units (feet to inches in US
+// customary runs), then the rows in order: a value below zero ends the read
+// with input error 39, a depth above the row before it (beyond the depth
+// tolerance: two rows at one depth form a step) with input error 40. Either
+// table would give couples that mean nothing, or none at all.
+void finish_side_resistance_table() {
+    const int n = i_Num_Side_Resistance_Points;
+    if (iunits == 1)
+        for (int i = 1; i <= n; ++i) Side_Resistance_Depth(i) *= 12.0;
+    for (int i = 1; i <= n; ++i) {
+        if (Side_Resistance_Moment(i) < 0.0) {
+            stop_negative_side_resistance(i);
+            return;
+        }
+        if (i > 1 && Side_Resistance_Depth(i) < Side_Resistance_Depth(i - 1) - Depth_Tolerance()) {
+            stop_falling_side_resistance_depth(i);
+            return;
+        }
+    }
+}
+
 void read_side_resistance() {
     read_point_table(i_Num_Side_Resistance_Points, "number of side resistance points", "Reading Side Resistance Data",
                      Side_Resistance_Depth, Side_Resistance_Moment);
@@ -108,8 +170,7 @@ void read_side_resistance() {
         return;
     }
     Side_Resistance_Depths_Pending = false;
-    if (iunits == 1)
-        for (int i = 1; i <= i_Num_Side_Resistance_Points; ++i) Side_Resistance_Depth(i) *= 12.0;
+    finish_side_resistance_table();
 }
 
 void read_batter_and_slope() {
@@ -292,8 +353,8 @@ void Read_Input_File() {
     if (i_Print_Increment > NumberPileIncrements + 1) i_Print_Increment = NumberPileIncrements + 1;
     if (Side_Resistance_Depths_Pending) {
         Side_Resistance_Depths_Pending = false;
-        if (iunits == 1)
-            for (int i = 1; i <= i_Num_Side_Resistance_Points; ++i) Side_Resistance_Depth(i) *= 12.0;
+        finish_side_resistance_table();
+        if (i_Error_Code > 0) return;
     }
     Build_Axial_Thrust_List();
 }

@@ -249,19 +249,24 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
 
     const int t = 2 * layer - 1, bt = 2 * layer;
     const double dt = ProfDepth(t), db = ProfDepth(bt);
+    // A point that the layers give to this layer lies in it: one within
+    // Depth_Tolerance of the layer's top or bottom (however the two depths
+    // round) reads its properties at the depth held to the layer's range.
+    const bool outside = q.D < dt - Depth_Tolerance() || q.D > db + Depth_Tolerance();
     // Poisson's ratio.
-    if (q.D < dt || q.D > db) { Stop_Depth_Out_Of_Range(83, layer, dt, db, q.D); return false; }
+    if (outside) { Stop_Depth_Out_Of_Range(83, layer, dt, db, q.D); return false; }
     if (db - dt <= 0.0) { Stop_No_Depth_Range(84, layer, dt, db); return false; }
-    q.nu = ProfPoisson(t) + (q.D - dt) * (ProfPoisson(bt) - ProfPoisson(t)) / (db - dt);
+    double D_in = std::clamp(q.D, dt, db);
+    q.nu = ProfPoisson(t) + (D_in - dt) * (ProfPoisson(bt) - ProfPoisson(t)) / (db - dt);
     if (q.nu <= 0.0) { Stop_Bad_Value(85, layer, q.nu); return false; }
     if (q.nu >= 0.5) { Stop_Bad_Value(86, layer, q.nu); return false; }
     // Intact rock modulus.
-    q.Ei = fn_Ei_at_Depth_X(layer, q.D);
+    q.Ei = fn_Ei_at_Depth_X(layer, D_in);
     if (i_Error_Code > 0) return false;
     // Rock mass modulus given.
-    if (q.D < dt || q.D > db) { Stop_Depth_Out_Of_Range(87, layer, dt, db, q.D); return false; }
+    if (outside) { Stop_Depth_Out_Of_Range(87, layer, dt, db, q.D); return false; }
     if (db - dt <= 0.0) { Stop_No_Depth_Range(88, layer, dt, db); return false; }
-    q.Erm_in = ProfErm(t) + (q.D - dt) * (ProfErm(bt) - ProfErm(t)) / (db - dt);
+    q.Erm_in = ProfErm(t) + (D_in - dt) * (ProfErm(bt) - ProfErm(t)) / (db - dt);
     if (q.Erm_in < 0.0) { Stop_Bad_Value(89, layer, q.Erm_in); return false; }
 
     if (!(q.qu > 0.0)) {
@@ -290,7 +295,8 @@ bool Read_Node_Values(int layer, int i, Massive_Rock_Point& q, PY_Warnings& warn
     // Stresses.
     const double g = rd_Ground_Surface_Depth;
     double top = XLayerTop(layer);
-    q.H = X_Node(i) - top;
+    // (A point on the top of the rock within the depth tolerance is at it.)
+    q.H = std::max(0.0, X_Node(i) - top);
     const double gamma_top = fn_Avg_Unit_Weight_to_Depth_X(top);
     if (i_Error_Code > 0) return false;
     q.sigma_top = std::max(0.0, gamma_top * (top - g));

@@ -439,6 +439,27 @@ TEST(Host, FifoAsTheReportIsRefusedAtOnceAndLeavesNothingBehind) {
     EXPECT_EQ(Read_File("pile.in"), Elastic_Pile);
 }
 
+// The private folder is made in the temporary folder TMPDIR names; an empty
+// TMPDIR counts as unset (as mktemp and other common tools take it), and the
+// host runs in /tmp. Either way the run ends normally, its outputs beside the
+// input, and leaves nothing in the temporary folder.
+TEST(Host, RunsInTheTemporaryFolderOfTMPDIR) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "TMPDIR empty" : "TMPDIR given");
+        Temp_Dir dir;
+        std::filesystem::create_directory("tmp");
+        Write_File("pile.in", Elastic_Pile);
+        const Host_Child child = Start_Host_Child({"pile.in"}, empty ? "" : dir / "tmp");
+        const int status = Wait_For(child);
+        const std::string out = Read_File(child.out_path);
+        ASSERT_TRUE(WIFEXITED(status)) << Describe(status) << "\n" << out;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+        EXPECT_NE(out.find("status 0: the analysis ended normally"), std::string::npos) << out;
+        EXPECT_NE(Read_File("pile.report").find("Pile-head deflection"), std::string::npos);
+        EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
+    }
+}
+
 // Stopped by a signal in the middle of a run, the host removes its private
 // folder (NAMES.DAT, and the links for a deep folder or a long name) and
 // then ends by that signal. The run is held in the engine deterministically:

@@ -460,6 +460,58 @@ TEST_F(PYRock, MassiveRockModulusFollowsTheHyperbola) {
     EXPECT_EQ(Warning_Count(331), 0);  // Ei / qu = 200
 }
 
+// A node that the layers give to the rock within the depth tolerance of the
+// layer's top (a top converted from feet beside a node at a multiple of the
+// increment) or of its bottom at the pile tip lies in the layer for every
+// check of the model: it takes the curve of the layer's end, as a node
+// exactly there does, in both unit systems; a node beyond the tolerance is
+// still out of range (input error 83).
+TEST_F(PYRock, MassiveRockNodeOnALayerEndWithinTheDepthTolerance) {
+    // Secant modulus at node `node` (deflection 0.01 in) of the rock layer
+    // moved to top..bottom; the error code the model ends with.
+    auto modulus = [&](int units, int node, double top, double bottom, int& error) {
+        Massive(units);
+        XLayerTop(1) = ProfDepth(1) = ProfGammaDepth(1) = rd_Ground_Surface_Depth = top;
+        XLayerBottom(1) = ProfDepth(2) = ProfGammaDepth(2) = bottom;
+        Assign_Nodes_To_Layers();
+        Y_Node(node) = 0.01 * L;
+        Compute_PY_Curves_At_Nodes();
+        error = i_Error_Code;
+        return Es_Node(node);
+    };
+    for (int units : {1, 2}) {
+        SCOPED_TRACE(units == 1 ? "US customary" : "SI");
+        Massive(units);
+        const double node_11 = Depth_Node(11), tip = Depth_Node(61), tol = Depth_Tolerance();
+        int error = 0;
+        const double on_top = modulus(units, 11, node_11, 600 * L, error);
+        ASSERT_EQ(error, 0);
+        const double at_tip = modulus(units, 61, 0.0, tip, error);
+        ASSERT_EQ(error, 0);
+        for (double part : {0.01, 0.5, 0.99}) {
+            SCOPED_TRACE(part);
+            EXPECT_NEAR(modulus(units, 11, node_11 + part * tol, 600 * L, error), on_top, 1e-12 * on_top);
+            EXPECT_EQ(error, 0);
+            // (The mean unit weight to the tip then runs a rounding past its data.)
+            EXPECT_NEAR(modulus(units, 61, 0.0, tip - part * tol, error), at_tip, 1e-9 * at_tip);
+            EXPECT_EQ(error, 0);
+        }
+        if (units == 1) {
+            // The curve at the top of the rock (H = 0), by hand.
+            const Massive_Hand top = Massive_At(0.0);
+            EXPECT_NEAR(on_top * 0.01, top.p(0.01), 1e-9 * top.pu());
+        }
+        // Properties that start past the tolerance below the node's layer
+        // top leave the node out of their range.
+        Massive(units);
+        XLayerTop(1) = ProfGammaDepth(1) = rd_Ground_Surface_Depth = node_11;
+        ProfDepth(1) = node_11 + 2 * tol;
+        Assign_Nodes_To_Layers();
+        Compute_PY_Curves_At_Nodes();
+        EXPECT_EQ(i_Error_Code, 183);
+    }
+}
+
 TEST_F(PYRock, MassiveRockHoekBrownParametersFollowGSI) {
     for (double gsi : {100.0, 30.0, 10.0}) {
         const Massive_Hand m = Massive_At(100.0, 400000, 0, gsi);
@@ -762,6 +814,36 @@ TEST(PYRockEndToEnd, MassiveRockTypeOutsideTheTableIsAnInputError) {
         Rock_Input("13 0 70\n150 2000 71 0.25 60 400000 0\n150 2000 71 0.25 60 400000 0"));
     EXPECT_LE(r.status, 0) << r.log;
     EXPECT_NE(r.report.find("User-defined Hoek-Brown Material Constant mi = 32"), std::string::npos);
+}
+
+// Reese sand from 0 to 8.4 ft over massive rock, a 60 ft pile in 50
+// increments: node 8 lies at 7 x 14.4 = 100.8 in, a rounding above the rock
+// top of 8.4 x 12 = 100.80000000000001 in, and the layers give it to the
+// rock. The run is analysed, and its pile is that of the rock top moved up
+// by 1e-6 ft (1.2e-5 in, the node then plainly in the rock).
+TEST(PYRockEndToEnd, NodeOnTheRockTopWithinRoundingIsAnalysed) {
+    const std::string input =
+        zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/fixtures/massive_rock_node_on_top.in");
+    const std::string moved =
+        Replace_Once(Replace_Once(input, "6 0 8.4\n", "6 0 8.399999\n"), "13 8.4 70\n", "13 8.399999 70\n");
+    std::vector<std::array<double, 7>> nodes[2];
+    for (int k = 0; k < 2; ++k) {
+        zolva_test::Temp_Dir dir;
+        GroundSlope = PileBatter = EffectiveSlope = 0.0;
+        const auto r = zolva_test::Run_Input(k == 0 ? input : moved);
+        // Warning 331: the intact modulus is 400 times the strength.
+        EXPECT_EQ(r.status, -331) << r.log;
+        EXPECT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos) << r.log;
+        nodes[k] = Case_Nodes(r.plot, 1);
+        ASSERT_EQ(nodes[k].size(), 51u);
+    }
+    EXPECT_DOUBLE_EQ(nodes[0][7][0], 100.8);
+    for (std::size_t f = 1; f < 7; ++f) {
+        double largest = 0.0;
+        for (const auto& v : nodes[0]) largest = std::max(largest, std::fabs(v[f]));
+        for (std::size_t i = 0; i < 51; ++i)
+            EXPECT_NEAR(nodes[0][i][f], nodes[1][i][f], 1e-5 * largest) << "node " << i + 1 << " field " << f;
+    }
 }
 
 }  // namespace

@@ -320,3 +320,117 @@ INSTANTIATE_TEST_SUITE_P(SideResistance, Side_Resistance_Law, testing::ValuesIn(
                          [](const testing::TestParamInfo<Side_Case>& p) { return std::string(p.param.name); });
 
 }  // namespace
+
+// ---- The side-resistance table as the reader takes it -------------------------------------
+
+namespace {
+
+// The 24 x 0.5 in elastic pipe, 60 ft (18.288 m) in 50 increments (nodes every
+// 1.2 ft), in an elastic subgrade of 50 pci, free head under 20 kips, with
+// the option UseSideResistanceMoment `on` and the SIDE RESISTANCE block
+// `table` (its count line and rows), read before the OPTIONS block when
+// `table_first`.
+std::string Table_Input(const std::string& table, bool si = false, bool on = true, bool table_first = false) {
+    const std::string options =
+        std::string("OPTIONS\nUnits ") + (si ? "SI" : "USCS") +
+        "\nComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n50\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
+        (si ? "2.54\nConvergenceTolerance\n2.54E-7\n" : "100\nConvergenceTolerance\n0.00001\n") +
+        "PrintSummaryOnly NO\n1\nUseSideResistanceMoment " + (on ? "YES" : "NO") + "\nEND OPTIONS\n";
+    const std::string side = "SIDE RESISTANCE\n" + table;
+    const std::string pile =
+        si ? "SECTIONS\n1\n1\n11\n18.288\n3\n199947961.5\n609.6\n609.6\n12.7\n12.7\n23815.25\n23815.25\n"
+             "1.06112098E9\n1.06112098E9\nSOIL LAYERS\n1\n16 0 21.336\n9.802 13572.36\n9.802 13572.36\n"
+             "LOADING\n1\n1 1 88.96443 0 0 1 1\nEND\n"
+           : "SECTIONS\n1\n1\n" + Elastic_Pipe(60) + "SOIL LAYERS\n" + Elastic_Subgrade(50) + "LOADING\n1\n1 1 20000 0 0 1 1\nEND\n";
+    return "ZOLVAP11\nTITLE\nSide resistance table\n\n\n\n\n" + (table_first ? side + options : options + side) + pile;
+}
+
+}  // namespace
+
+// Every table of the SIDE RESISTANCE block ends as it means: a value below
+// zero or a depth above the row before it is refused before any analysis
+// (input errors 39 and 40, naming the row); a table that gives no pair of
+// nodes a couple is analysed without side resistance under warning 5502,
+// with the answer of the pile without the option; a table that reaches a
+// pair runs without a warning. Two rows at one depth (within a millionth of
+// an inch, however the depths round in either unit system) form a step.
+TEST(SideResistanceTable, EachTableEndsWithItsStatus) {
+    struct Case {
+        const char* name;
+        std::string table;
+        int status;
+        const char* text = "";  // a line of the error's text
+        bool si = false, table_first = false;
+    };
+    const Case cases[] = {
+        {"valid", "2\n1 0 5\n2 200 5\n", 0},
+        {"valid, reaching two pairs", "2\n1 10 50\n2 12 50\n", 0},
+        {"zero and positive values", "3\n1 0 0\n2 30 0\n3 60 5\n", 0},
+        {"equal depths", "4\n1 0 5\n2 30 5\n3 30 10\n4 200 10\n", 0},
+        {"equal depths within rounding", "4\n1 0 5\n2 30 5\n3 29.9999999999 10\n4 200 10\n", 0},
+        {"equal depths within rounding in SI", "4\n1 0 34.47\n2 9.144 34.47\n3 9.1439999999 68.95\n4 60.96 68.95\n", 0,
+         "", true},
+        {"negative", "2\n1 0 -500\n2 200 -500\n", 139,
+         "Problem:  The side resistance in row 1 of the SIDE RESISTANCE block is -500.0000 psi, below zero."},
+        {"mixed", "3\n1 0 5\n2 30 -5\n3 60 5\n", 139,
+         "Problem:  The side resistance in row 2 of the SIDE RESISTANCE block is -5.0000 psi, below zero."},
+        {"negative in SI", "2\n1 0 34.47\n2 60.96 -0.5\n", 139,
+         "Problem:  The side resistance in row 2 of the SIDE RESISTANCE block is -.5000 kPa, below zero.", true},
+        {"falling depths", "2\n1 200 5\n2 0 5\n", 140,
+         "Problem:  The depth of row 2 of the SIDE RESISTANCE block, .0000 ft, lies above the depth of row 1, "
+         "200.0000 ft."},
+        {"falling in the last row", "3\n1 0 5\n2 20 5\n3 10 5\n", 140,
+         "Problem:  The depth of row 3 of the SIDE RESISTANCE block, 10.0000 ft, lies above the depth of row 2, "
+         "20.0000 ft."},
+        {"falling past the rounding", "3\n1 0 5\n2 30 5\n3 29.9999999 10\n", 140,
+         "lies above the depth of row 2, 30.0000 ft."},
+        {"falling in SI", "2\n1 3 5\n2 2 5\n", 140,
+         "Problem:  The depth of row 2 of the SIDE RESISTANCE block, 2.0000 m, lies above the depth of row 1, "
+         "3.0000 m.",
+         true},
+        {"falling, read before the units", "2\n1 200 5\n2 0 5\n", 140,
+         "Problem:  The depth of row 2 of the SIDE RESISTANCE block, .0000 ft, lies above the depth of row 1, "
+         "200.0000 ft.",
+         false, true},
+        {"rows between two nodes", "2\n1 10.1 50\n2 10.3 50\n", -5502},
+        {"rows below the pile", "2\n1 61 5\n2 200 5\n", -5502},
+        {"rows above the head", "2\n1 -10 5\n2 -1 5\n", -5502},
+        {"zero values", "2\n1 0 0\n2 200 0\n", -5502},
+        {"no rows", "0\n", -5502},
+        {"zero values in SI", "2\n1 0 0\n2 60.96 0\n", -5502, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(Table_Input(c.table, c.si, true, c.table_first));
+        EXPECT_EQ(r.status, c.status) << r.log;
+        if (r.status != c.status) continue;
+        if (c.status > 0) {
+            char heading[64];
+            std::snprintf(heading, sizeof heading, "**** Input Data Error No. %d ****", c.status - 100);
+            for (const std::string* text : {&r.report, &r.log}) {
+                EXPECT_NE(text->find(heading), std::string::npos) << *text;
+                EXPECT_NE(text->find(c.text), std::string::npos) << *text;
+            }
+            EXPECT_EQ(r.log.find("Computing lateral response"), std::string::npos) << "analysed:\n" << r.log;
+            continue;
+        }
+        EXPECT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos) << r.log;
+        const bool warned = r.report.find("Side resistance moments are included in the analysis, but no pair of nodes") !=
+                            std::string::npos;
+        EXPECT_EQ(warned, c.status == -5502) << r.report;
+        int pairs_with_couple = 0;
+        for (int p = 1; p <= Pair_Count(); ++p)
+            if (Full_Couple(p) > 0.0) ++pairs_with_couple;
+        EXPECT_EQ(pairs_with_couple > 0, c.status == 0);
+        if (c.status == -5502) {
+            // The answer of the pile without side resistance, to the last digit.
+            const std::vector<std::vector<double>> nodes = Plot_Records(r.plot, "Line 10(");
+            Temp_Dir other;
+            const Run_Result off = Run_Input(Table_Input(c.table, c.si, false, c.table_first));
+            EXPECT_EQ(off.status, 0) << off.log;
+            EXPECT_EQ(Plot_Records(off.plot, "Line 10("), nodes);
+            EXPECT_EQ(nodes.size(), 51u);
+        }
+    }
+}
