@@ -185,11 +185,12 @@ struct Head_Rows {
 
 Head_Rows head_rows(const Head_Values& v, double h) {
     const double h2 = h * h;
+    const double h3 = h2 * h;
     const double R1 = EI_Node(1);
     switch (i_BC_Type) {
-    case 1: return {2.0 * v.V * h2 * h / R1, v.M * h2 / R1};
-    case 2: return {2.0 * v.V * h2 * h / R1, 2.0 * h * v.S};
-    case 3: return {2.0 * v.V * h2 * h / R1, 0.0};
+    case 1: return {2.0 * v.V * h3 / R1, v.M * h2 / R1};
+    case 2: return {2.0 * v.V * h3 / R1, 2.0 * h * v.S};
+    case 3: return {2.0 * v.V * h3 / R1, 0.0};
     case 4: return {v.M * h2 / R1, v.y};
     default: return {v.y, 2.0 * h * v.S};
     }
@@ -491,7 +492,8 @@ void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_secon
     Gauss_Matrix A;
     Gauss_Vector b, x;
     x.fill(0.0);
-    if (!solve_head({head_first, head_second}, rd_Kr_Spec, h, rd_Axial_Load * h * h, A, b, x, y(2), y(1), y0, ym1))
+    const double h2 = h * h;
+    if (!solve_head({head_first, head_second}, rd_Kr_Spec, h, rd_Axial_Load * h2, A, b, x, y(2), y(1), y0, ym1))
         return;
     for (int m = 3; m <= N; ++m) y(m) = Rec_A(m) * y(m - 1) - Rec_B(m) * y(m - 2) + Rec_G(m);
 }
