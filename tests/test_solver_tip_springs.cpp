@@ -29,7 +29,7 @@ struct Tip_Case {
     double head_y;      // pile-head deflection (in)
     double tip_value;   // the tip quantity checked
     int tip_column;     // its column in the node record: 1 deflection, 3 moment, 4 shear
-    double tolerance;   // relative
+    double tolerance;   // relative, of the tip quantity (the head deflection within 1e-4)
 };
 
 // The 24 in pipe, 40 ft long in a subgrade of 50 pci under a head shear of
@@ -39,7 +39,7 @@ struct Tip_Case {
 TEST(SolverTipSprings, StiffSpringsConvergeToThePilesSolutionAndSoftCurvesKeepTheirAnswer) {
     const Tip_Case cases[] = {
         {"tip_moment_stiff.in", 0.26576, -66309.0, 3, 1e-4},
-        {"tip_shear_stiff.in", 0.266147, -6.74e-4, 1, 1e-3},
+        {"tip_shear_stiff.in", 0.266147, -6.74e-4, 1, 1e-3},  // a figure of three digits
         {"tip_soft_curves.in", 0.26610157, -8107.1149, 3, 1e-4},
         {"tip_soft_curves.in", 0.26610157, -41.687692, 4, 1e-3},
     };
@@ -50,7 +50,7 @@ TEST(SolverTipSprings, StiffSpringsConvergeToThePilesSolutionAndSoftCurvesKeepTh
         ASSERT_EQ(r.status, 0) << r.log;
         auto nodes = Plot_Records(r.plot, "Line 10(");
         ASSERT_EQ(nodes.size(), 101u);
-        EXPECT_NEAR(nodes.front()[1], c.head_y, c.tolerance * c.head_y);
+        EXPECT_NEAR(nodes.front()[1], c.head_y, 1e-4 * c.head_y);
         EXPECT_NEAR(nodes.back()[c.tip_column], c.tip_value, c.tolerance * std::fabs(c.tip_value));
         // The solved pile is in equilibrium with the tip forces it carries.
         EXPECT_NE(r.report.find("Output Verification: Computed forces and moments are within specified convergence"),
