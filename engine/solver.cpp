@@ -1,6 +1,7 @@
 // The finite-difference pile solver: one linear solution of the pile as a
 // beam-column on springs, swept as a two-term recursion from the tip up to
 // the head, where the head conditions close it through a small dense system.
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 
@@ -10,10 +11,17 @@
 #include "engine/model/soil_tables.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
+#include "engine/tip_springs.h"
 
 namespace zolva {
 
 namespace {
+
+// Largest stiffness of a tip spring against the pile's own terms of the tip
+// row, R(N) + R(N-1): the tip then moves some 1 / (10^4 N) of what it would
+// move free, beyond the digits the report prints, and the spring's force, a
+// difference of tip deflections times that stiffness, keeps its digits.
+constexpr double Tip_Rigid_Ratio = 1e4;
 
 // Recursion y(m) = A(m) y(m-1) - B(m) y(m-2) + G(m), nodes 1..N+1; kept
 // between calls, rebuilt by each.
@@ -28,21 +36,10 @@ FArray<double, 0, 507> Rec_C, Rec_F;
 Gauss_Matrix Head_A;
 Gauss_Vector Head_b, Head_x;
 
-// Curve value at |v| by linear interpolation: the first point j >= 2 whose
-// abscissa is >= v; beyond the last point the last value.
-double lookup_tip_curve(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double v) {
-    if (n > 52) n = 52;
-    if (n <= 0) return 0.0;
-    if (n == 1) return ys(1);
-    for (int j = 2; j <= n; ++j) {
-        if (xs(j) >= v) {
-            double dx = xs(j) - xs(j - 1);
-            if (dx == 0.0) return ys(j);
-            return ys(j - 1) + (ys(j) - ys(j - 1)) * (v - xs(j - 1)) / dx;
-        }
-    }
-    return ys(n);
-}
+// The tip springs of the last solve, and the right sides of the rows for the
+// response to a load.
+Tip_Springs_Of_Solve Last_Tip;
+Node_Real Load_Rows;
 
 void write_both(std::string_view text) {
     Out_Line(Report_Stream, text);
@@ -177,20 +174,40 @@ struct Head_Values {
     double y, V, M, S, kr;  // deflection, shear, moment, slope, rotational stiffness
 };
 
-// Deflections y(2), y(1), y(0), y(-1) at the head from the recursion (Rec_A,
-// Rec_B, Rec_G of nodes 1..3) and the head condition i_BC_Type with values v,
-// through the head system A x = b (x keeps the solution). False when the
-// elimination met a small pivot (runtime error 11 raised).
-bool solve_head(const Head_Values& v, double h, double ph2, Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x,
-                double& y2, double& y1, double& y0, double& ym1) {
+// Right sides of the two rows of the head system that hold the head
+// condition, scaled as the system holds them: under conditions 1 to 3 the
+// shear row (2 V h^3 / R(1)) and the moment, slope or restraint row
+// (M h^2 / R(1), 2 h S or 0); under condition 4 the moment row and the
+// deflection; under condition 5 the deflection and 2 h S.
+struct Head_Rows {
+    double first, second;
+};
+
+Head_Rows head_rows(const Head_Values& v, double h) {
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double R1 = EI_Node(1);
+    switch (i_BC_Type) {
+    case 1: return {2.0 * v.V * h3 / R1, v.M * h2 / R1};
+    case 2: return {2.0 * v.V * h3 / R1, 2.0 * h * v.S};
+    case 3: return {2.0 * v.V * h3 / R1, 0.0};
+    case 4: return {v.M * h2 / R1, v.y};
+    default: return {v.y, 2.0 * h * v.S};
+    }
+}
+
+// Deflections y(2), y(1), y(0), y(-1) at the head from the recursion (Rec_A,
+// Rec_B, Rec_G of nodes 1..3) and the head condition i_BC_Type with the
+// right sides r (kr the rotational stiffness of condition 3), through the
+// head system A x = b (x keeps the solution). False when the elimination met
+// a small pivot (runtime error 11 raised).
+bool solve_head(const Head_Rows& r, double kr, double h, double ph2, Gauss_Matrix& A, Gauss_Vector& b,
+                Gauss_Vector& x, double& y2, double& y1, double& y0, double& ym1) {
+    const double R1 = EI_Node(1);
     if (i_BC_Type == 5) {
-        double S = v.S;
-        y1 = v.y;
-        y2 = (Rec_G(2) + Rec_A(2) * y1 + 2.0 * h * S * Rec_B(2)) / (1.0 + Rec_B(2));
-        y0 = y2 - 2.0 * h * S;
+        y1 = r.first;
+        y2 = (Rec_G(2) + Rec_A(2) * y1 + r.second * Rec_B(2)) / (1.0 + Rec_B(2));
+        y0 = y2 - r.second;
         ym1 = (Rec_A(1) * y0 + Rec_G(1) - y1) / Rec_B(1);
         return true;
     }
@@ -200,9 +217,9 @@ bool solve_head(const Head_Values& v, double h, double ph2, Gauss_Matrix& A, Gau
     if (i_BC_Type == 4) {
         n = 4;  // unknowns y(2), y(1), y(0), y(-1)
         A(1, 1) = 1.0; A(1, 2) = -2.0; A(1, 3) = 1.0;
-        b(1) = v.M * h2 / R1;
+        b(1) = r.first;
         A(2, 2) = 1.0;
-        b(2) = v.y;
+        b(2) = r.second;
         A(3, 1) = 1.0; A(3, 2) = -Rec_A(2); A(3, 3) = Rec_B(2);
         b(3) = Rec_G(2);
         A(4, 2) = 1.0; A(4, 3) = -Rec_A(1); A(4, 4) = Rec_B(1);
@@ -211,22 +228,20 @@ bool solve_head(const Head_Values& v, double h, double ph2, Gauss_Matrix& A, Gau
         // unknowns y(3), y(2), y(1), y(0), y(-1)
         double p = ph2 / R1;
         A(1, 1) = 1.0; A(1, 2) = -(2.0 - p); A(1, 4) = 2.0 - p; A(1, 5) = -1.0;
-        b(1) = 2.0 * v.V * h3 / R1;
+        b(1) = r.first;
         A(2, 1) = 1.0; A(2, 2) = -Rec_A(3); A(2, 3) = Rec_B(3);
         b(2) = Rec_G(3);
         A(3, 2) = 1.0; A(3, 3) = -Rec_A(2); A(3, 4) = Rec_B(2);
         b(3) = Rec_G(2);
         if (i_BC_Type == 1) {
             A(4, 2) = 1.0; A(4, 3) = -2.0; A(4, 4) = 1.0;
-            b(4) = v.M * h2 / R1;
         } else if (i_BC_Type == 2) {
             A(4, 2) = 1.0; A(4, 4) = -1.0;
-            b(4) = 2.0 * h * v.S;
         } else {
-            double r = h * v.kr / (2.0 * R1);
-            A(4, 2) = 1.0 - r; A(4, 3) = -2.0; A(4, 4) = 1.0 + r;
-            b(4) = 0.0;
+            double q = h * kr / (2.0 * R1);
+            A(4, 2) = 1.0 - q; A(4, 3) = -2.0; A(4, 4) = 1.0 + q;
         }
+        b(4) = r.second;
         A(5, 3) = 1.0; A(5, 4) = -Rec_A(1); A(5, 5) = Rec_B(1);
         b(5) = Rec_G(1);
     }
@@ -249,6 +264,7 @@ void Clear_Solver_Work() {
     Head_A.fill(0.0);
     Head_b.fill(0.0);
     Head_x.fill(0.0);
+    Last_Tip = Tip_Springs_Of_Solve{};
 }
 
 void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
@@ -288,21 +304,31 @@ void solve_pile(int& k) {
     EI_Node(2) = EI_Node(1);
     if (k == 1) rd_dYmax_Prev = 0.0;
 
-    // Tip shear and tip moment from the deflections of the previous solve.
-    double Vt = 0.0;
-    if (b_UseTipShear) {
-        double yN = Y_Node(N);
-        Vt = lookup_tip_curve(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, std::fabs(yN));
-        if (yN < 0.0) Vt = -Vt;
+    // Tip springs by their secant stiffness at the tip deflection and
+    // rotation of the previous solve: the shear Vt = kV y(N) + Vc, the
+    // moment Mt = kM (y(N-1) - y(N)) / h + Mc, opposite to the tip slope,
+    // each at most Tip_Rigid_Ratio times as stiff as the pile's own terms of
+    // the tip row.
+    Tip_Spring shear_spring, moment_spring;
+    {
+        const double R = EI_Node(N) + EI_Node(N - 1);
+        const double k_max = Tip_Rigid_Ratio * std::fmax(R, DBL_MIN);
+        if (b_UseTipShear)
+            shear_spring = Tip_Spring_At(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, Y_Node(N),
+                                         rd_Tip_Shear, Last_Tip.shear_held, k_max / (2.0 * h * h * h));
+        if (b_UseTipMoment)
+            moment_spring = Tip_Spring_At(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points,
+                                          (Y_Node(N - 1) - Y_Node(N)) / h, rd_Tip_Moment, Last_Tip.moment_held,
+                                          k_max / (2.0 * h));
     }
-    rd_Tip_Shear = Vt;
-    double Mt = 0.0;
-    if (b_UseTipMoment) {
-        double s = (Y_Node(N) - Y_Node(N - 1)) / h;
-        Mt = lookup_tip_curve(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points, std::fabs(s));
-        if (s > 0.0) Mt = -Mt;
-    }
-    rd_Tip_Moment = Mt;
+    const double kV = shear_spring.stiffness, Vt = shear_spring.constant;
+    const double kM = moment_spring.stiffness, Mt = moment_spring.constant;
+    Last_Tip.kV = kV;
+    Last_Tip.Vc = Vt;
+    Last_Tip.kM = kM;
+    Last_Tip.Mc = Mt;
+    Last_Tip.shear_held = shear_spring.held;
+    Last_Tip.moment_held = moment_spring.held;
 
     // Side-resistance couples of the pairs. The load vector keeps the
     // distributed load and, with soil movement, the load the soil springs
@@ -324,24 +350,38 @@ void solve_pile(int& k) {
     const double h4 = h2 * h2;
     const double ph2 = P * h2;
 
-    // Tip node: the tip moment and shear are its boundary values. Every
-    // pivot C of the sweep from the tip up to node 3 is positive while the
-    // pile below that node, held above it, can hold the axial load; the head
-    // equations close the elimination (below).
+    // Tip node: the tip moment and shear are its boundary values, their
+    // springs part of its row. Every pivot C of the sweep from the tip up to
+    // node 3 is positive while the pile below that node, held above it, can
+    // hold the axial load; the head equations close the elimination (below).
     int unstable_node = 0;
     double C2 = 0.0;
     {
         double RN = EI_Node(N), RN1 = EI_Node(N - 1);
         double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
+        double AN = 2.0 * (RN + RN1 - ph2);
+        if (kV != 0.0) C += 2.0 * h3 * kV;
+        if (kM != 0.0) {
+            C += 2.0 * h * kM;
+            AN += 2.0 * h * kM;
+        }
         if (!(C > 0.0)) unstable_node = N;
         Rec_C(N) = C;
-        Rec_A(N) = 2.0 * (RN + RN1 - ph2) / C;
+        Rec_A(N) = AN / C;
         Rec_B(N) = (RN + RN1) / C;
         Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
         // Node N+1 from the moment at the tip: y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N).
         Rec_A(N + 1) = 2.0;
         Rec_B(N + 1) = 1.0;
         Rec_G(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
+        if (kM != 0.0 && RN != 0.0) {
+            const double r = kM * h / RN;
+            Rec_A(N + 1) = 2.0 - r;
+            Rec_B(N + 1) = 1.0 - r;
+        }
+        Last_Tip.a = Rec_A(N + 1);
+        Last_Tip.b = Rec_B(N + 1);
+        Last_Tip.g = Rec_G(N + 1);
     }
     for (int m = N - 1; m >= 1; --m) {
         double Rm1 = (m == 1) ? EI_Node(1) : EI_Node(m - 1);
@@ -366,7 +406,7 @@ void solve_pile(int& k) {
     // Head.
     double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
     const Head_Values head{rd_Ytop_Spec, rd_Vtop_Spec, rd_Mtop_Spec, rd_Stop_Spec, rd_Kr_Spec};
-    if (!solve_head(head, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1)) return;
+    if (!solve_head(head_rows(head, h), rd_Kr_Spec, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1)) return;
 
     // Store and measure the change of deflection. A change that is not a
     // finite number becomes the largest change, so that such a solve can
@@ -401,9 +441,7 @@ void solve_pile(int& k) {
     rd_Delta_dYmax = std::fabs(rd_dYmax - rd_dYmax_Prev);
     rd_dYmax_Prev = rd_dYmax;
 
-    // Node N+1 keeps the curvature of the tip moment, so that the moment of
-    // the tip node, and the shear of the node above it, see that moment.
-    Y_Node(N + 1) = 2.0 * Y_Node(N) - Y_Node(N - 1) + Rec_G(N + 1);
+    Set_Tip_Of_Solution();
 }
 
 }  // namespace
@@ -428,32 +466,61 @@ void Solve_Pile_Difference_Equations(int& k) {
     // change, the pile is solved again for them from the same start.
     if (k == 1) Start_Side_Resistance_Pairs();
     Keep_Deflections_Before_Solve();
+    const Tip_Springs_Of_Solve tip_before = Last_Tip;
+    const double tip_shear_before = rd_Tip_Shear, tip_moment_before = rd_Tip_Moment;
     solve_pile(k);
     if (i_Error_Code > 0) return;
     if (Hold_Side_Resistance_Pairs()) {
         Restore_Deflections_Before_Solve();
+        Last_Tip = tip_before;
+        rd_Tip_Shear = tip_shear_before;
+        rd_Tip_Moment = tip_moment_before;
         solve_pile(k);
     }
 }
 
-void Solve_Pile_Load_Response(const Node_Real& load, Node_Real& y) {
+void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
+                     double& ym1) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
-    const double h2 = h * h;
-    const double h4 = h2 * h2;
-    // Right-hand terms of the recursion for the load alone (no tip moment or
-    // shear), from the pivots and factors of the last solve.
-    Rec_G(N) = load(N) * h4 / Rec_C(N);
+    // Right-hand terms of the recursion for these right sides alone, from
+    // the pivots and factors of the last solve.
+    Rec_G(N) = rows(N) / Rec_C(N);
     Rec_G(N + 1) = 0.0;
     for (int m = N - 1; m >= 1; --m)
-        Rec_G(m) = (load(m) * h4 + Rec_G(m + 1) * Rec_F(m) - Rec_G(m + 2) * EI_Node(m + 1)) / Rec_C(m);
+        Rec_G(m) = (rows(m) + Rec_G(m + 1) * Rec_F(m) - Rec_G(m + 2) * EI_Node(m + 1)) / Rec_C(m);
     Gauss_Matrix A;
     Gauss_Vector b, x;
     x.fill(0.0);
-    double y0 = 0.0, ym1 = 0.0;
-    const Head_Values held{0.0, 0.0, 0.0, 0.0, rd_Kr_Spec};
-    if (!solve_head(held, h, rd_Axial_Load * h2, A, b, x, y(2), y(1), y0, ym1)) return;
+    const double h2 = h * h;
+    if (!solve_head({head_first, head_second}, rd_Kr_Spec, h, rd_Axial_Load * h2, A, b, x, y(2), y(1), y0, ym1))
+        return;
     for (int m = 3; m <= N; ++m) y(m) = Rec_A(m) * y(m - 1) - Rec_B(m) * y(m - 2) + Rec_G(m);
+}
+
+void Solve_Pile_Load_Response(const Node_Real& load, Node_Real& y) {
+    const double h = rd_Increment_Length;
+    const double h2 = h * h;
+    const double h4 = h2 * h2;
+    for (int m = 1; m <= Num_Nodes; ++m) Load_Rows(m) = load(m) * h4;
+    double y0 = 0.0, ym1 = 0.0;
+    Solve_Pile_Rows(Load_Rows, 0.0, 0.0, y, y0, ym1);
+}
+
+const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve() { return Last_Tip; }
+
+void Set_Tip_Of_Solution() {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length;
+    const Tip_Springs_Of_Solve& t = Last_Tip;
+    // The tip forces are those the solved pile carries.
+    rd_Tip_Shear = t.Vc;
+    rd_Tip_Moment = t.Mc;
+    if (t.kV != 0.0) rd_Tip_Shear += t.kV * Y_Node(N);
+    if (t.kM != 0.0) rd_Tip_Moment += t.kM * (Y_Node(N - 1) - Y_Node(N)) / h;
+    // Node N+1 keeps the curvature of the tip moment, so that the moment of
+    // the tip node, and the shear of the node above it, see that moment.
+    Y_Node(N + 1) = t.a * Y_Node(N) - t.b * Y_Node(N - 1) + t.g;
 }
 
 }  // namespace zolva

@@ -62,6 +62,19 @@ void Clear_Solver_Work();
 // the nodal loads `load` (force/length) alone: no head values, no tip shear
 // or moment. Valid after a solve that succeeded.
 void Solve_Pile_Load_Response(const Node_Real& load, Node_Real& y);
+// Deflections y (nodes 1..Num_Nodes), y0 and ym1 (nodes 0 and -1) of the
+// equations of the last solve with other right sides: rows(m) for the row
+// of node m (the difference equation times h^4; the tip row at Num_Nodes),
+// head_first and head_second for the two rows of the head condition, scaled
+// as the head system holds them. Valid after a solve that succeeded.
+void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
+                     double& ym1);
+// One step of residual refinement of the last solve: the residual of its
+// equations at the solved deflections, taken in extended precision, solved
+// with the same elimination and added to the deflections (nodes -1..N+1) and
+// the tip forces. For piles whose node spacing is so small that EI / h^4
+// dwarfs the soil springs, where the elimination loses digits.
+void Refine_Pile_Solution();
 
 // Side-resistance couples of the node pairs as a law of stick and slip
 // (side_resistance.cpp), used by the solver when the option is on.

@@ -118,6 +118,29 @@ void write_report_and_records(int n) {
     }
 }
 
+// Relative change of a row's value beyond which the refined solve replaces
+// the solve as it stands.
+constexpr double Row_Change_Limit = 1e-6;
+
+// Row r of the series from the converged solve. The nodes of a short pile lie
+// close, and its solve loses digits that the shear, a third difference of the
+// deflections, magnifies: the solve is refined, and the row takes the refined
+// values where they differ from the solve's own by more than a millionth.
+// Elsewhere the row keeps the values of the solve as it stands, so that the
+// full length repeats the load case's own analysis.
+void store_refined_row(int r) {
+    if (r < 1 || r > 100) return;
+    Store_Length_Case_Results(r);
+    double kept[3];
+    for (int c = 2; c <= 4; ++c) kept[c - 2] = Ytop_vs_Length_Table(r, c);
+    Refine_Pile_Solution();
+    Store_Length_Case_Results(r);
+    for (int c = 2; c <= 4; ++c)
+        if (!(std::fabs(Ytop_vs_Length_Table(r, c) - kept[c - 2]) <= Row_Change_Limit * std::fabs(kept[c - 2])))
+            return;
+    for (int c = 2; c <= 4; ++c) Ytop_vs_Length_Table(r, c) = kept[c - 2];
+}
+
 }  // namespace
 
 void Store_Length_Case_Results(int& r) {
@@ -164,7 +187,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         if (end != Special_Iteration_End::Converged) break;  // this length and all shorter ones fail
         if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
             int r = i_Num_Ytop_vs_Length_Points(n) + 1;
-            Store_Length_Case_Results(r);
+            store_refined_row(r);
             i_Num_Ytop_vs_Length_Points(n) = r;
         }
     }

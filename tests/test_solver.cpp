@@ -206,7 +206,7 @@ TEST(SolverConvergenceMeasure, LargestChangeAndItsNode) {
     EXPECT_EQ(i_Node_dYmax, 40);
 }
 
-TEST(SolverTip, TipShearLagsOneSolveBehind) {
+TEST(SolverTip, TipShearIsTheSecantSpringOfThePreviousTipDeflectionInTheTipRow) {
     Set_Uniform_Pile(100, 600.0, Pile_EI, Soil_K);
     b_UseTipShear = true;
     i_Num_Tip_Shear_Points = 2;
@@ -214,38 +214,109 @@ TEST(SolverTip, TipShearLagsOneSolveBehind) {
     Tip_Shear_Force(1) = 0.0;
     Tip_Shear_Disp(2) = 1.0;
     Tip_Shear_Force(2) = 1000.0;
-    Y_Node(Num_Nodes) = -0.1;  // the previous solve's tip deflection
+    Y_Node(Num_Nodes) = -0.1;  // the previous solve's tip deflection: a secant of 1000 lb/in
     i_BC_Type = 1;
     rd_Vtop_Spec = 1000.0;
     Solve_Once();
-    EXPECT_DOUBLE_EQ(rd_Tip_Shear, -100.0);
+    // The solved pile carries the spring at its own tip deflection.
+    EXPECT_DOUBLE_EQ(rd_Tip_Shear, 1000.0 * Y_Node(Num_Nodes));
+    EXPECT_NE(Y_Node(Num_Nodes), -0.1);
     int tip = Num_Nodes;
     Response_Through(tip);
-    EXPECT_DOUBLE_EQ(rd_Shear_at_Node, -100.0);
+    EXPECT_DOUBLE_EQ(rd_Shear_at_Node, rd_Tip_Shear);
     EXPECT_DOUBLE_EQ(rd_Moment_at_Node, 0.0);
 }
 
-TEST(SolverTip, TipMomentBendsACantileverUniformly) {
-    // No soil, head fixed against deflection and slope, a tip moment M0 and
-    // no tip shear: the moment is M0 all along, y = M0 x^2 / (2 EI), which
-    // central differences reproduce exactly.
-    const double M0 = 4.0e5, EI = 2.0e9;
-    Set_Uniform_Pile(120, 360.0, EI, 0.0);
-    b_UseTipMoment = true;
-    i_Num_Tip_Moment_Points = 2;
-    Tip_Moment_Rotation(1) = 0.0;
-    Tip_Moment_Value(1) = M0;
-    Tip_Moment_Rotation(2) = 1.0;
-    Tip_Moment_Value(2) = M0;
-    i_BC_Type = 5;
-    rd_Ytop_Spec = 0.0;
-    rd_Stop_Spec = 0.0;
-    Solve_Once();
-    ASSERT_EQ(i_Error_Code, 0);
-    EXPECT_DOUBLE_EQ(rd_Tip_Moment, M0);
-    for (int i = 1; i <= Num_Nodes; ++i) {
-        double x = X_Node(i);
-        EXPECT_NEAR(Y_Node(i), M0 * x * x / (2 * EI), 1e-9 * M0 * 360.0 * 360.0 / EI) << "node " << i;
+// A pile without soil, its head held at zero deflection and turned by the
+// slope S0, its tip free of shear and held by a tip moment curve: no shear
+// anywhere, so the moment M is the same all along and y = S0 x + M x^2 / (2 EI),
+// which central differences reproduce exactly. The tip rotation the solve
+// sees is (y(N) - y(N-1)) / h, the slope at L - h/2, so a linear spring kM
+// gives M = -kM S0 / (1 + kM (L - h/2) / EI) in one solve, however stiff, and
+// a curve that starts with the moment M0 holds the tip (slope 0 there,
+// M = -S0 EI / (L - h/2)) until that moment passes M0, and then slips with M0.
+TEST(SolverTip, TipMomentSpringBendsAPileWithoutSoilAsTheClosedForm) {
+    const double EI = 2.0e9, L = 360.0, S0 = 0.002;
+    const int n = 120;
+    const double h = L / n, Lt = L - h / 2;
+    const double rigid = -S0 * EI / Lt;  // the tip held against rotation
+    struct Row {
+        const char* name;
+        double m0, k;   // the curve: M0 at zero rotation, then the stiffness k
+        double moment;  // the moment the pile carries
+        int solves;     // solves from rest to reach it
+    } rows[] = {
+        {"soft linear spring", 0.0, 0.2 * EI / L, -0.2 * EI / L * S0 / (1 + 0.2 * Lt / L), 1},
+        {"stiff linear spring", 0.0, 1e4 * EI / L, -1e4 * EI / L * S0 / (1 + 1e4 * Lt / L), 1},
+        {"curve starting above the moment held", 2.0 * std::fabs(rigid), 0.0, rigid, 1},
+        {"curve starting below the moment held", 0.5 * std::fabs(rigid), 0.0, 0.5 * rigid, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Set_Uniform_Pile(n, L, EI, 0.0);
+        b_UseTipMoment = true;
+        i_Num_Tip_Moment_Points = 2;
+        Tip_Moment_Rotation(1) = 0.0;
+        Tip_Moment_Value(1) = r.m0;
+        Tip_Moment_Rotation(2) = 1.0;
+        Tip_Moment_Value(2) = r.m0 + r.k;
+        i_BC_Type = 5;
+        rd_Ytop_Spec = 0.0;
+        rd_Stop_Spec = S0;
+        for (int k = 1; k <= r.solves; ++k) {
+            Solve_Pile_Difference_Equations(k);
+            ASSERT_EQ(i_Error_Code, 0);
+        }
+        // A held tip turns by some 1e-4 / n of a free one's turn.
+        const double tol = 1e-6 * std::fabs(rigid);
+        EXPECT_NEAR(rd_Tip_Moment, r.moment, tol);
+        for (int i = 1; i <= Num_Nodes; ++i) {
+            double x = X_Node(i);
+            EXPECT_NEAR(Y_Node(i), S0 * x + r.moment * x * x / (2 * EI), 1e-6 * S0 * L) << "node " << i;
+        }
+        // One more solve changes nothing: the spring is settled on its curve.
+        int again = r.solves + 1;
+        Solve_Pile_Difference_Equations(again);
+        EXPECT_LT(rd_dYmax, 1e-12 * S0 * L);
+        EXPECT_NEAR(rd_Tip_Moment, r.moment, tol);
+    }
+}
+
+// A pile of 30 in cut into 500 increments (a 48 x 1 in pipe in a subgrade of
+// 4800 psi): EI / h^4 is some 1e13 times the soil spring of a node, and the
+// elimination leaves errors that the head shear, a third difference of the
+// deflections, magnifies past its own size. Refined, the solve gives each
+// head condition a pile in equilibrium: the head shear and moment the node
+// response computes are carried by the soil reactions along the pile (their
+// trapezoidal sums, within some (h / L)^2).
+TEST(SolverRefinement, RefinedShortPileWithCloseNodesIsInEquilibriumUnderEveryHeadCondition) {
+    const double EI = 29.0e6 * 40789.653616046475, Es = 4800.0, L = 30.0;
+    const Head_Case cases[] = {
+        {"shear and moment", 1, 40000.0, 1.0e5, 0.0, {}},
+        {"shear and slope", 2, 40000.0, -0.002, 0.0, {}},
+        {"shear and rotational restraint", 3, 40000.0, 1.0e9, 0.0, {}},
+        {"deflection and moment", 4, 0.5, 1.0e5, 0.0, {}},
+        {"deflection and slope", 5, 0.5, -0.002, 0.0, {}},
+    };
+    for (const Head_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Uniform_Pile(500, L, EI, Es);
+        Apply_Head(c);
+        Solve_Once();
+        ASSERT_EQ(i_Error_Code, 0);
+        Refine_Pile_Solution();
+        ASSERT_EQ(i_Error_Code, 0);
+        const double h = rd_Increment_Length;
+        double force = 0.0, moment = 0.0;  // soil reactions and their moment about the head
+        for (int i = 1; i <= Num_Nodes; ++i) {
+            const double w = (i == 1 || i == Num_Nodes) ? 0.5 * h : h;
+            force += w * Es * Y_Node(i);
+            moment += w * Es * Y_Node(i) * X_Node(i);
+        }
+        int one = 1;
+        Compute_Node_Response(one);
+        EXPECT_NEAR(rd_Shear_at_Node, force, 1e-4 * std::fabs(force));
+        EXPECT_NEAR(rd_Moment_at_Node, -moment, 1e-4 * std::fabs(moment));
     }
 }
 

@@ -308,6 +308,37 @@ TEST(SpecialYtopVsLength, DeflectionFollowsTheFiniteBeamAndFlattensBeyondTheCrit
     EXPECT_NEAR(nodes[101][1] / (20000 * beta / Es_US), 1.0, 0.02);
 }
 
+// A 48 x 1 in pipe, 25 ft long in a subgrade of 100 pci under a head shear of
+// 40 kips, analysed against its length with 500 increments: the shortest
+// piles have increments of 0.06 in, where EI / h^4 dwarfs the soil springs.
+// Each row's deflection is the finite free-head beam's (the discrete solution
+// lies within some (h / L)^2 of it), and the largest shear of a free head
+// under shear alone is the head shear. The full length repeats the load
+// case's own analysis.
+TEST(SpecialYtopVsLength, RowsOfShortPilesWithCloseNodesKeepTheirDigits) {
+    Temp_Dir dir;
+    Run_Result r = Run_Input(zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) +
+                                                   "/tests/fixtures/solver_cases/length_series_short_piles.in"));
+    ASSERT_EQ(r.status, 0) << r.log;
+    auto rows = Plot_Records(r.plot, "Line 12:");
+    ASSERT_EQ(rows.size(), 19u);
+    const double EI = 29.0e6 * 40789.653616046475, Es = 100.0 * 48.0, H = 40000.0;
+    const double b = std::pow(Es / (4.0 * EI), 0.25);
+    int short_rows = 0;
+    for (const auto& row : rows) {
+        const double L = row[0], x = b * L;
+        const double sh = std::sinh(x), ch = std::cosh(x), s = std::sin(x), c = std::cos(x);
+        const double y = 2 * H * b / Es * (sh * ch - s * c) / (sh * sh - s * s);
+        EXPECT_NEAR(row[1], y, 1e-4 * y) << "L = " << L;
+        EXPECT_NEAR(row[3], H, 1e-3 * H) << "L = " << L;
+        if (L == 30.0 || L == 45.0 || L == 60.0) ++short_rows;
+    }
+    EXPECT_EQ(short_rows, 3);
+    auto nodes = Plot_Records(r.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 501u);
+    EXPECT_EQ(rows[0][1], nodes[0][1]) << "the full length is the load case's own solution";
+}
+
 // ---- Buckling ------------------------------------------------------------------------
 
 // Long free-head pile under head shear H and axial compression P: with

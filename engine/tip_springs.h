@@ -1,0 +1,51 @@
+// The springs at the pile tip (tip shear against tip deflection, tip moment
+// against tip rotation) as the solver takes them: each by its secant
+// stiffness at the tip displacement of the previous solve, so that the tip
+// rows of the solve hold the spring and the iteration settles it on its
+// curve as it settles the soil springs.
+#pragma once
+
+#include "engine/model/fixed_array.h"
+
+namespace zolva {
+
+// A tip spring for one solve: force = stiffness x displacement + constant,
+// the constant signed as the displacement of the previous solve.
+struct Tip_Spring {
+    double stiffness = 0.0;
+    double constant = 0.0;
+    bool held = false;  // the tip held rigidly by a curve that starts with a force
+};
+
+// Value of the curve (xs, ys; n points) at v >= 0: linear interpolation on
+// the first point j >= 2 whose abscissa is >= v; beyond the last point the
+// last value.
+double Tip_Curve_Value(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double v);
+
+// The spring of the curve at the signed displacement d and the force of the
+// previous solve, at most k_max stiff. A curve through the origin gives its
+// secant there (at zero displacement the stiffness of its first segment), or
+// its tangent through its value where the curve stiffens; a force against
+// the displacement acts as that force, with no stiffness. A curve that starts
+// with a force holds the tip rigidly (k_max): at rest, while the force of a
+// held solve (was_held) stays within that start, and when a slipping tip
+// turns back against its force; otherwise it gives its secant from the start
+// with the start's force.
+Tip_Spring Tip_Spring_At(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double d,
+                         double force, bool was_held, double k_max);
+
+// The tip springs of a solve as its tip rows hold them: the tip shear
+// kV y(N) + Vc, the tip moment kM (y(N-1) - y(N)) / h + Mc, and the node
+// beyond the tip y(N+1) = a y(N) - b y(N-1) + g.
+struct Tip_Springs_Of_Solve {
+    double kV = 0.0, Vc = 0.0, kM = 0.0, Mc = 0.0;
+    bool shear_held = false, moment_held = false;
+    double a = 2.0, b = 1.0, g = 0.0;
+};
+const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve();
+
+// Sets rd_Tip_Shear, rd_Tip_Moment and Y_Node of node Num_Nodes + 1 from the
+// deflections of nodes 1..Num_Nodes and the tip springs of the last solve.
+void Set_Tip_Of_Solution();
+
+}  // namespace zolva
