@@ -14,6 +14,7 @@
 #include "input/block_readers.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 
