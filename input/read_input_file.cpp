@@ -68,14 +68,14 @@ void store_axial_thrusts(int n) {
 }
 
 void read_axial_thrust_loads() {
-    MEI_Thrust_List.fill(0.0);
+    Clear_Thrust_List();
     int n = 0;
     if (!Read_Values({As_Int(n)})) return;
     store_axial_thrusts(n);
 }
 
 void read_axial_thrust_loading() {
-    MEI_Thrust_List.fill(0.0);
+    Clear_Thrust_List();
     if (!Read_Values({As_Int(i_Axial_Thrust_Input_Mode)})) return;
     int n = 0;
     if (!Read_Values({As_Int(n)})) return;

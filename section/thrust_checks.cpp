@@ -100,8 +100,9 @@ void Check_Thrusts() {
             Out_Line(R, "The following computations were performed only for the axial thrust values in the valid range.");
         }
         i_MC_Num_Thrusts = m;
-        i_Num_MEI_Thrusts = m;
         MC_Thrust_List = valid;
+        // The run goes on with the thrusts this section could analyse.
+        Replace_Thrust_List(valid, m);
         Blank();
         Blank();
         Out_Line(R, "Input Axial Thrust Forces:");

@@ -131,12 +131,15 @@ void Store_List(Entries& e) {
     i_Num_MEI_Thrusts = kept;
 }
 
+// Whether the list is made of the LRFD levels (else of the load cases).
+bool List_Of_LRFD_Levels = false;
+
 // The run's list from its sources.
 void Compose_List() {
     Clear_Levels();
     Entries e;
     const bool us = iunits == i_USCS;
-    if (b_UseLRFD) {
+    if (List_Of_LRFD_Levels) {
         const int n = Clamped(i_Number_LRFD_Unique_Thrusts, Max_LRFD);
         for (int k = 1; k <= n; ++k) e.Add(LRFD_Thrust_Sorted(k), Source::LRFD_Level, k);
         if (!b_ComputeInteraction && i_Number_of_Sections > 0 && i_Analysis_Type != i_Analysis_Type_EI_Only) {
@@ -160,7 +163,7 @@ void Compose_List() {
             for (int i = 1; i <= e.count; ++i) e.value(i) /= 1000.0;
     }
     Store_List(e);
-    if (!b_UseLRFD && Level_Of_Stiffness == 0) Level_Of_Stiffness = Level_Of_Case(1);
+    if (!List_Of_LRFD_Levels && Level_Of_Stiffness == 0) Level_Of_Stiffness = Level_Of_Case(1);
 }
 
 }  // namespace
@@ -169,8 +172,22 @@ double fn_Effective_Resistance_Factor(double phi) { return phi <= 0.0 ? 0.75 : p
 
 void Clear_Thrust_Levels() {
     Clear_Levels();
+    List_Of_LRFD_Levels = false;
     Ramp_Within_Capacity = false;
     Ramp_Capacity = 0.0;
+}
+
+void Clear_Thrust_List() {
+    MEI_Thrust_List.fill(0.0);
+    i_Num_MEI_Thrusts = 0;
+}
+
+void Replace_Thrust_List(const FArray<double, 1, Max_Thrusts>& thrusts, int n) {
+    Clear_Levels();
+    n = Clamped(n, Max_Thrusts);
+    MEI_Thrust_List.fill(0.0);
+    for (int k = 1; k <= n; ++k) MEI_Thrust_List(k) = thrusts(k);
+    i_Num_MEI_Thrusts = n;
 }
 
 void Build_LRFD_Thrust_Levels(int combs) {
@@ -218,6 +235,11 @@ void Build_LRFD_Thrust_Levels(int combs) {
         if (iunits == i_USCS)
             for (int k = 1; k <= n; ++k) LRFD_Thrust_Sorted(k) /= 1000.0;
     }
+    Build_Thrust_List_From_LRFD_Levels();
+}
+
+void Build_Thrust_List_From_LRFD_Levels() {
+    List_Of_LRFD_Levels = true;
     Ramp_Within_Capacity = false;
     Compose_List();
 }
@@ -227,12 +249,13 @@ void Build_Axial_Thrust_List() {
     // In LRFD runs the levels of the combinations make the list;
     // interaction runs and piles without a section need none.
     if (b_ComputeInteraction || i_Number_of_Sections <= 0 || b_UseLRFD) return;
+    List_Of_LRFD_Levels = false;
     Compose_List();
 }
 
 void Fit_Buckling_Ramp_To_Capacity(double capacity) {
     if (!b_ComputePileBuckling) return;
-    if (b_UseLRFD ? (b_ComputeInteraction || i_Number_of_Sections <= 0 || i_Analysis_Type == i_Analysis_Type_EI_Only)
+    if (List_Of_LRFD_Levels ? (b_ComputeInteraction || i_Number_of_Sections <= 0 || i_Analysis_Type == i_Analysis_Type_EI_Only)
                   : (b_ComputeInteraction || i_Number_of_Sections <= 0))
         return;
     Ramp_Within_Capacity = true;

@@ -8,6 +8,9 @@
 // loadings only prints the levels built here.
 #pragma once
 
+#include "engine/model/fixed_array.h"
+#include "engine/model/section_tables.h"
+
 namespace zolva {
 
 // ---- Builders --------------------------------------------------------------
@@ -20,6 +23,9 @@ double fn_Effective_Resistance_Factor(double phi);
 // customary runs), i_Number_LRFD_Unique_Thrusts, i_LRFD_Comb_Thrust_Index,
 // i_Number_LRFD_Thrusts; then the run's list from them.
 void Build_LRFD_Thrust_Levels(int combs);
+// The run's list from the LRFD levels as they stand and the thrusts of the
+// analyses after the combinations.
+void Build_Thrust_List_From_LRFD_Levels();
 // LRFD level k in the input force unit (pounds or kN), as the echo prints it.
 double fn_LRFD_Level_In_Input_Unit(int k);
 
@@ -36,6 +42,14 @@ void Fit_Buckling_Ramp_To_Capacity(double capacity);
 
 // Levels of an earlier run are no levels of this one.
 void Clear_Thrust_Levels();
+
+// An empty list (an AXIAL THRUST block starts its thrusts anew).
+void Clear_Thrust_List();
+
+// A bending-properties-only run: the list becomes the first n of thrusts
+// (the thrusts a section could analyse, or the input's again before the
+// next section). No analysis runs on such a list.
+void Replace_Thrust_List(const FArray<double, 1, Max_Thrusts>& thrusts, int n);
 
 // ---- The buckling ramp -------------------------------------------------------
 
