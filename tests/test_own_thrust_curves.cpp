@@ -30,6 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/load_tables.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "section/thrust_list.h"
 #include "test_support.h"
 
 namespace {
@@ -313,5 +317,62 @@ TEST_P(Own_Thrust_Curves, EveryAnalysisAnswersFromItsOwnThrustAndLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Analyses, Own_Thrust_Curves, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
+
+// The list holds every analysis's thrust once, and each analysis finds its
+// own level by what it is: load cases of 50, 0, 50 and 20 kips, a pushover
+// at 20 kips and a buckling ramp of three trials from 0 to 100 kips give the
+// levels 0, 20, 50 and 100; the ramp lowered to a capacity of 60 kips gives
+// trials of 0, 30 and 60 kips, each a level of its own.
+TEST(ThrustList, EveryAnalysisFindsItsOwnLevel) {
+    using namespace zolva;
+    iunits = i_USCS;
+    b_UseLRFD = b_ComputeInteraction = b_ComputeKmatrix = false;
+    i_Analysis_Type = i_Analysis_Type_Conventional;
+    i_Number_of_Sections = 1;
+    i_Number_of_Load_Cases = 4;
+    const double cases[4] = {50000.0, 0.0, 50000.0, 20000.0};
+    for (int n = 1; n <= 4; ++n) Load_Axial_Force(n) = cases[n - 1];
+    b_ComputePushover = true;
+    rd_Pushover_Axial_Thrust = 20000.0;
+    b_ComputePileBuckling = true;
+    i_Num_Buckling_Steps = 3;
+    rd_Buckling_Min_Load = 0.0;
+    rd_Buckling_Max_Load = 100000.0;
+
+    Build_Axial_Thrust_List();
+    ASSERT_EQ(i_Num_MEI_Thrusts, 4);
+    const double levels[4] = {0.0, 20.0, 50.0, 100.0};
+    for (int t = 1; t <= 4; ++t) EXPECT_EQ(MEI_Thrust_List(t), levels[t - 1]) << t;
+    const int case_level[4] = {3, 1, 3, 2};
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Load_Case, n), case_level[n - 1]) << n;
+    EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0), 3);  // load case 1's thrust
+    EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Pushover, 0), 2);
+    const int trial_level[3] = {1, 3, 4};
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t), trial_level[t - 1]) << t;
+    // A message about the level of 20 kips names load case 4 before the pushover.
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(2).owner, Thrust_Owner::Load_Case);
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(2).number, 4);
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(4).owner, Thrust_Owner::Buckling_Trial);
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(4).number, 3);
+
+    Fit_Buckling_Ramp_To_Capacity(60000.0);
+    ASSERT_EQ(i_Num_MEI_Thrusts, 5);
+    const double lowered[5] = {0.0, 20.0, 30.0, 50.0, 60.0};
+    for (int t = 1; t <= 5; ++t) EXPECT_EQ(MEI_Thrust_List(t), lowered[t - 1]) << t;
+    const Buckling_Ramp ramp = fn_Buckling_Ramp_Within(60000.0);
+    for (int t = 1; t <= 3; ++t) {
+        const int level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
+        ASSERT_GE(level, 1);
+        EXPECT_EQ(MEI_Thrust_List(level), fn_Buckling_Trial_Load(ramp, t, 3) / 1000.0) << t;
+    }
+    EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Load_Case, 1), 4);
+    EXPECT_FALSE(ramp.min_lowered);
+    EXPECT_TRUE(ramp.max_lowered);
+
+    b_ComputePushover = b_ComputePileBuckling = false;
+    i_Number_of_Sections = 0;
+    Clear_Thrust_Levels();
+    Clear_Thrust_List();
+}
 
 }  // namespace
