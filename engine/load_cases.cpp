@@ -7,7 +7,6 @@
 // convergence within IterationsLimit. Any other error ends the run.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "engine/cycle_settling.h"
@@ -453,11 +452,11 @@ void Set_Head_Conditions_From_Case_Tables(int n) {
 // An analysis whose thrust is no level of the run's list would read the
 // curves of another thrust: the list and the analyses disagree, which no
 // input can cause.
-void Stop_Analysis_Without_Own_Level(int level, double Pk) {
-    char line[160];
-    std::snprintf(line, sizeof line, "Internal error: the axial thrust %.9g of the analysis is not its level %d of the thrust list.",
-                  Pk, level);
-    Write_Error_Text({"", line, ""}, true, true);
+static void Stop_Analysis_Without_Own_Level(int level) {
+    char line[120] = "Internal error: the axial thrust of the analysis is not its level ";
+    int len = 66 + Format_I(line + 66, level, 0);
+    for (char ch : std::string_view(" of the thrust list.")) line[len++] = ch;
+    Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
     i_Error_Code = 99;
 }
 
@@ -536,7 +535,7 @@ void Start_Case_Solution(int level, int& j, double& Pk) {
         // The level's thrust is the analysis's own (an LRFD combination's is
         // its factored thrust over the flexure factor).
         if (j < 1 || j > i_Num_MEI_Thrusts || (!fn_Is_LRFD_Combination_Level(j) && MEI_Thrust_List(j) != Pk)) {
-            Stop_Analysis_Without_Own_Level(level, Pk);
+            Stop_Analysis_Without_Own_Level(level);
             return;
         }
     }

@@ -3,7 +3,7 @@
 // of its own thrust level), with the plastic-hinge flags and the averaging of
 // the stiffness late in a case under tension.
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 #include "engine/errors.h"
 #include "engine/model/load_tables.h"
@@ -11,6 +11,7 @@
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
+#include "engine/output.h"
 #include "engine/subsystems.h"
 #include "section/thrust_list.h"
 
@@ -59,9 +60,12 @@ void track_hinge(int i) {
 // The thrust level of an analysis that a section holds no curve for: the
 // list and the curves disagree, which no input can cause.
 void Stop_Thrust_Level_Without_Curve(int s, int t) {
-    char line[120];
-    std::snprintf(line, sizeof line, "Internal error: section %d holds no curve for thrust level %d of the analysis.", s, t);
-    Write_Error_Text({"", line, ""}, true, true);
+    char line[120] = "Internal error: section ";
+    int len = 24 + Format_I(line + 24, s, 0);
+    for (char ch : std::string_view(" holds no curve for thrust level ")) line[len++] = ch;
+    len += Format_I(line + len, t, 0);
+    for (char ch : std::string_view(" of the analysis.")) line[len++] = ch;
+    Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
     i_Error_Code = 99;
 }
 
@@ -142,7 +146,7 @@ void Update_Nodal_EI(int& t, double& p) {
     const bool own_level_alone = fn_Is_LRFD_Combination_Level(t);
     FArray<int, 1, Max_Sections> own_curve;
     own_curve.fill(0);
-    for (int s = 1; s <= sections; ++s) {
+    for (int s = 1; s <= (sections < 1 ? 1 : sections); ++s) {  // no sections: the nodes read section 1
         if (Pile_Section(s).i_Section_Type == Type_Input_MEI || Pile_Section(s).i_Section_Type == Type_Elastic) continue;
         const int n = MEI_Section_Num_Thrusts(s);
         if (n < 1) continue;  // a section without curves keeps its stiffness

@@ -7,7 +7,6 @@
 // verdicts say so, and it takes no part in the governing combination.
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "engine/errors.h"
@@ -169,9 +168,12 @@ int Curve_Of_LRFD_Level(int s, int k) {
     const int t = fn_Thrust_Level_Of_LRFD_Level(k);
     if (t >= 1 && t <= MEI_Section_Num_Thrusts(s)) return t;
     if (i_Error_Code != 99) {
-        char line[120];
-        std::snprintf(line, sizeof line, "Internal error: section %d holds no curve for LRFD thrust level %d.", s, k);
-        Write_Error_Text({"", line, ""}, true, true);
+        char line[120] = "Internal error: section ";
+        int len = 24 + Format_I(line + 24, s, 0);
+        for (char ch : std::string_view(" holds no curve for LRFD thrust level ")) line[len++] = ch;
+        len += Format_I(line + len, k, 0);
+        line[len++] = '.';
+        Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
         i_Error_Code = 99;
     }
     return 1;
