@@ -10,6 +10,7 @@
 #include "engine/model/run_state.h"
 #include "engine/model/soil_tables.h"
 #include "engine/subsystems.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 
@@ -63,6 +64,7 @@ void Set_Distributed_Load_Of_Case(int n) {
 Analysis_Load_Rule fn_Load_Rule_Of_Case(int n) {
     Analysis_Load_Rule rule{0, -1, fn_Soil_Movement_Profile_Of_Case(n), 0};
     if (n < 1) return rule;
+    rule.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Load_Case, n);
     if (b_UseLRFD) rule.lrfd_combination = n;
     else rule.dist_load_profile = fn_Dist_Load_Profile_Of_Case(n);
     return rule;

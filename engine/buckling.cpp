@@ -17,6 +17,7 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "section/thrust_list.h"
 #include "soil/soil.h"
 
 namespace zolva {
@@ -363,22 +364,23 @@ void Compute_Pile_Buckling_Analysis() {
     if (i_Error_Code <= 0 && !control_data_usable()) return;
     i_Num_Buckling_Records = 0;
 
-    // Compression loads above the section's axial capacity are lowered to it.
+    // Compression loads above the section's axial capacity are lowered to it
+    // (the thrust list holds the ramp so lowered).
     if (Pile_Section(1).i_Section_Type < Type_Elastic) {
-        const double C = Pile_Section(1).Sect_Axial_Compression_Capacity;
-        if (rd_Buckling_Min_Load > C) {
+        const Buckling_Ramp ramp = fn_Buckling_Ramp_Within(Pile_Section(1).Sect_Axial_Compression_Capacity);
+        if (ramp.min_lowered) {
             write_capacity_warning(true);
-            rd_Buckling_Min_Load = C;
-            rd_Buckling_Max_Load = C;
             Record_Warning(-356);
         }
-        if (rd_Buckling_Max_Load > C) {
+        if (ramp.max_lowered) {
             write_capacity_warning(false);
-            rd_Buckling_Max_Load = C;
             Record_Warning(-356);
         }
+        rd_Buckling_Min_Load = ramp.p_min;
+        rd_Buckling_Max_Load = ramp.p_max;
     }
-    const double Pmin = rd_Buckling_Min_Load, Pmax = rd_Buckling_Max_Load;
+    const Buckling_Ramp ramp{rd_Buckling_Min_Load, rd_Buckling_Max_Load, false, false};
+    const double Pmin = ramp.p_min, Pmax = ramp.p_max;
     const int n = i_Num_Buckling_Steps < Max_Buckling_Trials ? i_Num_Buckling_Steps : Max_Buckling_Trials;
     const Special_Iteration_Rules rules{false, false, 11};
     // The trials carry the distributed load of the profile of the last load
@@ -386,15 +388,15 @@ void Compute_Pile_Buckling_Analysis() {
     // otherwise; none with LRFD) and its soil movement (the one profile under
     // UseSoilMovement ONE, its own under ALL).
     const int last_case = fn_Last_Analysed_Load_Case();
-    const Analysis_Load_Rule loads{0, b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
-                                   fn_Soil_Movement_Profile_Of_Case(last_case), 0};
+    Analysis_Load_Rule loads{0, b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
+                             fn_Soil_Movement_Profile_Of_Case(last_case), 0};
 
     int unstable_trial = 0;
     double unstable_thrust = 0.0;
     for (int t = 1; t <= n; ++t) {
         Clear_Trial_Maxima();
         int k = 0, countdown = 0;
-        const double P = n == 1 ? Pmin : Pmin + (t - 1) * (Pmax - Pmin) / (n - 1);
+        const double P = fn_Buckling_Trial_Load(ramp, t, n);
         rd_Axial_Load = P;
         rd_Tip_Shear = 0.0;
         i_BC_Type = i_Buckling_BC_Type + 1;
@@ -410,6 +412,8 @@ void Compute_Pile_Buckling_Analysis() {
         // The trial starts as the load case of its head condition and thrust does.
         char line[64] = "Computing lateral response of pile buckling trial ";
         const int len = 50 + Format_I(line + 50, t, 0);
+        // Its nodes read the curves of the trial's own thrust.
+        loads.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
         int j = 0;
         double Pk = 0.0;
         if (!Set_Up_Analysis(loads, std::string_view(line, std::size_t(len)), j, Pk)) return;

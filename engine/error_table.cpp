@@ -109,7 +109,8 @@ const Error_Table_Entry Error_Table[] = {
     {270, "RUN00070", "Solve_Pile_Difference_Equations: pile-head condition type outside 1 to 5"},
     {271, "RUN00071", "Solve_Pile_Difference_Equations: node count outside 3 to 501 or no increment length"},
     // Internal codes.
-    {99, "RUN00099", "fn_Ei_at_Depth_X: rock property below the bottom of its layer (stored directly)"},
+    {99, "RUN00099", "fn_Ei_at_Depth_X: rock property below the bottom of its layer; Start_Case_Solution, Update_Nodal_EI, "
+                     "Write_LRFD_Performance_Table: a thrust level without its curve (stored directly)"},
     {999, "RUN00999", "fn_c, fn_HB_qu_at_Depth_X: a layer interface cannot be located"},
     // p-y models.
     {101, "INP00001", "Compute_PY_API_Sand: friction angle of zero"},
@@ -174,8 +175,8 @@ const Error_Table_Entry Error_Table[] = {
     {214, "RUN00014", "Calc_Bending_Strains_Due_To_Prestressing: concrete area of zero or less"},
     {215, "RUN00015", "Calc_Bending_Strains_Due_To_Prestressing: strand area of zero or less"},
     {216, "RUN00016", "Find_Neutral_Axis: no balance found (stored directly, cleared by its caller)"},
-    {224, "RUN00024", "moment-curvature thrust checks: thrust above the compression capacity"},
-    {225, "RUN00025", "moment-curvature thrust checks: thrust above the tension capacity"},
+    {224, "RUN00024", "moment-curvature thrust checks: a load case, stiffness, pushover or buckling-trial thrust above the compression capacity"},
+    {225, "RUN00025", "moment-curvature thrust checks: a load case, stiffness, pushover or buckling-trial thrust above the tension capacity"},
     {226, "RUN00026", "moment-curvature thrust checks: LRFD thrust above the compression capacity"},
     {227, "RUN00027", "moment-curvature thrust checks: LRFD thrust above the tension capacity"},
     {249, "RUN00049", "moment-curvature thrust checks: buckling load above the compression capacity"},

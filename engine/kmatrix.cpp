@@ -15,6 +15,7 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "engine/subsystems.h"
+#include "section/thrust_list.h"
 #include "soil/soil.h"
 
 namespace zolva {
@@ -229,7 +230,8 @@ bool solve_case(int c) {
     // under UseSoilMovement ONE, case 1's own under ALL): no distributed load
     // acts on it. The side resistance acts on every analysis. The case
     // starts as the load case of its head condition does.
-    const Analysis_Load_Rule loads{0, -1, fn_Soil_Movement_Profile_Of_Case(1), 0};
+    const Analysis_Load_Rule loads{0, -1, fn_Soil_Movement_Profile_Of_Case(1),
+                                   fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0)};
     int j = 0;
     double Pk = 0.0;
     if (!Set_Up_Analysis(loads, "", j, Pk)) return false;

@@ -22,6 +22,7 @@
 #include "engine/output.h"
 #include "engine/subsystems.h"
 #include "report/report.h"
+#include "section/thrust_list.h"
 #include "soil/soil.h"
 
 namespace zolva {
@@ -201,8 +202,6 @@ bool set_up_case(int n, double pile_length, int& j, double& Pk) {
     char line[80] = "Computing lateral response of pile for load number ";
     const int len = 51 + Format_I(line + 51, n, 0);
     Analysis_Load_Rule rule = fn_Load_Rule_Of_Case(n);
-    // A combination's nodes read the curves of its own thrust level.
-    if (b_UseLRFD) rule.own_level_combination = n;
     return Set_Up_Analysis(rule, std::string_view(line, std::size_t(len)), j, Pk);
 }
 
@@ -450,6 +449,17 @@ void Set_Head_Conditions_From_Case_Tables(int n) {
     rd_Tip_Shear = 0.0;
 }
 
+// An analysis whose thrust is no level of the run's list would read the
+// curves of another thrust: the list and the analyses disagree, which no
+// input can cause.
+static void Stop_Analysis_Without_Own_Level(int level) {
+    char line[120] = "Internal error: the axial thrust of the analysis is not its level ";
+    int len = 66 + Format_I(line + 66, level, 0);
+    for (char ch : std::string_view(" of the thrust list.")) line[len++] = ch;
+    Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
+    i_Error_Code = 99;
+}
+
 int fn_Case_Thrust_Level(double Pk) {
     // The stiffness update reads each section's curves at the section's own
     // thrust levels; the level only says whether there are curves to read.
@@ -488,10 +498,9 @@ bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line
     if (i_Error_Code > 0) return false;
     if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
     Set_Analysis_Loads(rule);
-    Set_Own_Thrust_Level(rule.own_level_combination);
     Compute_Side_Resistance_Moment();
     if (!start_line.empty()) Out_Line(Message_Stream, start_line);
-    Start_Case_Solution(j, Pk);
+    Start_Case_Solution(rule.thrust_level, j, Pk);
     return i_Error_Code <= 0;
 }
 
@@ -508,7 +517,7 @@ void Clear_Deflections() {
     rd_Tip_Moment = 0.0;
 }
 
-void Start_Case_Solution(int& j, double& Pk) {
+void Start_Case_Solution(int level, int& j, double& Pk) {
     Clear_Deflections();
     // Every node starts from the elastic stiffness of its placement, which
     // the massive-rock model reads as the pile's own (an analysis before may
@@ -518,9 +527,18 @@ void Start_Case_Solution(int& j, double& Pk) {
     Compute_PY_Rock_Starting_Moduli();
     if (i_Error_Code > 0) return;
     Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-    // The stiffness update reads each section's curves at the section's own
-    // thrust levels; j only says whether there are curves to read.
-    j = fn_Case_Thrust_Level(Pk);
+    // The nodes read the curves of the analysis's own level; every analysis
+    // has one when the sections have curves.
+    j = 0;
+    if (Section_Tables_Built()) {
+        j = level;
+        // The level's thrust is the analysis's own (an LRFD combination's is
+        // its factored thrust over the flexure factor).
+        if (j < 1 || j > i_Num_MEI_Thrusts || (!fn_Is_LRFD_Combination_Level(j) && MEI_Thrust_List(j) != Pk)) {
+            Stop_Analysis_Without_Own_Level(level);
+            return;
+        }
+    }
     if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
         Update_Nodal_EI(j, Pk);
         if (i_Error_Code > 0) return;

@@ -3,13 +3,17 @@
 // of its own thrust level), with the plastic-hinge flags and the averaging of
 // the stiffness late in a case under tension.
 #include <cmath>
+#include <string_view>
 
+#include "engine/errors.h"
 #include "engine/model/load_tables.h"
 #include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
+#include "engine/output.h"
 #include "engine/subsystems.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 
@@ -51,6 +55,18 @@ void track_hinge(int i) {
         b_Hinge2_Found = true;
         i_Hinge2_Node = i;
     }
+}
+
+// The thrust level of an analysis that a section holds no curve for: the
+// list and the curves disagree, which no input can cause.
+void Stop_Thrust_Level_Without_Curve(int s, int t) {
+    char line[120] = "Internal error: section ";
+    int len = 24 + Format_I(line + 24, s, 0);
+    for (char ch : std::string_view(" holds no curve for thrust level ")) line[len++] = ch;
+    len += Format_I(line + len, t, 0);
+    for (char ch : std::string_view(" of the analysis.")) line[len++] = ch;
+    Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
+    i_Error_Code = 99;
 }
 
 }  // namespace
@@ -112,13 +128,6 @@ bool Section_Tables_Built() {
     return false;
 }
 
-void Set_Own_Thrust_Level(int c) {
-    const int n = i_Number_LRFD_Unique_Thrusts > Max_LRFD ? Max_LRFD : i_Number_LRFD_Unique_Thrusts;
-    const int level = (b_UseLRFD && c >= 1 && c <= Max_LRFD) ? i_LRFD_Comb_Thrust_Index(c) : 0;
-    b_Reads_Own_Thrust_Level = level >= 1 && level <= n;
-    rd_Own_Thrust_Level = b_Reads_Own_Thrust_Level ? LRFD_Thrust_Sorted(level) : 0.0;
-}
-
 void Update_Nodal_EI(int& t, double& p) {
     b_Hinge1_Found = false;
     b_Hinge2_Found = false;
@@ -130,13 +139,26 @@ void Update_Nodal_EI(int& t, double& p) {
     for (int s = 1; s <= sections; ++s)
         if (Pile_Section(s).i_Section_Type != Type_Elastic) any_inelastic = true;
     if (!any_inelastic) return;
-    // The curve each section's nodes read alone, when the analysis reads its
-    // own thrust level: sections given by input curves keep their own thrusts.
+    // The curve each section's nodes read alone: an LRFD combination reads
+    // the curves of its own level t, whatever the axial load it carries.
+    // Every other analysis finds its own level among the section's thrusts,
+    // which hold it; sections given by input curves keep their own thrusts.
+    const bool own_level_alone = fn_Is_LRFD_Combination_Level(t);
     FArray<int, 1, Max_Sections> own_curve;
     own_curve.fill(0);
-    if (b_Reads_Own_Thrust_Level)
-        for (int s = 1; s <= sections; ++s)
-            if (Pile_Section(s).i_Section_Type != Type_Input_MEI) own_curve(s) = fn_Curve_Of_Thrust(s, rd_Own_Thrust_Level);
+    for (int s = 1; s <= (sections < 1 ? 1 : sections); ++s) {  // no sections: the nodes read section 1
+        if (Pile_Section(s).i_Section_Type == Type_Input_MEI || Pile_Section(s).i_Section_Type == Type_Elastic) continue;
+        const int n = MEI_Section_Num_Thrusts(s);
+        if (n < 1) continue;  // a section without curves keeps its stiffness
+        // The level of the analysis is one of the thrusts this section's
+        // curves were built for; a level beyond them would read the curve
+        // of another thrust.
+        if (t > n) {
+            Stop_Thrust_Level_Without_Curve(s, t);
+            return;
+        }
+        if (own_level_alone) own_curve(s) = t;
+    }
     const double scale = table_scale();
     for (int i = 1; i <= Num_Nodes; ++i) {
         int s = table_section_of_node(i);

@@ -14,6 +14,7 @@
 #include "engine/model/soil_tables.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
+#include "section/thrust_list.h"
 #include "report/report.h"
 #include "soil/soil.h"
 
@@ -217,7 +218,9 @@ void Compute_Pushover_Analysis() {
     // combination with LRFD): its distributed load and, under
     // UseSoilMovement ALL, its soil movement; with no load case none but the
     // one soil-movement profile of UseSoilMovement ONE.
-    const Analysis_Load_Rule loads = fn_Load_Rule_Of_Case(fn_Last_Analysed_Load_Case());
+    // Its nodes read the curves of the pushover thrust.
+    Analysis_Load_Rule loads = fn_Load_Rule_Of_Case(fn_Last_Analysed_Load_Case());
+    loads.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Pushover, 0);
 
     for (int s = 1; s <= m; ++s) {
         const bool fixed_series = s > n;

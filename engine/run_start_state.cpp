@@ -22,6 +22,7 @@
 #include "engine/model/unit_labels.h"
 #include "engine/run_control.h"
 #include "engine/subsystems.h"
+#include "section/thrust_list.h"
 #include "report/report.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"
@@ -153,8 +154,7 @@ void reset_sections() {
     // Curve counts bound every read of the curve tables.
     zero(MEI_Num_Points, MEI_Has_Yield_Point, MEI_Yield_Point, MEI_Section_Num_Thrusts, MEI_Num_Points_Bottom);
     b_Nonlinear_EI_Computed = false;
-    b_Reads_Own_Thrust_Level = false;
-    rd_Own_Thrust_Level = 0.0;
+    Clear_Thrust_Levels();
     rd_Pi = 3.141592653589793;
     // The work values of the current section that a section may take over
     // from the one computed before it.

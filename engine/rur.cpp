@@ -25,6 +25,7 @@
 #include "input/line_reader.h"
 #include "report/report.h"
 #include "section/section.h"
+#include "section/thrust_list.h"
 #include "soil/soil.h"
 
 namespace zolva {
@@ -172,10 +173,7 @@ void run_bending_properties_only() {
         message_with_number("Start computing nonlinear bending stiffness of EI only section ", n);
         if (n == 1) write_section_computations_heading("Axial thrust force values were determined from input values", n_sections);
         write_section_heading(n);
-        if (i_Axial_Thrust_Input_Mode <= 1) {
-            MEI_Thrust_List = saved_thrusts;
-            i_Num_MEI_Thrusts = saved_count;
-        }
+        if (i_Axial_Thrust_Input_Mode <= 1) Replace_Thrust_List(saved_thrusts, saved_count);
         Compute_Section_Bending_Stiffness();
         if (i_Error_Code > 0) return;
         message_with_number("Completed computing nonlinear bending stiffness of EI only section ", n, true);

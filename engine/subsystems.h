@@ -134,10 +134,11 @@ struct Analysis_Load_Rule {
     int lrfd_combination;       // distributed load: the factored load of this combination (0: none) ...
     int dist_load_profile;      // ... else the load of this profile (below 0: none)
     int soil_movement_profile;  // soil movement of this profile (below 0: none)
-    int own_level_combination;  // the nodes read the curves of this LRFD combination's own thrust level (0: at the axial thrust)
+    int thrust_level;           // the analysis's own level of the run's thrust list (0: none), whose curves its nodes read
 };
-// The loads of load case n (of combination n with LRFD); none for n below 1
-// but the one soil-movement profile of UseSoilMovement ONE.
+// The loads and the thrust level of load case n (of combination n with
+// LRFD); none for n below 1 but the one soil-movement profile of
+// UseSoilMovement ONE.
 Analysis_Load_Rule fn_Load_Rule_Of_Case(int n);
 // The distributed load and the soil movement of the rule at the nodes.
 void Set_Analysis_Loads(const Analysis_Load_Rule& rule);
@@ -145,9 +146,6 @@ void Set_Analysis_Loads(const Analysis_Load_Rule& rule);
 // Nodal bending stiffness from the moment-curvature tables.
 void Save_Previous_EI();
 void Update_Nodal_EI(int& t, double& p);
-// The thrust level the nodes read alone: that of LRFD combination c, none
-// for c below 1 (b_Reads_Own_Thrust_Level, rd_Own_Thrust_Level).
-void Set_Own_Thrust_Level(int c);
 // Some pile section has moment-EI-curvature tables to read.
 bool Section_Tables_Built();
 double fn_EI_at_Node(int& i, int& s, int& t);
@@ -179,10 +177,10 @@ int fn_Case_Thrust_Level(double Pk);
 // step, a pile-head stiffness case, a buckling trial or a trial pile length,
 // once its head condition and axial load are set. The nodes at the spacing
 // of PileLength, with LRFD the distributed loads of every load category at
-// them (with their report tables), the loads of the rule and the thrust
-// level its nodes read alone (Set_Own_Thrust_Level), the side-resistance
+// them (with their report tables), the loads of the rule, the side-resistance
 // couples, the run-message line start_line (none when empty), then
-// Start_Case_Solution. False when an error ends the analysis.
+// Start_Case_Solution at the rule's thrust level. False when an error ends
+// the analysis.
 bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk);
 // Starting secant moduli: 0 above the ground surface, 50000 at and below it.
 void Set_Starting_Soil_Moduli();
@@ -204,10 +202,11 @@ void Clear_Trial_Maxima();
 // cleared, the elastic stiffness of the placement in EI_Elastic_Node, the
 // starting moduli with the first moduli of the rock layers, the nodal
 // stiffness at the thrust of rd_Axial_Load, and the moduli of every layer's
-// p-y curve at zero deflection. j and Pk return the thrust level and the
-// thrust (kips in US customary runs, else kN) of the iteration. Callers test
-// i_Error_Code.
-void Start_Case_Solution(int& j, double& Pk);
+// p-y curve at zero deflection. level is the analysis's own level of the
+// thrust list; j and Pk return the thrust level and the thrust (kips in US
+// customary runs, else kN) of the iteration (j 0 when no section has
+// curves). Callers test i_Error_Code.
+void Start_Case_Solution(int level, int& j, double& Pk);
 
 // The deflections of the last solve and the moments, shears and soil
 // reactions they give are all finite numbers.

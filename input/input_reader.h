@@ -21,12 +21,4 @@ void Read_Sections();       // SECTIONS block
 void Read_LRFD_Loads();     // LRFD LOADS block
 void Read_LRFD_Factors();   // LRFD FACTORS AND CASES block
 
-// Builds MEI_Thrust_List from the axial loads of the run (after the last block).
-void Build_Axial_Thrust_List();
-// In an LRFD run, adds to the combinations' thrusts of the list the thrusts
-// of the analyses after them (the stiffness cases' thrust, load case 1 of a
-// LOADING block or 0, the pushover thrust and the buckling ramp), so that
-// each has curves of its own.
-void Add_Special_Analysis_Thrusts();
-
 }  // namespace zolva

@@ -15,6 +15,7 @@
 #include "input/block_readers.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 
@@ -68,14 +69,14 @@ void store_axial_thrusts(int n) {
 }
 
 void read_axial_thrust_loads() {
-    MEI_Thrust_List.fill(0.0);
+    Clear_Thrust_List();
     int n = 0;
     if (!Read_Values({As_Int(n)})) return;
     store_axial_thrusts(n);
 }
 
 void read_axial_thrust_loading() {
-    MEI_Thrust_List.fill(0.0);
+    Clear_Thrust_List();
     if (!Read_Values({As_Int(i_Axial_Thrust_Input_Mode)})) return;
     int n = 0;
     if (!Read_Values({As_Int(n)})) return;

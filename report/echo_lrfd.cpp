@@ -1,8 +1,9 @@
 // Echo of the LRFD loading: the load groups, their totals by load type, the
 // factors of every combination, and what the analysis needs of them: the
 // factored pile-head shear, moment and axial force of every combination
-// (transformed for a battered pile) and the sorted list of distinct axial
-// thrusts for which the bending-stiffness tables of every section are built.
+// (transformed for a battered pile); the sorted list of distinct axial
+// thrusts for which the bending-stiffness tables of every section are built
+// is made by the thrust list (section/thrust_list) and printed here.
 // Runs before the unit conversion: pounds and inch-pounds, or kN and kN-m.
 
 #include <cmath>
@@ -13,8 +14,8 @@
 #include "engine/model/section_tables.h"
 #include "engine/output.h"
 #include "engine/report_helpers.h"
-#include "input/input_reader.h"
 #include "report/report.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 
@@ -35,16 +36,10 @@ constexpr std::string_view Total_Type_Text[Load_Types] = {
 constexpr std::string_view Formula_Term[Load_Types] = {"*DL", "*LL", "*EQ", "*IM", "*W ", "*HW", "*Ice",
                                                        "*Hs", "*Lr", "*Rn", "*Sn", "*Tm", "*Sp"};
 
-// Thrusts closer than this are one thrust of the list.
-constexpr double Same_Thrust = 1.0e-15;
-
 void Write_Rule(int n) {
     for (int i = 0; i < n; ++i) Out_A(Report_Stream, "-");
     Out_End(Report_Stream);
 }
-
-// A resistance factor as it is used: 0 or less stands for 0.75.
-double Effective_Factor(double phi) { return phi <= 0.0 ? 0.75 : phi; }
 
 int Clamped_Count(int n) { return n < 0 ? 0 : (n > Max_LRFD ? Max_LRFD : n); }
 
@@ -170,10 +165,10 @@ void Factor_Combination(int c, bool si) {
     Out_End(r);
     Out_End(r);
     Out_A(r, "Structural Resistance Factor for Flexure = ");
-    Out_F(r, Effective_Factor(LRFD_Resist_Factor_Flexure(c)), 5, 3);
+    Out_F(r, fn_Effective_Resistance_Factor(LRFD_Resist_Factor_Flexure(c)), 5, 3);
     Out_End(r);
     Out_A(r, "Structural Resistance Factor for Shear   = ");
-    Out_F(r, Effective_Factor(LRFD_Resist_Factor_Shear(c)), 5, 3);
+    Out_F(r, fn_Effective_Resistance_Factor(LRFD_Resist_Factor_Shear(c)), 5, 3);
     Out_End(r);
     Out_End(r);
 
@@ -306,35 +301,13 @@ void Transform_For_Batter(int combs) {
     }
 }
 
-// The sorted list of distinct thrusts (factored axial force over the flexure
-// resistance factor), the position of every combination's thrust in it, and
-// the thrust list of the bending-stiffness tables.
-void Build_LRFD_Thrust_List(int combs) {
+// The LRFD levels (the sorted distinct thrusts, factored axial force over the
+// flexure resistance factor) and the run's thrust list from them, then their
+// table.
+void Write_LRFD_Thrust_Levels(int combs) {
     Output_Stream& r = Report_Stream;
-    i_Number_LRFD_Thrusts = combs;
-    for (int c = 1; c <= combs; ++c)
-        LRFD_Thrust_Sorted(c) = LRFD_Comb_Axial_Force(c) / Effective_Factor(LRFD_Resist_Factor_Flexure(c));
-    for (int i = 1; i < combs; ++i)
-        for (int j = i + 1; j <= combs; ++j)
-            if (LRFD_Thrust_Sorted(i) > LRFD_Thrust_Sorted(j)) {
-                const double t = LRFD_Thrust_Sorted(i);
-                LRFD_Thrust_Sorted(i) = LRFD_Thrust_Sorted(j);
-                LRFD_Thrust_Sorted(j) = t;
-            }
-    int n = combs;
-    for (int i = 1; i < n; ++i) {
-        int j = i + 1;
-        while (j <= n) {
-            if (std::fabs(LRFD_Thrust_Sorted(i) - LRFD_Thrust_Sorted(j)) < Same_Thrust) {
-                for (int m = j; m < n; ++m) LRFD_Thrust_Sorted(m) = LRFD_Thrust_Sorted(m + 1);
-                --n;
-            } else {
-                ++j;
-            }
-        }
-    }
-    i_Number_LRFD_Unique_Thrusts = n;
-
+    Build_LRFD_Thrust_Levels(combs);
+    const int n = i_Number_LRFD_Unique_Thrusts;
     Out_End(r);
     Out_End(r);
     Out_Line(r, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
@@ -346,41 +319,11 @@ void Build_LRFD_Thrust_List(int combs) {
     Out_End(r);
     Out_Line(r, "Number   Factored Axial Thrust");
     Out_Line(r, "------   ---------------------");
-    if (n >= 1) {
-        for (int k = 1; k <= n; ++k) {
-            Out_I(r, k, 4);
-            Out_F(r, LRFD_Thrust_Sorted(k), 16, 3);
-            Out_End(r);
-        }
-        // A thrust removed as a duplicate belongs to the entry that removed it,
-        // which lies within the same tolerance.
-        for (int c = 1; c <= combs; ++c) {
-            const double t = LRFD_Comb_Axial_Force(c) / Effective_Factor(LRFD_Resist_Factor_Flexure(c));
-            int best = 1;
-            double best_diff = std::fabs(LRFD_Thrust_Sorted(1) - t);
-            for (int k = 1; k <= n; ++k) {
-                const double d = std::fabs(LRFD_Thrust_Sorted(k) - t);
-                if (d < Same_Thrust) {
-                    best = k;
-                    break;
-                }
-                if (d < best_diff) {
-                    best = k;
-                    best_diff = d;
-                }
-            }
-            i_LRFD_Comb_Thrust_Index(c) = best;
-        }
-        if (iunits == 1)
-            for (int k = 1; k <= n; ++k) LRFD_Thrust_Sorted(k) /= 1000.0;
+    for (int k = 1; k <= n; ++k) {
+        Out_I(r, k, 4);
+        Out_F(r, fn_LRFD_Level_In_Input_Unit(k), 16, 3);
+        Out_End(r);
     }
-    // The curves are built for these thrusts and for those of the analyses
-    // after the combinations.
-    MEI_Thrust_List.fill(0.0);
-    for (int k = 1; k <= n; ++k) MEI_Thrust_List(k) = LRFD_Thrust_Sorted(k);
-    i_Num_MEI_Thrusts = n;
-    if (!b_ComputeInteraction && i_Number_of_Sections > 0 && i_Analysis_Type != i_Analysis_Type_EI_Only)
-        Add_Special_Analysis_Thrusts();
 }
 
 }  // namespace
@@ -426,7 +369,7 @@ void Echo_LRFD_Loadings() {
 
     Write_Factored_Totals(combs, si);
     if (std::fabs(PileBatter) > 1.0e-6) Transform_For_Batter(combs);
-    Build_LRFD_Thrust_List(combs);
+    Write_LRFD_Thrust_Levels(combs);
 }
 
 }  // namespace zolva

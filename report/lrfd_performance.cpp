@@ -18,6 +18,7 @@
 #include "engine/output.h"
 #include "engine/report_helpers.h"
 #include "report/report.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 
@@ -158,11 +159,24 @@ int Governing_Node(int s, double phi, const Value& value, const Capacity& capaci
     return best;
 }
 
-// The curve of section s built for LRFD thrust level k: the run's curves
-// hold the thrusts of the analyses after the combinations too.
+// The curve of section s built for LRFD level k: the curve of that level of
+// the run's thrust list, which holds the thrusts of the analyses after the
+// combinations too. A level the section holds no curve for is an internal
+// error (the run ends with code 99); its capacity is not read off another
+// level's curve.
 int Curve_Of_LRFD_Level(int s, int k) {
-    const int t = fn_Curve_Of_Thrust(s, LRFD_Thrust_Sorted(k));
-    return t >= 1 ? t : k;
+    const int t = fn_Thrust_Level_Of_LRFD_Level(k);
+    if (t >= 1 && t <= MEI_Section_Num_Thrusts(s)) return t;
+    if (i_Error_Code != 99) {
+        char line[120] = "Internal error: section ";
+        int len = 24 + Format_I(line + 24, s, 0);
+        for (char ch : std::string_view(" holds no curve for LRFD thrust level ")) line[len++] = ch;
+        len += Format_I(line + len, k, 0);
+        line[len++] = '.';
+        Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
+        i_Error_Code = 99;
+    }
+    return 1;
 }
 
 // The factored capacity phi Mn(P / phi) read off a section's nominal

@@ -367,7 +367,6 @@ void Store_Tables() {
     const int n = i_MC_Num_Thrusts;
     for (int t = 1; t <= n; ++t) {
         const double thrust = MC_Thrust_List(t);
-        MEI_Thrust_List(t) = thrust;
         const int np = MC_Num_Points(t);
         MEI_Num_Points(s, t) = np;
         MEI_Nominal_Moment_Capacity(s, t) = MC_Nominal_Moment(t) * (us ? 1000.0 : 1.0);

@@ -12,6 +12,7 @@
 #include "engine/report_helpers.h"
 #include "section/moment_curvature_parts.h"
 #include "section/slice_model.h"
+#include "section/thrust_list.h"
 
 namespace zolva::moment_curvature {
 
@@ -25,8 +26,8 @@ void Thrust_Error_Value(std::string_view text, double v) {
     Out_End(R);
 }
 
-void Thrust_Error(int n, std::string_view problem_head, int k, std::string_view problem_tail, std::string_view value_text,
-                  double value, std::string_view capacity_text, double capacity) {
+void Thrust_Error(int n, std::string_view problem, std::string_view value_text, double value,
+                  std::string_view capacity_text, double capacity) {
     Blank();
     Blank();
     Out_A(R, "**** Runtime Error No. ");
@@ -34,10 +35,7 @@ void Thrust_Error(int n, std::string_view problem_head, int k, std::string_view 
     Out_A(R, " ****");
     Out_End(R);
     Blank();
-    Out_A(R, problem_head);
-    if (k > 0) Out_I(R, k, 0);
-    Out_A(R, problem_tail);
-    Out_End(R);
+    Out_Line(R, problem);
     Thrust_Error_Value(value_text, value);
     Thrust_Error_Value(capacity_text, capacity);
     Blank();
@@ -51,38 +49,31 @@ void Thrust_Error(int n, std::string_view problem_head, int k, std::string_view 
     Set_Error_Stop(std::string_view(id, 8), 200 + n);
 }
 
-// The first load combination whose factored thrust is entry k of the sorted
-// list of distinct LRFD thrusts: the one an error about that thrust names.
-int Combination_Of_Thrust(int k) {
-    const int n = i_Number_LRFD_Combinations < 0 ? 0 : (i_Number_LRFD_Combinations > 100 ? 100 : i_Number_LRFD_Combinations);
-    for (int c = 1; c <= n; ++c)
-        if (i_LRFD_Comb_Thrust_Index(c) == k) return c;
-    return k;
-}
-
 void Count_Record(int n, std::string_view label) {
     Out_I(Plot_Stream, n, 5);
     Write_Plot_Label(label);
 }
 
-// Whether thrust t (section force unit) comes only from the ramp of buckling
-// loads, not from a load case or the pushover.
-bool Buckling_Ramp_Thrust(double t) {
-    if (!b_ComputePileBuckling) return false;
-    const double k = iunits == i_USCS ? 1000.0 : 1.0;
-    const int n_cases = i_Number_of_Load_Cases < Max_Thrusts ? i_Number_of_Load_Cases : Max_Thrusts;
-    for (int i = 1; i <= n_cases; ++i)
-        if (Load_Axial_Force(i) / k == t) return false;
-    return !(b_ComputePushover && rd_Pushover_Axial_Thrust / k == t);
-}
-
-// The entry of the sorted list of distinct LRFD thrusts that is thrust t
-// (kips or kN), 0 when t is the thrust of another analysis.
-int LRFD_Level_Of_Thrust(double t) {
-    const int n = i_Number_LRFD_Unique_Thrusts < 0 ? 0 : (i_Number_LRFD_Unique_Thrusts > Max_LRFD ? Max_LRFD : i_Number_LRFD_Unique_Thrusts);
-    for (int k = 1; k <= n; ++k)
-        if (LRFD_Thrust_Sorted(k) == t) return k;
-    return 0;
+// The analysis whose thrust level k is, as the problem line of a thrust
+// error names it: a load case or combination in the words of its error, the
+// analyses after the load cases in their own.
+void Name_Thrust_Owner(Error_Line& line, int k, std::string_view load_case_text, std::string_view tail) {
+    const Thrust_Level_Owner o = fn_Owner_Of_Thrust_Level(k);
+    switch (o.owner) {
+        case Thrust_Owner::Stiffness_Cases:
+            line.Add("Problem:  The axial thrust load of the pile-head stiffness cases");
+            break;
+        case Thrust_Owner::Pushover:
+            line.Add("Problem:  The axial thrust load of the pushover analysis");
+            break;
+        case Thrust_Owner::Buckling_Trial:
+            line.Add("Problem:  The axial thrust load of pile buckling trial no. ").Add_Int(o.number);
+            break;
+        default:
+            line.Add(load_case_text).Add_Int(o.owner == Thrust_Owner::None ? k : o.number);
+            break;
+    }
+    line.Add(tail);
 }
 
 }  // namespace
@@ -109,8 +100,9 @@ void Check_Thrusts() {
             Out_Line(R, "The following computations were performed only for the axial thrust values in the valid range.");
         }
         i_MC_Num_Thrusts = m;
-        i_Num_MEI_Thrusts = m;
         MC_Thrust_List = valid;
+        // The run goes on with the thrusts this section could analyse.
+        Replace_Thrust_List(valid, m);
         Blank();
         Blank();
         Out_Line(R, "Input Axial Thrust Forces:");
@@ -122,68 +114,64 @@ void Check_Thrusts() {
         Blank();
         Count_Record(m, "Line 3d : Number of axial thrusts for EI-only computations");
     } else {
-        // A maximum buckling load above the capacity is no error: the
-        // buckling analysis lowers it to the capacity with a warning, and the
-        // load cases run as asked.
+        // A maximum buckling load above the capacity of section 1 is no
+        // error: the buckling analysis lowers the ramp to it with a warning,
+        // and the curves are built for the ramp as it will run.
+        if (i_Cur_Section == 1 && Pile_Section(1).i_Section_Type < Type_Elastic) {
+            Fit_Buckling_Ramp_To_Capacity(Pile_Section(1).Sect_Axial_Compression_Capacity);
+            MC_Thrust_List = MEI_Thrust_List;
+            i_MC_Num_Thrusts = i_Num_MEI_Thrusts;
+        }
+        const int n_levels = i_Num_MEI_Thrusts < 0 ? 0 : (i_Num_MEI_Thrusts > Max_Thrusts ? Max_Thrusts : i_Num_MEI_Thrusts);
         if (b_ComputePileBuckling && !b_UseLRFD) {
             const double k = i_Units_Section == i_USCS ? 1000.0 : 1.0;
             const double pmin = rd_Buckling_Min_Load / k;
             if (pmin > pc) {
                 Thrust_Error(49, "Problem:  The input value for minimum compresion load for buckling analysis exceeds "
                                  "the axial structural capacity in compression.",
-                             0, "", "          Minimum Compression Load, Buckling = ", pmin,
+                             "          Minimum Compression Load, Buckling = ", pmin,
                              "          Nominal axial compressive capacity = ", pc);
                 return;
             }
         }
-        int kept = i_MC_Num_Thrusts;
-        for (int k = 1; k <= n_list; ++k) {
+        // Every level of the list is some analysis's thrust, which this
+        // section must carry: no analysis reads a curve of another thrust.
+        for (int k = 1; k <= n_levels; ++k) {
             const double t = MC_Thrust_List(k);
-            // In LRFD runs a combination's thrust is named by its combination.
-            const int level = b_UseLRFD ? LRFD_Level_Of_Thrust(t) : 0;
-            if (level > 0) {
+            Error_Line problem;
+            if (fn_Is_LRFD_Combination_Level(k)) {
+                // A combination's thrust is named by its combination.
+                const int c = fn_Owner_Of_Thrust_Level(k).number;
                 if (t > pc) {
-                    Thrust_Error(26, "Problem:  The axial thrust loading for LRFD load case no. ", Combination_Of_Thrust(level),
-                                 " exceeds the nominal axial compression capacity.",
-                                 "          Factored axial thrust loading      = ", t,
+                    problem.Add("Problem:  The axial thrust loading for LRFD load case no. ").Add_Int(c)
+                        .Add(" exceeds the nominal axial compression capacity.");
+                    Thrust_Error(26, problem.View(), "          Factored axial thrust loading      = ", t,
                                  "          Nominal axial compression capacity = ", pc);
                     return;
                 }
                 if (t < pt) {
-                    Thrust_Error(27, "Problem:  The axial thrust load for LRFD load case no. ", Combination_Of_Thrust(level),
-                                 " exceeds the nominal axial tension capacity.", "          Factored axial thrust load     = ",
-                                 t, "          Nominal axial tensile capacity = ", pt);
+                    problem.Add("Problem:  The axial thrust load for LRFD load case no. ").Add_Int(c)
+                        .Add(" exceeds the nominal axial tension capacity.");
+                    Thrust_Error(27, problem.View(), "          Factored axial thrust load     = ", t,
+                                 "          Nominal axial tensile capacity = ", pt);
                     return;
                 }
                 continue;
             }
-            if (t > pc && Buckling_Ramp_Thrust(t)) {
-                // The list is sorted: this and every later thrust lie above
-                // the capacity, where the buckling analysis will not go.
-                if (k - 1 < kept) kept = k - 1;
-                continue;
-            }
             if (t > pc) {
-                Thrust_Error(24, "Problem:  The axial thrust load for load case no. ", k,
-                             " exceeds the axial structural capacity in compression.",
-                             "          Axial thrust load                  = ", t,
+                Name_Thrust_Owner(problem, k, "Problem:  The axial thrust load for load case no. ",
+                                  " exceeds the axial structural capacity in compression.");
+                Thrust_Error(24, problem.View(), "          Axial thrust load                  = ", t,
                              "          Nominal axial compressive capacity = ", pc);
                 return;
             }
             if (t < pt) {
-                Thrust_Error(25, "Problem:  The axial thrust load for LRFD load case no. ", k,
-                             " exceeds the axial structural capacity in tension.",
-                             "          Axial thrust load              = ", t,
+                Name_Thrust_Owner(problem, k, "Problem:  The axial thrust load for LRFD load case no. ",
+                                  " exceeds the axial structural capacity in tension.");
+                Thrust_Error(25, problem.View(), "          Axial thrust load              = ", t,
                              "          Nominal axial tensile capacity = ", pt);
                 return;
             }
-        }
-        const bool dropped = kept < i_MC_Num_Thrusts;
-        if (dropped) {
-            for (int k = kept + 1; k <= Max_Thrusts; ++k) MC_Thrust_List(k) = 0.0;
-            i_MC_Num_Thrusts = kept;
-            Blank();
-            Out_Line(R, "The following computations were performed only for the axial thrust values in the valid range.");
         }
         Blank();
         Blank();
@@ -192,7 +180,7 @@ void Check_Thrusts() {
         Out_I(R, i_MC_Num_Thrusts, 0);
         Out_End(R);
         Blank();
-        Count_Record(b_UseLRFD || dropped ? i_MC_Num_Thrusts : i_Num_MEI_Thrusts,
+        Count_Record(b_UseLRFD ? i_MC_Num_Thrusts : i_Num_MEI_Thrusts,
                      b_UseLRFD ? "Line 3c : Number of axial thrusts for LRFD analyses"
                                : "Line 3a : Number of axial thrusts for conventional analysis");
     }

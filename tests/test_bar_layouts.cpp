@@ -16,7 +16,7 @@
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
 #include "engine/output.h"
-#include "input/input_reader.h"
+#include "section/thrust_list.h"
 #include "section/section.h"
 #include "test_support.h"
 

@@ -20,6 +20,7 @@
 #include "engine/model/section_tables.h"
 #include "engine/output.h"
 #include "report/report.h"
+#include "section/thrust_list.h"
 #include "test_input_support.h"
 #include "test_support.h"
 
@@ -412,6 +413,9 @@ void Set_Performance_Example() {
     LRFD_Comb_Axial_Force(2) = 0.0;
     i_LRFD_Comb_Thrust_Index(1) = 2;
     i_LRFD_Comb_Thrust_Index(2) = 1;
+    // The run's list of these levels, for whose thrusts section 2 has curves.
+    Build_Thrust_List_From_LRFD_Levels();
+    MEI_Section_Num_Thrusts(2) = 2;
     LRFD_Combination_Name(1) = "Strength I";
     LRFD_Combination_Name(2) = "Extreme";
     const double M[3][2] = {{1.0e6, 2.0e6}, {1.8e6, -2.25e6}, {5.0e6, 6.0e6}};

@@ -7,6 +7,15 @@
 //     out of the combinations' levels;
 //   - the last trial of a 101-trial buckling ramp is the load case of its
 //     thrust, alone and after load cases;
+//   - a buckling ramp past the compression capacity runs lowered to it, and
+//     every trial of the lowered ramp answers as the load case of its thrust,
+//     with and without LRFD; a lower section that cannot carry a trial's
+//     thrust refuses the run with the error that names the trial;
+//   - the LRFD capacities of the combinations are read off their own levels,
+//     also beside a pushover thrust below the levels, and the higher of two
+//     levels is the combination's own;
+//   - a pushover thrust past the capacity in an LRFD run is named as the
+//     pushover's, not as a load case the run does not have;
 //   - stiffness method 1 after a load case 1 held at zero slope ends with
 //     runtime error 87 in both unit systems, with no matrix from the rounding
 //     residue of its rotation;
@@ -21,6 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/load_tables.h"
+#include "engine/model/run_state.h"
+#include "engine/model/section_tables.h"
+#include "section/thrust_list.h"
 #include "test_support.h"
 
 namespace {
@@ -39,6 +52,16 @@ const char* const Stiffness_Block = "FOUNDATION STIFFNESS\n2\n1\n1\n0.1\n0.001\n
 const char* const Pushover_Block = "PILE PUSHOVER ANALYSIS  DATA\n2\n2\n1\n0.1\n100000\n";
 const char* const Buckling_Block = "DATA PILE BUCKLING ANALYSIS\n0\n1\n50000\n0\n0\n0\n200000\n200000\n";
 const char* const Ramp_Block = "DATA PILE BUCKLING ANALYSIS\n0\n101\n50000\n0\n0\n0\n0\n500000\n";
+// Six trials from 0 to 5,000 kips under a head shear of 20 kips: past the
+// shaft's compression capacity of 3,913.578 kips, to which the ramp is lowered.
+const char* const Past_Capacity_Ramp = "DATA PILE BUCKLING ANALYSIS\n0\n6\n20000.0\n0\n0\n0\n0.0\n5000000.0\n";
+// Two trials from 4,500 to 5,000 kips: both lowered to the capacity.
+const char* const Above_Capacity_Ramp = "DATA PILE BUCKLING ANALYSIS\n0\n2\n20000.0\n0\n0\n0\n4500000.0\n5000000.0\n";
+// A 24 in shaft (6 bars of 1 in): a compression capacity of 1,806.408 kips.
+const char* const Small_Shaft_Section =
+    "25\n0\n24\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n6\n1\n0\n1.0\n0.79\n3\n0\n"
+    "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
 
 struct Shaft_Run {
     // One LRFD combination per pair of factors on the live load and the wind
@@ -48,6 +71,7 @@ struct Shaft_Run {
     std::string loading;                // LOADING block body, none when empty
     std::string blocks;                 // the blocks of the analyses after the load cases
     std::string options;                // Compute... lines
+    std::string sections = "1\n1\n" + std::string(Shaft_Section);  // SECTIONS block body
 };
 
 // The shaft with a live load (H 25 kips, P 100 kips) and a wind load (H 10
@@ -58,7 +82,7 @@ std::string Shaft_Input(const Shaft_Run& r) {
                      "MaxDeflectionLimit\n100\nConvergenceTolerance\n0.00001\n";
     in += r.factors.empty() ? "UseLRFD NO\n" : "UseLRFD YES\n";
     in += "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\n" + r.options;
-    in += std::string("END OPTIONS\nSECTIONS\n1\n1\n") + Shaft_Section + "SOIL LAYERS\n1\n7 0 200\n60 35 0\n60 35 0\n";
+    in += "END OPTIONS\nSECTIONS\n" + r.sections + "SOIL LAYERS\n1\n7 0 200\n60 35 0\n60 35 0\n";
     if (!r.loading.empty()) in += "LOADING\n" + r.loading;
     if (!r.factors.empty()) {
         in += "LRFD LOADS\n2\n1 2 25000 0 100000 0\n2 5 10000 0 0 0\nLRFD FACTORS AND CASES\n" +
@@ -125,8 +149,31 @@ Extract Head_Y_Of_Case(int c) {
     };
 }
 
+// The factored moment capacity of combination c (section 1) in the table of
+// LRFD performance; NaN when absent.
+Extract LRFD_Capacity_Of_Combination(int c) {
+    return [c](const Run_Result& run) {
+        std::size_t at = run.report.find("LRFD Performance by Load Case Combination");
+        if (at == std::string::npos) return std::nan("");
+        at = run.report.find("\n---- -------", at);  // the rule under the headings
+        for (int row = 0; row < c && at != std::string::npos; ++row) at = run.report.find('\n', at + 1);
+        if (at == std::string::npos) return std::nan("");
+        int case_no = 0, section = 0;
+        double phi = 0.0, capacity = 0.0;
+        if (std::sscanf(run.report.c_str() + at + 1, "%d %d %lf %lf", &case_no, &section, &phi, &capacity) != 4 ||
+            case_no != c || section != 1)
+            return std::nan("");
+        return capacity;
+    };
+}
+
+// 1 when the report holds the text, else 0.
+Extract Report_Holds(std::string text) {
+    return [text](const Run_Result& run) { return run.report.find(text) == std::string::npos ? 0.0 : 1.0; };
+}
+
 struct Row {
-    const char* name;
+    std::string name;
     std::string input;
     Extract value;
     std::string reference_input;  // the run that gives the expected value (none: `expected`)
@@ -188,6 +235,54 @@ std::vector<Row> Rows() {
         {"LastTrialOfA101TrialRampAfterLoadCases", Shaft_Input({{}, 0.9, three_cases, Ramp_Block, B}), trial_y,
          at_500_kips, Head_Y_Of_Case(1), 0, 1e-7, 0},
     };
+    // A ramp past the capacity: every trial of the lowered ramp (0, 782.7,
+    // 1,565.4, 2,348.1, 3,130.9 and 3,913.6 kips) is the load case
+    // "1 1 20000 0 P 1 1" at its thrust alone, with and without LRFD.
+    const Shaft_Run past_capacity{{}, 0.9, "0\n", Past_Capacity_Ramp, B};
+    const Shaft_Run past_capacity_lrfd{{{1, 0}}, 0.9, "", Past_Capacity_Ramp, B};
+    const double own_thrust_y[] = {0.085276611, 0.10063917, 0.11527096, 0.14994922};
+    const int trial_of[] = {1, 3, 4, 5};
+    const char* const trial_name[] = {"Trial2", "Trial4", "Trial5", "Trial6"};
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back({std::string("RampPastCapacity") + trial_name[i], Shaft_Input(past_capacity),
+                        Field("Line 18: axial thrust", trial_of[i], 1), "", nullptr, own_thrust_y[i], 1e-6, -356});
+        rows.push_back({std::string("RampPastCapacityLRFD") + trial_name[i], Shaft_Input(past_capacity_lrfd),
+                        Field("Line 18: axial thrust", trial_of[i], 1), "", nullptr, own_thrust_y[i], 1e-6, -356});
+    }
+    // Both trials of a ramp above the capacity run at the capacity, beside an
+    // LRFD combination of another level.
+    const Shaft_Run above_capacity_lrfd{{{1, 0}}, 0.9, "", Above_Capacity_Ramp, B};
+    rows.push_back({"RampAboveCapacityLRFDTrial1", Shaft_Input(above_capacity_lrfd), Field("Line 18: axial thrust", 0, 1),
+                    "", nullptr, 0.14994922, 1e-6, -356});
+    rows.push_back({"RampAboveCapacityLRFDTrial2", Shaft_Input(above_capacity_lrfd), Field("Line 18: axial thrust", 1, 1),
+                    "", nullptr, 0.14994922, 1e-6, -356});
+    // Two sections: the 36 in shaft over a 24 in shaft of 1,806.4 kips. The
+    // ramp lowered to the upper section's capacity puts trial 4 (2,348.1
+    // kips) past the lower section's: refused, naming the trial.
+    Shaft_Run two_sections{{}, 0.9, "0\n", Past_Capacity_Ramp, B};
+    two_sections.sections = std::string("2\n1\n1\n25") + (Shaft_Section + 4) + "2\n1\n" + Small_Shaft_Section;
+    rows.push_back({"RampPastTheLowerSectionsCapacity", Shaft_Input(two_sections),
+                    Report_Holds("Problem:  The axial thrust load of pile buckling trial no. 4 exceeds the axial "
+                                 "structural capacity in compression."),
+                    "", nullptr, 1.0, 0.0, 224});
+    // The LRFD capacities beside a pushover of 100 kips, below the levels of
+    // 111.1 and 222.2 kips, are those of the run without it.
+    for (int c = 1; c <= 2; ++c)
+        rows.push_back({c == 1 ? "LRFDCapacityOfCombination1BesideAPushoverBelowTheLevels"
+                               : "LRFDCapacityOfCombination2BesideAPushoverBelowTheLevels",
+                        lrfd_out(Pushover_Block, P), LRFD_Capacity_Of_Combination(c), lrfd_out("", ""),
+                        LRFD_Capacity_Of_Combination(c), 0, 0.0, 0});
+    // The higher of two levels is combination 1's own: as alone.
+    rows.push_back({"HigherOfTwoLevelsAsAlone", lrfd_out("", ""), Head_Y_Of_Case(1), "", nullptr, 0.27384308, 1e-7, 0});
+    // A pushover thrust past the capacity in an LRFD run of two combinations.
+    {
+        Shaft_Run small_lrfd{{{1, 0}, {1.2, 0}}, 0.9, "", "PILE PUSHOVER ANALYSIS  DATA\n0\n2\n1\n0.1\n5000000.0\n", P};
+        small_lrfd.sections = std::string("1\n1\n1\n50") + (Small_Shaft_Section + 2);
+        rows.push_back({"PushoverThrustPastCapacityNamesThePushover", Shaft_Input(small_lrfd),
+                        Report_Holds("Problem:  The axial thrust load of the pushover analysis exceeds the axial "
+                                     "structural capacity in compression."),
+                        "", nullptr, 1.0, 0.0, 224});
+    }
     // No matrix from a rotation of rounding size: runtime error 87, no Line 15.
     const Extract matrix_rows = [](const Run_Result& r) { return double(Plot_Records(r.plot, "Line 15:").size()); };
     rows.push_back({"StiffnessMethod1AfterZeroSlopeCaseUS", Zero_Slope_Input(false), matrix_rows, "", nullptr, 0, 0.0, 287});
@@ -222,5 +317,62 @@ TEST_P(Own_Thrust_Curves, EveryAnalysisAnswersFromItsOwnThrustAndLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Analyses, Own_Thrust_Curves, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
+
+// The list holds every analysis's thrust once, and each analysis finds its
+// own level by what it is: load cases of 50, 0, 50 and 20 kips, a pushover
+// at 20 kips and a buckling ramp of three trials from 0 to 100 kips give the
+// levels 0, 20, 50 and 100; the ramp lowered to a capacity of 60 kips gives
+// trials of 0, 30 and 60 kips, each a level of its own.
+TEST(ThrustList, EveryAnalysisFindsItsOwnLevel) {
+    using namespace zolva;
+    iunits = i_USCS;
+    b_UseLRFD = b_ComputeInteraction = b_ComputeKmatrix = false;
+    i_Analysis_Type = i_Analysis_Type_Conventional;
+    i_Number_of_Sections = 1;
+    i_Number_of_Load_Cases = 4;
+    const double cases[4] = {50000.0, 0.0, 50000.0, 20000.0};
+    for (int n = 1; n <= 4; ++n) Load_Axial_Force(n) = cases[n - 1];
+    b_ComputePushover = true;
+    rd_Pushover_Axial_Thrust = 20000.0;
+    b_ComputePileBuckling = true;
+    i_Num_Buckling_Steps = 3;
+    rd_Buckling_Min_Load = 0.0;
+    rd_Buckling_Max_Load = 100000.0;
+
+    Build_Axial_Thrust_List();
+    ASSERT_EQ(i_Num_MEI_Thrusts, 4);
+    const double levels[4] = {0.0, 20.0, 50.0, 100.0};
+    for (int t = 1; t <= 4; ++t) EXPECT_EQ(MEI_Thrust_List(t), levels[t - 1]) << t;
+    const int case_level[4] = {3, 1, 3, 2};
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Load_Case, n), case_level[n - 1]) << n;
+    EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0), 3);  // load case 1's thrust
+    EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Pushover, 0), 2);
+    const int trial_level[3] = {1, 3, 4};
+    for (int t = 1; t <= 3; ++t) EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t), trial_level[t - 1]) << t;
+    // A message about the level of 20 kips names load case 4 before the pushover.
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(2).owner, Thrust_Owner::Load_Case);
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(2).number, 4);
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(4).owner, Thrust_Owner::Buckling_Trial);
+    EXPECT_EQ(fn_Owner_Of_Thrust_Level(4).number, 3);
+
+    Fit_Buckling_Ramp_To_Capacity(60000.0);
+    ASSERT_EQ(i_Num_MEI_Thrusts, 5);
+    const double lowered[5] = {0.0, 20.0, 30.0, 50.0, 60.0};
+    for (int t = 1; t <= 5; ++t) EXPECT_EQ(MEI_Thrust_List(t), lowered[t - 1]) << t;
+    const Buckling_Ramp ramp = fn_Buckling_Ramp_Within(60000.0);
+    for (int t = 1; t <= 3; ++t) {
+        const int level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
+        ASSERT_GE(level, 1);
+        EXPECT_EQ(MEI_Thrust_List(level), fn_Buckling_Trial_Load(ramp, t, 3) / 1000.0) << t;
+    }
+    EXPECT_EQ(fn_Thrust_Level_Of(Thrust_Owner::Load_Case, 1), 4);
+    EXPECT_FALSE(ramp.min_lowered);
+    EXPECT_TRUE(ramp.max_lowered);
+
+    b_ComputePushover = b_ComputePileBuckling = false;
+    i_Number_of_Sections = 0;
+    Clear_Thrust_Levels();
+    Clear_Thrust_List();
+}
 
 }  // namespace

@@ -132,8 +132,13 @@ TEST_F(Section_Driver, LrfdRunsBuildTheCurvesForTheLrfdThrustsAndThoseOfTheAnaly
     EXPECT_EQ(MEI_Section_Thrust(1, 1), 10.0);
     EXPECT_EQ(MEI_Section_Thrust(1, 2), 25.0);
     EXPECT_EQ(MEI_Section_Thrust(1, 3), 40.0);
-    EXPECT_EQ(fn_Curve_Of_Thrust(1, 40.0), 3);
-    EXPECT_EQ(fn_Curve_Of_Thrust(1, 39.0), 0);
+    auto curve_of = [](double t) {
+        for (int k = 1; k <= MEI_Section_Num_Thrusts(1); ++k)
+            if (MEI_Section_Thrust(1, k) == t) return k;
+        return 0;
+    };
+    EXPECT_EQ(curve_of(40.0), 3);
+    EXPECT_EQ(curve_of(39.0), 0);
     EXPECT_EQ(MEI_Num_Points(1, 3), 150);
     EXPECT_EQ(MEI_Num_Points(1, 4), -1);  // no curve past the run's count
     Collect();

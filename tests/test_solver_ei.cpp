@@ -81,6 +81,16 @@ TEST_F(NodalEI, CurvesAreReadAtTheThrustsTheyWereBuiltFor) {
     EXPECT_DOUBLE_EQ(EI_Node(4), 1.5e10);
 }
 
+TEST_F(NodalEI, ALevelTheSectionHasNoCurveForIsAnInternalError) {
+    // The section's curves hold levels 1 and 2 only: level 3 is read off no
+    // curve of another thrust, and the stiffness stays.
+    EI_Node.fill(2.0e10);
+    Update(3, 150.0);
+    EXPECT_EQ(i_Error_Code, 99);
+    EXPECT_DOUBLE_EQ(EI_Node(4), 2.0e10);
+    i_Error_Code = 0;
+}
+
 TEST_F(NodalEI, SecantStiffnessIsReadFromTheCurvature) {
     Bend(5e-5);
     Update(1, 0.0);

@@ -187,22 +187,4 @@ inline double rd_Pi = 3.141592653589793;
 inline FArray2<double, 1, Max_Sections, 1, Max_Thrusts> MEI_Section_Thrust;  // kips or kN, (section, curve)
 inline FArray<int, 1, Max_Sections> MEI_Section_Num_Thrusts;                 // curves of section s (0: no tables)
 
-// The thrust level whose curves the nodes of the analysis being solved read
-// alone (every section whose curves were built for the run's thrust list):
-// an LRFD combination reads the curves built at its factored thrust over its
-// flexure factor, whichever other levels the run holds. Otherwise a node
-// reads its section's curves at the axial thrust.
-inline bool b_Reads_Own_Thrust_Level = false;
-inline double rd_Own_Thrust_Level = 0;  // kips or kN
-
-// The curve of section s built for the thrust t (kips or kN) itself, 0 when
-// the section has none.
-inline int fn_Curve_Of_Thrust(int s, double t) {
-    if (s < 1 || s > Max_Sections) return 0;
-    const int n = MEI_Section_Num_Thrusts(s) > Max_Thrusts ? Max_Thrusts : MEI_Section_Num_Thrusts(s);
-    for (int k = 1; k <= n; ++k)
-        if (MEI_Section_Thrust(s, k) == t) return k;
-    return 0;
-}
-
 }  // namespace zolva
