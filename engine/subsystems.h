@@ -145,6 +145,9 @@ void Relax_EI_Iteration(int& k, int& countdown, double& p);
 // from rd_dYmax, rd_Delta_dYmax, rd_Min_dYmax, the decay of the largest change
 // over the last solves (Iteration_Watch) and the options.
 void Write_Convergence_Failure_Report(int n);
+// The heading of the report block of load case n that did not give results
+// (not analysed, failed) or stopped the run.
+void Write_Case_Analysis_Heading(int n);
 
 // Pile-head deflection against pile length for a converged load case.
 void Compute_Ytop_vs_Pile_Length(int& n);
