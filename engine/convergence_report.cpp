@@ -1,7 +1,8 @@
 // The report blocks of a load case that are not its results: the heading
-// every case block starts with, and the block of runtime error 10 with its
+// every case block starts with, the block of runtime error 10 with its
 // analysis of the convergence of the iteration and its advice on the
-// iteration limit and the tolerance.
+// iteration limit and the tolerance, and the note on an answer that the
+// iteration settled.
 #include <string_view>
 
 #include "engine/cycle_settling.h"
@@ -101,11 +102,29 @@ void Write_Convergence_Failure_Report(int n) {
     const bool us = iunits == i_USCS, si = iunits == i_SI;
     long long Ne = 0;
     const Iterations_Estimate estimate = fn_Iterations_Needed(Ne);
+    // No tolerance below the one set is advised: a change below it that has
+    // not converged is held by something else (the six solves, the stiffness
+    // relaxation, a settled iteration not yet within half of it).
+    const bool advise_tolerance = D >= tol;
 
+    int period = 0, node = 0;
+    if (estimate != Iterations_Estimate::Not_Converging && fn_Cycle_Before_Settling(period, node)) {
+        Out_A(s, "The maximum change in nodal deflections at node ");
+        Out_I(s, node, 0);
+        Out_A(s, " repeats, within 1 %, the change ");
+        Out_End(s);
+        Out_I(s, period, 0);
+        Out_A(s, period == 1 ? " iteration before: the iteration is closing in on a cycle, which it settles once the cycle "
+                             : " iterations before: the iteration is closing in on a cycle, which it settles once the cycle ");
+        Out_End(s);
+        Out_Line(s, "repeats exactly.");
+        Out_End(s);
+    }
     if (estimate == Iterations_Estimate::Not_Computable) {
         Out_Line(s, "The estimated number of iterations needed to obtain a solution cannot be computed.");
         Out_Line(s, "for the current convergence limit values.");
         Out_End(s);
+        if (!advise_tolerance) return;
         if (us && tol < 0.0001 && Lim <= 1000 && D < 0.0001) write_tolerance_advice(true, D, unit, false);
         else if (si && tol < 2.54e-6 && D < 2.54e-6) write_tolerance_advice(false, D, unit, true);
         return;
@@ -136,13 +155,17 @@ void Write_Convergence_Failure_Report(int n) {
             Out_Line(s, "solution can only be obtained if the convergence tolerance is increased in value.");
             Out_End(s);
         }
-        if (D < Tl) write_tolerance_advice(us, D, unit, false);
+        if (D < Tl && advise_tolerance) write_tolerance_advice(us, D, unit, false);
     }
     if (D >= Tl) {
         if (Lim >= 1000 || !converging || Ne > 1000) {
-            Out_Line(s, "The analysis of convergence performance found that it is not possible to obtain a ");
-            Out_Line(s, "solution by changing the solution criteria for this problem. This indicates that  ");
-            Out_Line(s, "the pile may be loaded above its structural and/or geotechnical capacity.");
+            // Only a change that has not fallen since the first solves moved
+            // the pile says anything of its capacity.
+            if (!fn_Change_Has_Fallen_Over_Long_Window()) {
+                Out_Line(s, "The analysis of convergence performance found that it is not possible to obtain a ");
+                Out_Line(s, "solution by changing the solution criteria for this problem. This indicates that  ");
+                Out_Line(s, "the pile may be loaded above its structural and/or geotechnical capacity.");
+            }
         } else if (Ne < 1000) {
             Out_Line(s, "The analysis of convergence performance found that it is not likely that a ");
             Out_Line(s, "solution can be obtained by changing the solution criteria for this problem. ");
@@ -151,6 +174,30 @@ void Write_Convergence_Failure_Report(int n) {
             Out_End(s);
         }
     }
+}
+
+void Write_Settled_Answer_Note(int n) {
+    const Iteration_Watch_Record& w = Iteration_Watch;
+    if (w.i_Settled_Period == 0) return;
+    Output_Stream& s = Report_Stream;
+    // A lag of one is a swing between two states.
+    const int states = w.i_Settled_Period == 1 ? 2 : w.i_Settled_Period;
+    Out_A(s, "The iteration of load case ");
+    Out_I(s, n, 0);
+    Out_A(s, " settled a cycle of ");
+    Out_I(s, states, 0);
+    Out_A(s, " states at node ");
+    Out_I(s, w.i_Settled_Node, 0);
+    Out_A(s, ", whose largest change in nodal");
+    Out_End(s);
+    Out_A(s, "deflections was ");
+    Out_E(s, w.rd_Settled_Change, 12, 4);
+    Out_X(s, 1);
+    Out_A(s, Unit_Label_Length.trimmed());
+    Out_A(s, ": the answer is the settled state, which one more iteration");
+    Out_End(s);
+    Out_Line(s, "without settling may move by up to about that change.");
+    Out_End(s);
 }
 
 }  // namespace zolva

@@ -280,6 +280,7 @@ void Run_Load_Cases(int& n_analysed, int& n_converged) {
         bool converged = true, analysed = true;
         Write_Pile_Response(case_number, k, converged, analysed);
         if (i_Error_Code > 0) return;
+        Write_Settled_Answer_Note(n);
         if (b_UseLRFD) {
             write_line11_record("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ", n);
         } else if (b_Compute_Ytop_vs_Length(n)) {
