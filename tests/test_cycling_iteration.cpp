@@ -363,6 +363,18 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         // to 1e-5 at 0.995 per solve, 40 + ceil(878.6).
         {"a creep by half a percent per solve is no cycle", 40, [](int k) { return 1e-3 * std::pow(0.995, k); },
          node2, Iterations_Estimate::Count, 919},
+        // 1e-3 0.995^k (1 + 0.003 (-1)^k): a swing within 1 % of the solve
+        // before that keeps in proportion to the change as both fall, so no
+        // cycle; 0.995 over every even span, from 8.2078e-4: 40 + ceil(879.3).
+        {"an alternation that falls with the change is no cycle", 40,
+         [](int k) { return 1e-3 * std::pow(0.995, k) * (1.0 + 0.003 * (k % 2 ? -1.0 : 1.0)); }, node2,
+         Iterations_Estimate::Count, 920},
+        // 1e-4 (1 + 0.001 (k - 36)^2), stopped at 35 on its way into a
+        // trough: within 1 % of the solve before, the differences closing in,
+        // but falling all the way, so no cycle; the slowest decay, 0.99603
+        // over span 2, from 1.001e-4: 35 + ceil(578.5).
+        {"a smooth fall into a trough is no cycle", 35, [](int k) { return 1e-4 * (1.0 + 0.001 * (k - 36) * (k - 36)); },
+         node2, Iterations_Estimate::Count, 614},
     };
     const double saved_tol = zolva::ConvergenceTolerance;
     const int saved_limit = zolva::IterationsLimit;
