@@ -217,11 +217,11 @@ int recorded_solves() {
 }
 
 // Largest difference, at one node, between the change of a solve and that of
-// the solve p before it, over the solves `from` to `from` + p - 1 back; a
+// the solve p before it, over the solves `from` to `from` + n - 1 back; a
 // negative value where the nodes differ.
-double lag_difference(int p, int from) {
+double lag_difference(int p, int from, int n) {
     double e = 0.0;
-    for (int back = from; back < from + p; ++back) {
+    for (int back = from; back < from + n; ++back) {
         if (recent_node(back) != recent_node(back + p)) return -1.0;
         const double d = std::fabs(recent_change(back) - recent_change(back + p));
         if (d > e) e = d;
@@ -237,7 +237,7 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
     const Iteration_Watch_Record& w = Iteration_Watch;
     if (w.b_Settling) return false;
     const int recorded = recorded_solves();
-    for (int p = 1; p <= Max_Cycle_Lag && 3 * p <= recorded; ++p) {
+    for (int p = 1; p <= Max_Cycle_Lag && 3 * p + 2 <= recorded; ++p) {
         bool band = true;
         for (int back = 0; back < 3 * p && band; ++back)
             band = recent_change(back) > ConvergenceTolerance && std::isfinite(recent_change(back));
@@ -260,8 +260,10 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
                 band = !(recent_node(back) == recent_node(back + q) &&
                          std::fabs(recent_change(back) - recent_change(back + q)) <= Distinct_Fraction * recent_change(back));
         if (!band) continue;
-        const double last = lag_difference(p, 0) / recent_change(0), earlier = lag_difference(p, p) / recent_change(p);
-        if (last <= Repeat_Fraction || last < earlier * std::pow(Band_Closing, p)) {
+        // The closing is judged over whole swings: two solves for a lag of one.
+        const int n = p == 1 ? 2 : p;
+        const double last = lag_difference(p, 0, n) / recent_change(0), earlier = lag_difference(p, n, n) / recent_change(n);
+        if (last <= Repeat_Fraction || last < earlier * std::pow(Band_Closing, n)) {
             period = p;
             node = recent_node(0);
             return true;
@@ -309,9 +311,10 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
         // last digits, at the rate the difference closed over the last period,
         // the repeats the watch waits for and two whole periods of the
         // longest cycle for the settled iteration.
-        const double e1 = lag_difference(p, 0), e2 = lag_difference(p, p);
+        const int m = p == 1 ? 2 : p;
+        const double e1 = lag_difference(p, 0, m), e2 = lag_difference(p, m, m);
         double close = 0.0;
-        if (e1 > Repeat_Fraction * D) close = std::ceil(std::log(Repeat_Fraction * D / e1) / (std::log(e1 / e2) / p));
+        if (e1 > Repeat_Fraction * D) close = std::ceil(std::log(Repeat_Fraction * D / e1) / (std::log(e1 / e2) / m));
         const double more = close + repeats_to_settle(p) + 2 * Max_Cycle_Lag;
         if (!std::isfinite(more) || more >= 9.0e18 - double(limit)) return Iterations_Estimate::Not_Computable;
         n = limit + static_cast<long long>(more);

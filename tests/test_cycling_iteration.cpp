@@ -352,23 +352,23 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
          node2, Iterations_Estimate::Not_Converging, 0},
         // At node 101 the change alternates ever less about 2.937e-5 in,
         // 2.937e-5 (1 + 0.01 (-0.7)^(k-6)), before it repeats to 1e-7: the
-        // difference from the solve before, 1.3665e-10 at 30, closes in by
-        // 0.7 per solve and meets 1e-7 of the change after ceil(10.9)
-        // solves; with the 3 repeats the watch waits for and two periods of
-        // the longest cycle: 30 + 11 + 3 + 16.
+        // largest difference from the solve before over the last swing (two
+        // solves), 1.9521e-10, closes in by 0.7 per solve and meets 1e-7 of
+        // the change after ceil(11.8) solves; with the 3 repeats the watch
+        // waits for and two periods of the longest cycle: 30 + 12 + 3 + 16.
         {"a cycle on its way to settling is counted to its settling", 30,
          [](int k) { return k <= 6 ? 1e-3 * std::pow(0.5, k) : 2.937e-5 * (1.0 + 0.01 * std::pow(-0.7, k - 6)); },
-         [](int k) { return k <= 6 ? 2 : 101; }, Iterations_Estimate::Count, 60},
+         [](int k) { return k <= 6 ? 2 : 101; }, Iterations_Estimate::Count, 61},
         // 1e-3 0.995^k: within 1 % of the solve before, but no cycle: 8.1832e-4
         // to 1e-5 at 0.995 per solve, 40 + ceil(878.6).
         {"a creep by half a percent per solve is no cycle", 40, [](int k) { return 1e-3 * std::pow(0.995, k); },
          node2, Iterations_Estimate::Count, 919},
-        // 1e-3 0.995^k (1 + 0.003 (-1)^k): a swing within 1 % of the solve
+        // 1e-3 0.999^k (1 + 0.003 (-1)^k): a swing within 1 % of the solve
         // before that keeps in proportion to the change as both fall, so no
-        // cycle; 0.995 over every even span, from 8.2078e-4: 40 + ceil(879.3).
+        // cycle; 0.999 over every even span, from 9.6365e-4: 40 + ceil(4565.9).
         {"an alternation that falls with the change is no cycle", 40,
-         [](int k) { return 1e-3 * std::pow(0.995, k) * (1.0 + 0.003 * (k % 2 ? -1.0 : 1.0)); }, node2,
-         Iterations_Estimate::Count, 920},
+         [](int k) { return 1e-3 * std::pow(0.999, k) * (1.0 + 0.003 * (k % 2 ? -1.0 : 1.0)); }, node2,
+         Iterations_Estimate::Count, 4606},
         // 1e-4 (1 + 0.001 (k - 36)^2), stopped at 35 on its way into a
         // trough: within 1 % of the solve before, the differences closing in,
         // but falling all the way, so no cycle; the slowest decay, 0.99603
@@ -388,7 +388,7 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         EXPECT_EQ(n, c.count);
         int period = 0, node = 0;
         const bool cycle = zolva::fn_Cycle_Before_Settling(period, node);
-        EXPECT_EQ(cycle, c.count == 60) << "only the alternation about 2.937e-5 is a cycle on its way";
+        EXPECT_EQ(cycle, c.node(c.solves) == 101) << "only the alternation at node 101 is a cycle on its way";
         if (cycle) {
             EXPECT_EQ(period, 1);
             EXPECT_EQ(node, 101);
