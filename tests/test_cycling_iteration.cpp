@@ -73,6 +73,22 @@ std::string With_Limit(const std::string& input, long long limit) {
     return input.substr(0, at) + std::to_string(limit) + input.substr(input.find('\n', at));
 }
 
+// One more iteration, without settling, from the answer a run left in the
+// node arrays (axial thrust Pk in kips): the moduli and stiffness of its
+// deflections, solved once more. Returns the largest change of deflection.
+double One_More_Iteration(double Pk) {
+    std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+    Open_Stream_Files(report, plot, message);
+    int k = 2;
+    zolva::Compute_PY_Curves_At_Nodes(k);
+    int j = zolva::fn_Case_Thrust_Level(Pk);
+    zolva::Update_Nodal_EI(j, Pk);
+    zolva::Solve_Pile_Difference_Equations(k);
+    Close_Stream_Files(report, plot, message);
+    EXPECT_EQ(zolva::i_Error_Code, 0);
+    return zolva::rd_dYmax;
+}
+
 // Cycling shafts settle on a state that one more iteration moves by less than
 // the tolerance: the 72 in shaft in soft clay, whose node near 35 ft swings
 // between two states, and a 42 in shaft, 55 ft, in API sand over soft clay,
@@ -113,17 +129,8 @@ TEST(CyclingIteration, ACyclingShaftSettlesOnAStateOneMoreIterationMovesByLessTh
         // The answer is not a state between two of the cycle: the moduli and
         // stiffness of its deflections, solved once more, move the pile by
         // less than the tolerance.
-        std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
-        Open_Stream_Files(report, plot, message);
-        int k = 2;
-        zolva::Compute_PY_Curves_At_Nodes(k);
-        double Pk = c.Pk;
-        int j = zolva::fn_Case_Thrust_Level(Pk);
-        zolva::Update_Nodal_EI(j, Pk);
-        zolva::Solve_Pile_Difference_Equations(k);
-        Close_Stream_Files(report, plot, message);
-        EXPECT_EQ(zolva::i_Error_Code, 0);
-        EXPECT_LE(zolva::rd_dYmax, zolva::ConvergenceTolerance);
+        const double moved = One_More_Iteration(c.Pk);
+        EXPECT_LE(moved, zolva::ConvergenceTolerance);
     }
 }
 
@@ -675,17 +682,8 @@ TEST(CyclingIteration, OneMoreIterationMovesASettledAnswerByNoMoreThanTheCycleIt
         EXPECT_NEAR(head[0][3], c.M, 5.0);
         const double cycle = zolva::Iteration_Watch.rd_Settled_Change;
         EXPECT_GT(cycle, zolva::ConvergenceTolerance);
-        std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
-        Open_Stream_Files(report, plot, message);
-        int k = 2;
-        zolva::Compute_PY_Curves_At_Nodes(k);
-        double Pk = c.Pk;
-        int j = zolva::fn_Case_Thrust_Level(Pk);
-        zolva::Update_Nodal_EI(j, Pk);
-        zolva::Solve_Pile_Difference_Equations(k);
-        Close_Stream_Files(report, plot, message);
-        EXPECT_EQ(zolva::i_Error_Code, 0);
-        EXPECT_LE(zolva::rd_dYmax, cycle);
+        const double moved = One_More_Iteration(c.Pk);
+        EXPECT_LE(moved, cycle);
     }
 }
 
