@@ -81,6 +81,56 @@ constexpr int Long_Window_Solves = 16;
 // Entry of the ring that holds rd_dYmax of solve k.
 int ring_entry(int k) { return (k - 1) % Num_Recent_dYmax + 1; }
 
+// rd_dYmax of the solve `back` solves before the last recorded one, and its node.
+double recent_change(int back) { return Iteration_Watch.dYmax_Recent(ring_entry(Iteration_Watch.i_Last_Solve - back)); }
+int recent_node(int back) { return Iteration_Watch.Node_Recent(ring_entry(Iteration_Watch.i_Last_Solve - back)); }
+
+// Solves recorded in the ring (at most Num_Recent_dYmax).
+int recorded_solves() {
+    const int k = Iteration_Watch.i_Last_Solve;
+    return k < Num_Recent_dYmax ? k : Num_Recent_dYmax;
+}
+
+// Largest difference, at one node, between the change of a solve and that of
+// the solve p before it, over the solves `from` to `from` + n - 1 back; a
+// negative value where the nodes differ.
+double lag_difference(int p, int from, int n) {
+    double e = 0.0;
+    for (int back = from; back < from + n; ++back) {
+        if (recent_node(back) != recent_node(back + p)) return -1.0;
+        const double d = std::fabs(recent_change(back) - recent_change(back + p));
+        if (d > e) e = d;
+    }
+    return e;
+}
+
+
+// A stable swing between states whose changes differ by less than
+// Distinct_Fraction: their difference has not shrunk over a period by more
+// than this part.
+constexpr double Stable_Swing = 0.99;
+
+// The solve `back` solves before the last is one of p distinct states: for
+// each shorter lag q, its change differs from that of the solve q before it
+// by more than Distinct_Fraction, or lies at another node, or differs by more
+// than Repeat_Fraction with a difference that has held over the period (a
+// stable swing of close states, not an alternation closing in on a shorter
+// cycle, which settles as that cycle).
+bool distinct_from_shorter_lags(int p, int back) {
+    const int k = Iteration_Watch.i_Last_Solve;
+    const double D = recent_change(back);
+    for (int q = 1; q < p; ++q) {
+        if (recent_node(back) != recent_node(back + q)) continue;
+        const double diff = std::fabs(D - recent_change(back + q));
+        if (diff > Distinct_Fraction * D) continue;
+        if (!(diff > Repeat_Fraction * D) || back + p + q >= k) return false;
+        if (recent_node(back + p) != recent_node(back + p + q)) return false;
+        const double earlier = std::fabs(recent_change(back + p) - recent_change(back + p + q));
+        if (!(diff >= Stable_Swing * earlier)) return false;
+    }
+    return true;
+}
+
 void record_solve(int k) {
     Iteration_Watch_Record& w = Iteration_Watch;
     if (k <= 1) {
@@ -111,17 +161,13 @@ void record_solve(int k) {
     }
     const double D = rd_dYmax;
     const double fraction = settled && D <= tol ? Settled_Repeat_Fraction : Repeat_Fraction;
-    bool distinct = true;  // this solve differs from each of the p - 1 before it
-    int e = ring_entry(k);
     int cycle = 0;  // lag of the cycle this solve completes (0: none)
     for (int p = 1; p <= Max_Cycle_Lag; ++p) {
         bool repeated = false;
         if (p < k) {
-            e = e > 1 ? e - 1 : Num_Recent_dYmax;  // the entry of solve k - p
-            const bool same_node = w.Node_Recent(e) == i_Node_dYmax;
-            const double diff = std::fabs(D - w.dYmax_Recent(e));
-            repeated = distinct && same_node && diff <= fraction * D;
-            distinct = distinct && !(same_node && diff <= Distinct_Fraction * D);
+            const bool same_node = recent_node(p) == i_Node_dYmax;
+            const double diff = std::fabs(D - recent_change(p));
+            repeated = same_node && diff <= fraction * D && distinct_from_shorter_lags(p, 0);
         }
         w.Lag_Repeats(p) = repeated ? w.Lag_Repeats(p) + 1 : 0;
         if (cycle == 0 && w.Lag_Repeats(p) >= repeats_to_settle(p)) cycle = p;
@@ -204,32 +250,6 @@ bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_s
     return true;
 }
 
-namespace {
-
-// rd_dYmax of the solve `back` solves before the last recorded one, and its node.
-double recent_change(int back) { return Iteration_Watch.dYmax_Recent(ring_entry(Iteration_Watch.i_Last_Solve - back)); }
-int recent_node(int back) { return Iteration_Watch.Node_Recent(ring_entry(Iteration_Watch.i_Last_Solve - back)); }
-
-// Solves recorded in the ring (at most Num_Recent_dYmax).
-int recorded_solves() {
-    const int k = Iteration_Watch.i_Last_Solve;
-    return k < Num_Recent_dYmax ? k : Num_Recent_dYmax;
-}
-
-// Largest difference, at one node, between the change of a solve and that of
-// the solve p before it, over the solves `from` to `from` + n - 1 back; a
-// negative value where the nodes differ.
-double lag_difference(int p, int from, int n) {
-    double e = 0.0;
-    for (int back = from; back < from + n; ++back) {
-        if (recent_node(back) != recent_node(back + p)) return -1.0;
-        const double d = std::fabs(recent_change(back) - recent_change(back + p));
-        if (d > e) e = d;
-    }
-    return e;
-}
-
-}  // namespace
 
 bool fn_Cycle_Before_Settling(int& period, int& node) {
     period = 0;
@@ -254,11 +274,8 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
             if ((recent_change(back) - recent_change(back + 1)) * (recent_change(back + 1) - recent_change(back + 2)) < 0.0)
                 ++turns;
         band = band && turns >= 2;
-        // The watch settles a cycle of p distinct states only (see record_solve).
-        for (int back = 0; back < p && band; ++back)
-            for (int q = 1; q < p && band; ++q)
-                band = !(recent_node(back) == recent_node(back + q) &&
-                         std::fabs(recent_change(back) - recent_change(back + q)) <= Distinct_Fraction * recent_change(back));
+        // The watch settles a cycle of p distinct states only.
+        for (int back = 0; back < p && band; ++back) band = distinct_from_shorter_lags(p, back);
         if (!band) continue;
         // The closing is judged over whole swings: two solves for a lag of one.
         const int n = p == 1 ? 2 : p;

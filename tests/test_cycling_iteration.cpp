@@ -177,6 +177,12 @@ TEST(CyclingIteration, OnlyAChangeThatRepeatsOverAShortCycleAboveTheToleranceSet
         {"a creep of five parts in ten million per solve",
          {{3e-4, 2}, {2e-5, 2}, {2e-5 * (1 - 5e-7), 2}, {2e-5 * (1 - 10e-7), 2}, {2e-5 * (1 - 15e-7), 2},
           {2e-5 * (1 - 20e-7), 2}, {2e-5 * (1 - 25e-7), 2}, {2e-5 * (1 - 30e-7), 2}}, 0},
+        // Two states whose changes differ by a part in a million, for good:
+        // no repeat of the solve before, and a repeat two back whose states
+        // stay apart (a stable swing, not an alternation closing in).
+        {"a swing between two close changes: two whole periods of two",
+         {{3e-4, 2}, {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45}, {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45},
+          {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45}, {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45}}, 8},
         {"a repeat within the tolerance", {{3e-4, 2}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3},
                                            {8e-6, 3}, {8e-6, 3}}, 0},
     };
