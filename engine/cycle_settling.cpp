@@ -104,7 +104,6 @@ double lag_difference(int p, int from, int n) {
     return e;
 }
 
-
 // A stable swing between states whose changes differ by less than
 // Distinct_Fraction: their difference has not shrunk over a period by more
 // than this part.
