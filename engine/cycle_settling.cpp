@@ -35,6 +35,42 @@ constexpr double Distinct_Fraction = 1e-4;
 // whole periods for a longer cycle.
 int repeats_to_settle(int p) { return p == 1 ? 3 : 2 * p; }
 
+// A settled iteration can cycle again within the tolerance, about the state
+// it settled on, with no end: its changes then repeat only loosely, by a few
+// parts in a hundred thousand. A change that falls that little per period
+// would need thousands of solves to halve, so a settled iteration converging
+// towards half the tolerance is not taken for such a cycle.
+constexpr double Settled_Repeat_Fraction = 1e-4;
+
+// Cycles settled in turn, each renewal moving by half the step of the one
+// before (a half, a quarter, ...), at most this many.
+constexpr int Max_Settle_Level = 4;
+
+// A change that comes back within this part of itself at one node, over
+// two whole periods of a lag from 1 to Max_Cycle_Lag, is a cycle on its way
+// to repeating exactly and settling.
+constexpr double Band_Fraction = 1e-2;
+
+// ... provided the differences close in faster than the change itself falls,
+// by at least this part per solve: a creep by less than Band_Fraction per
+// solve keeps its differences in proportion to itself and is no cycle.
+constexpr double Band_Closing = 0.9;
+
+// A decay per solve within this part of 1 would not take a tenth off the
+// change in the 1000 iterations a case may run at most: a span that shows no
+// more (a flat top, a plateau) tells nothing of the decay.
+constexpr double Flat_Fraction = 1e-4;
+
+// The solves of the smoothed measure of the change: the largest of the last
+// this many solves.
+constexpr int Smoothing_Solves = 8;
+
+// The scatter of the change: the mean, over the ring, of the size of the
+// second difference of its logarithm two solves apart, which a decay, a
+// creep, a peak or an alternation about either keeps near 0. Above this
+// (jumps by half or more from solve to solve) the change is erratic.
+constexpr double Erratic_Scatter = 0.5;
+
 // The long window over which a change that rose over every span of the ring
 // must have fallen to be counted as converging: from the solve after the
 // first ten (those move the pile from its starting moduli, as the deflection
@@ -45,6 +81,55 @@ constexpr int Long_Window_Solves = 16;
 // Entry of the ring that holds rd_dYmax of solve k.
 int ring_entry(int k) { return (k - 1) % Num_Recent_dYmax + 1; }
 
+// rd_dYmax of the solve `back` solves before the last recorded one, and its node.
+double recent_change(int back) { return Iteration_Watch.dYmax_Recent(ring_entry(Iteration_Watch.i_Last_Solve - back)); }
+int recent_node(int back) { return Iteration_Watch.Node_Recent(ring_entry(Iteration_Watch.i_Last_Solve - back)); }
+
+// Solves recorded in the ring (at most Num_Recent_dYmax).
+int recorded_solves() {
+    const int k = Iteration_Watch.i_Last_Solve;
+    return k < Num_Recent_dYmax ? k : Num_Recent_dYmax;
+}
+
+// Largest difference, at one node, between the change of a solve and that of
+// the solve p before it, over the solves `from` to `from` + n - 1 back; a
+// negative value where the nodes differ.
+double lag_difference(int p, int from, int n) {
+    double e = 0.0;
+    for (int back = from; back < from + n; ++back) {
+        if (recent_node(back) != recent_node(back + p)) return -1.0;
+        const double d = std::fabs(recent_change(back) - recent_change(back + p));
+        if (d > e) e = d;
+    }
+    return e;
+}
+
+// A stable swing between states whose changes differ by less than
+// Distinct_Fraction: their difference has not shrunk over a period by more
+// than this part.
+constexpr double Stable_Swing = 0.99;
+
+// The solve `back` solves before the last is one of p distinct states: for
+// each shorter lag q, its change differs from that of the solve q before it
+// by more than Distinct_Fraction, or lies at another node, or differs by more
+// than Repeat_Fraction with a difference that has held over the period (a
+// stable swing of close states, not an alternation closing in on a shorter
+// cycle, which settles as that cycle).
+bool distinct_from_shorter_lags(int p, int back) {
+    const int k = Iteration_Watch.i_Last_Solve;
+    const double D = recent_change(back);
+    for (int q = 1; q < p; ++q) {
+        if (recent_node(back) != recent_node(back + q)) continue;
+        const double diff = std::fabs(D - recent_change(back + q));
+        if (diff > Distinct_Fraction * D) continue;
+        if (!(diff > Repeat_Fraction * D) || back + p + q >= k) return false;
+        if (recent_node(back + p) != recent_node(back + p + q)) return false;
+        const double earlier = std::fabs(recent_change(back + p) - recent_change(back + p + q));
+        if (!(diff >= Stable_Swing * earlier)) return false;
+    }
+    return true;
+}
+
 void record_solve(int k) {
     Iteration_Watch_Record& w = Iteration_Watch;
     if (k <= 1) {
@@ -52,36 +137,60 @@ void record_solve(int k) {
         w.rd_dYmax_Window_Start = 0.0;
         w.i_Settled_At = 0;
         w.b_Settling = false;
+        w.i_Settle_Level = 0;
+        w.i_Settled_Period = 0;
+        w.i_Settled_Node = 0;
+        w.rd_Settled_Change = 0.0;
     }
+    w.b_Cycle_Within_Tolerance = false;
     w.i_Last_Solve = k;
     w.dYmax_Recent(ring_entry(k)) = rd_dYmax;
     w.Node_Recent(ring_entry(k)) = i_Node_dYmax;
     if (k == Long_Window_Start) w.rd_dYmax_Window_Start = rd_dYmax;
-    if (w.b_Settling) return;
     // A cycle of p states shows the same largest change at the same node
-    // every p solves (a swing between two states: every solve).
-    if (!(rd_dYmax > ConvergenceTolerance && std::isfinite(rd_dYmax))) {
+    // every p solves (a swing between two states: every solve). Before it
+    // settles, a change within the tolerance converges and is not watched;
+    // a settled iteration is watched on, for a cycle within the tolerance
+    // (which converges) as for a new cycle above it (which settles again).
+    const double tol = ConvergenceTolerance;
+    const bool settled = w.b_Settling;
+    if (!(std::isfinite(rd_dYmax) && (settled || rd_dYmax > tol))) {
         w.Lag_Repeats.fill(0);
         return;
     }
     const double D = rd_dYmax;
-    bool distinct = true;  // this solve differs from each of the p - 1 before it
-    int e = ring_entry(k);
+    const double fraction = settled && D <= tol ? Settled_Repeat_Fraction : Repeat_Fraction;
+    int cycle = 0;  // lag of the cycle this solve completes (0: none)
     for (int p = 1; p <= Max_Cycle_Lag; ++p) {
         bool repeated = false;
         if (p < k) {
-            e = e > 1 ? e - 1 : Num_Recent_dYmax;  // the entry of solve k - p
-            const bool same_node = w.Node_Recent(e) == i_Node_dYmax;
-            const double diff = std::fabs(D - w.dYmax_Recent(e));
-            repeated = distinct && same_node && diff <= Repeat_Fraction * D;
-            distinct = distinct && !(same_node && diff <= Distinct_Fraction * D);
+            const bool same_node = recent_node(p) == i_Node_dYmax;
+            const double diff = std::fabs(D - recent_change(p));
+            repeated = same_node && diff <= fraction * D && distinct_from_shorter_lags(p, 0);
         }
         w.Lag_Repeats(p) = repeated ? w.Lag_Repeats(p) + 1 : 0;
-        if (w.Lag_Repeats(p) >= repeats_to_settle(p) && !w.b_Settling) {
-            w.b_Settling = true;
-            w.i_Settled_At = k;
-        }
+        if (cycle == 0 && w.Lag_Repeats(p) >= repeats_to_settle(p)) cycle = p;
     }
+    if (cycle == 0) return;
+    if (settled) {
+        // Every change of the cycle's last period within the tolerance: the
+        // settled state has converged. Otherwise a new cycle settles again.
+        bool within = true;
+        for (int back = 0; back < cycle; ++back) within = within && w.dYmax_Recent(ring_entry(k - back)) <= tol;
+        if (within) {
+            w.b_Cycle_Within_Tolerance = true;
+            return;
+        }
+        if (w.i_Settle_Level >= Max_Settle_Level) return;
+    } else {
+        w.i_Settled_Period = cycle;
+        w.i_Settled_Node = i_Node_dYmax;
+        w.rd_Settled_Change = D;
+    }
+    w.b_Settling = true;
+    w.i_Settled_At = k;
+    ++w.i_Settle_Level;
+    w.Lag_Repeats.fill(0);
 }
 
 }  // namespace
@@ -92,7 +201,8 @@ double fn_Accepted_Change() {
 
 bool Iteration_Has_Converged(int k, int countdown) {
     record_solve(k);
-    return rd_dYmax <= fn_Accepted_Change() && k >= 6 && countdown <= i_EI_Relax_Hold;
+    const bool within = rd_dYmax <= fn_Accepted_Change() || Iteration_Watch.b_Cycle_Within_Tolerance;
+    return within && k >= 6 && countdown <= i_EI_Relax_Hold;
 }
 
 bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_stiffness) {
@@ -118,7 +228,7 @@ bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_s
         Relax_EI_Iteration(it, countdown, p);
         if (i_Error_Code > 0) return false;
     }
-    if (settling) {
+    if (settling && Iteration_Watch.i_Settle_Level <= 1) {
         // The mean of the new and the previous state: a model that moves the
         // nodal load with the modulus (soil movement) moves it by half too.
         for (int i = 1; i <= N; ++i) {
@@ -126,21 +236,76 @@ bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_s
             Q_Node(i) = 0.5 * (Q_Node(i) + Q_Node_Prev(i));
             if (with_stiffness) EI_Node(i) = 0.5 * (EI_Node(i) + EI_Node_Prev(i));
         }
+    } else if (settling) {
+        // A cycle settled again: the step from the previous state shrinks by
+        // half once more.
+        const double f = std::ldexp(1.0, -Iteration_Watch.i_Settle_Level);
+        for (int i = 1; i <= N; ++i) {
+            Es_Node(i) = Es_Node_Prev(i) + f * (Es_Node(i) - Es_Node_Prev(i));
+            Q_Node(i) = Q_Node_Prev(i) + f * (Q_Node(i) - Q_Node_Prev(i));
+            if (with_stiffness) EI_Node(i) = EI_Node_Prev(i) + f * (EI_Node(i) - EI_Node_Prev(i));
+        }
     }
     return true;
+}
+
+
+bool fn_Cycle_Before_Settling(int& period, int& node) {
+    period = 0;
+    node = 0;
+    const Iteration_Watch_Record& w = Iteration_Watch;
+    if (w.b_Settling) return false;
+    const int recorded = recorded_solves();
+    for (int p = 1; p <= Max_Cycle_Lag && 3 * p + 2 <= recorded; ++p) {
+        bool band = true;
+        for (int back = 0; back < 3 * p && band; ++back)
+            band = recent_change(back) > ConvergenceTolerance && std::isfinite(recent_change(back));
+        for (int back = 0; back < 2 * p && band; ++back)
+            band = recent_node(back) == recent_node(back + p) &&
+                   std::fabs(recent_change(back) - recent_change(back + p)) <= Band_Fraction * recent_change(back);
+        // A cycle goes up and down: its change turns at least twice over
+        // two periods (a swing between two states, every solve), where a
+        // smooth trend through a trough or a top turns once.
+        int turns = 0;
+        const int window = 2 * p + 1 > 5 ? 2 * p + 1 : 5;
+        if (window > recorded) band = false;
+        for (int back = 0; back + 2 < window && band; ++back)
+            if ((recent_change(back) - recent_change(back + 1)) * (recent_change(back + 1) - recent_change(back + 2)) < 0.0)
+                ++turns;
+        band = band && turns >= 2;
+        // The watch settles a cycle of p distinct states only.
+        for (int back = 0; back < p && band; ++back) band = distinct_from_shorter_lags(p, back);
+        if (!band) continue;
+        // The closing is judged over whole swings: two solves for a lag of one.
+        const int n = p == 1 ? 2 : p;
+        const double last = lag_difference(p, 0, n) / recent_change(0), earlier = lag_difference(p, n, n) / recent_change(n);
+        if (last <= Repeat_Fraction || last < earlier * std::pow(Band_Closing, n)) {
+            period = p;
+            node = recent_node(0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool fn_Change_Has_Fallen_Over_Long_Window() {
+    const Iteration_Watch_Record& w = Iteration_Watch;
+    if (w.i_Last_Solve < Long_Window_Start + Smoothing_Solves - 1) return false;
+    double smoothed = 0.0;
+    for (int back = 0; back < Smoothing_Solves; ++back) smoothed = std::fmax(smoothed, recent_change(back));
+    return smoothed < w.rd_dYmax_Window_Start;
 }
 
 Iterations_Estimate fn_Iterations_Needed(long long& n) {
     n = 0;
     const Iteration_Watch_Record& w = Iteration_Watch;
     const int k = w.i_Last_Solve;
-    // rd_dYmax of the solve `back` solves before the last.
-    auto before = [&](int back) { return w.dYmax_Recent(ring_entry(k - back)); };
+    auto before = recent_change;
     if (k < 5) return Iterations_Estimate::Not_Computable;
-    const int recorded = k < Num_Recent_dYmax ? k : Num_Recent_dYmax;
+    const int recorded = recorded_solves();
     for (int back = 0; back < recorded; ++back)
         if (!std::isfinite(before(back)) || before(back) < 0.0) return Iterations_Estimate::Not_Computable;
-    const double D = before(0), target = fn_Accepted_Change();
+    const double D = before(0), tol = ConvergenceTolerance, target = fn_Accepted_Change();
     const long long limit = IterationsLimit;
     if (D <= target) {
         // Within the tolerance but short of the six solves a case needs, or
@@ -149,23 +314,64 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
         n = limit < 6 ? 6 : limit + i_EI_Relax_Hold + 1;
         return Iterations_Estimate::Count;
     }
-    // The decay per iteration, over an even number of solves so that a
-    // change that alternates about its decay counts as the decay. The
-    // slowest fall over the last 2, 4, 8, 16 and 32 solves sets the count,
-    // since a decay that has been slower comes back more often than not; a
-    // span over which the change rose tells nothing of the decay (a secant
-    // iteration often rises for a few solves before it falls). A settled
-    // iteration is measured from the solve at which it was seen cycling.
+    if (w.b_Settling && D <= tol) {
+        // Settled within the tolerance: a cycle about the settled state shows
+        // over two whole periods of the longest cycle watched.
+        n = limit + 2 * Max_Cycle_Lag + i_EI_Relax_Hold + 1;
+        return Iterations_Estimate::Count;
+    }
+    int p = 0, node = 0;
+    if (fn_Cycle_Before_Settling(p, node)) {
+        // A cycle on its way to settling: its change comes back ever closer
+        // every p solves. The count covers the solves until it repeats to the
+        // last digits, at the rate the difference closed over the last period,
+        // the repeats the watch waits for and two whole periods of the
+        // longest cycle for the settled iteration.
+        const int m = p == 1 ? 2 : p;
+        const double e1 = lag_difference(p, 0, m), e2 = lag_difference(p, m, m);
+        double close = 0.0;
+        if (e1 > Repeat_Fraction * D) close = std::ceil(std::log(Repeat_Fraction * D / e1) / (std::log(e1 / e2) / m));
+        const double more = close + repeats_to_settle(p) + 2 * Max_Cycle_Lag;
+        if (!std::isfinite(more) || more >= 9.0e18 - double(limit)) return Iterations_Estimate::Not_Computable;
+        n = limit + static_cast<long long>(more);
+        return Iterations_Estimate::Count;
+    }
+    // An erratic change gives no count unless, on the smoothed measure, it
+    // fell over the ring by more than its scatter: its spans rise and fall
+    // with the scatter, and a fall long past says nothing of it now.
     const int since = w.b_Settling ? k - w.i_Settled_At + 1 : k;
     const int measured = recorded < since ? recorded : since;
+    if (measured >= 2 * Smoothing_Solves) {
+        double scatter = 0.0, first = 0.0, last = 0.0;
+        for (int back = 0; back + 4 < measured; ++back)
+            scatter += std::fabs(std::log(before(back) * before(back + 4) / (before(back + 2) * before(back + 2))));
+        scatter /= measured - 4;
+        for (int back = 0; back < Smoothing_Solves; ++back) {
+            last = std::fmax(last, before(back));
+            first = std::fmax(first, before(measured - 1 - back));
+        }
+        if (scatter > Erratic_Scatter && !(std::log(first / last) > scatter)) return Iterations_Estimate::Not_Converging;
+    }
+    // The decay per iteration, over an even number of solves so that a
+    // change that alternates about its decay counts as the decay. The
+    // slowest fall over the last 2, 4, 8, 16 and 32 solves since the change
+    // last peaked sets the count, since a decay that has been slower comes
+    // back more often than not; a span over which the change rose, or one
+    // that starts before the peak (a secant iteration often rises for a few
+    // solves before it falls), tells nothing of the decay, nor does a span
+    // whose decay is within Flat_Fraction of 1. A settled iteration is
+    // measured from the solve at which it was last seen cycling.
+    int peak = 0;  // solves back to the largest change measured
+    for (int back = 1; back < measured; ++back)
+        if (before(back) > before(peak)) peak = back;
     double r = 0.0;
-    for (int span = 2; span < measured; span *= 2) {
+    for (int span = 2; span < measured && span <= peak; span *= 2) {
         const double earlier = before(span);
         const double q = earlier > 0.0 ? std::pow(D / earlier, 1.0 / span) : HUGE_VAL;
-        if (q < 1.0 - Repeat_Fraction && q > r) r = q;
+        if (q < 1.0 - Flat_Fraction && q > r) r = q;
     }
     if (r == 0.0) {
-        // Risen over every span: a cycle that settling did not end is not
+        // No span tells the decay: a cycle that settling did not end is not
         // converging (one seen in the last two solves has not been settled
         // yet); otherwise the change must have fallen over the long window,
         // whose decay then sets the count.
@@ -175,7 +381,7 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
         if (window < Long_Window_Solves) return Iterations_Estimate::Not_Computable;
         const double start = w.rd_dYmax_Window_Start;
         const double q = start > 0.0 ? std::pow(D / start, 1.0 / window) : HUGE_VAL;
-        if (!(q < 1.0 - Repeat_Fraction)) return Iterations_Estimate::Not_Converging;
+        if (!(q < 1.0 - Flat_Fraction)) return Iterations_Estimate::Not_Converging;
         r = q;
     }
     const double more = std::ceil(std::log(target / D) / std::log(r));

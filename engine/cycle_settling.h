@@ -21,9 +21,12 @@ namespace zolva {
 // deflection crosses a switch of their p-y law). No number of iterations
 // converges such a cycle. From then on the iteration settles: each renewal
 // takes the mean of the new and the previous moduli, nodal loads and
-// stiffness, and convergence is accepted at half the tolerance, so that the
-// answer is a state that one more renewal and solve moves by less than the
-// tolerance. An iteration that converges without cycling is not touched.
+// stiffness, and convergence is accepted at half the tolerance. The watch
+// goes on: a settled iteration whose change repeats over a cycle whose every
+// change is within the tolerance has converged (it would cycle so for
+// good), and a new cycle above the tolerance settles again, each renewal
+// then moving by half the step of the one before. An iteration that
+// converges without cycling is not touched.
 bool Iteration_Has_Converged(int k, int countdown);
 
 // The largest change of deflection that the iteration in progress accepts as
@@ -37,14 +40,29 @@ double fn_Accepted_Change();
 // settles. Returns false when a routine raised an error (i_Error_Code > 0).
 bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_stiffness);
 
+// A change that comes back, within a part in a hundred at one node, the
+// change p solves before it over the last two whole periods (p = 1 to
+// Max_Cycle_Lag), in an iteration not yet settled, turning up and down at
+// least twice over those periods, its differences closing in faster than the
+// change falls and its states distinct: a cycle on its way to repeating exactly,
+// which the watch will settle. period and node give the shortest such lag
+// and the node of the last change.
+bool fn_Cycle_Before_Settling(int& period, int& node);
+
+// The largest change of the last eight solves is below the change of solve
+// 11, the start of the long window: the change has fallen since the first
+// solves moved the pile from its starting moduli, erratic or not.
+bool fn_Change_Has_Fallen_Over_Long_Window();
+
 // Estimate of the number of iterations (counted from the first) that the
 // iteration that just ran out of IterationsLimit needs to converge, from the
 // decay of rd_dYmax over its last solves (the count assumes the decay goes on
-// at that rate).
+// at that rate), or, for a cycle before settling, from the closing of the
+// cycle.
 enum class Iterations_Estimate {
     Count,           // n holds the estimate, rounded up
-    Not_Converging,  // a cycle the watch found that has not fallen since, or a change that rose over
-                     // every span of the ring and has not fallen over the long window
+    Not_Converging,  // a cycle the watch found that has not fallen since, or a change that has not
+                     // fallen over the long window
     Not_Computable   // too few solves recorded, or a value that is not a number
 };
 Iterations_Estimate fn_Iterations_Needed(long long& n);

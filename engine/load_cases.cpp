@@ -36,25 +36,6 @@ double Starting_Soil_Modulus() {
     return iunits == i_SI ? Starting_Soil_Modulus_US * KPa_Per_Psi : Starting_Soil_Modulus_US;
 }
 
-void dashes(Output_Stream& s, int n) {
-    for (int i = 0; i < n; ++i) Out_A(s, "-");
-    Out_End(s);
-}
-
-// /, /, 80 "-"; 19X, "Lateral Loading Analysis for Load Case Number ", n; 80 "-", /
-void write_case_heading(int n) {
-    Output_Stream& s = Report_Stream;
-    Out_End(s);
-    Out_End(s);
-    dashes(s, 80);
-    Out_X(s, 19);
-    Out_A(s, "Lateral Loading Analysis for Load Case Number ");
-    Out_I(s, n, 0);
-    Out_End(s);
-    dashes(s, 80);
-    Out_End(s);
-}
-
 void write_text_and_int(Output_Stream& s, std::string_view text, int n) {
     Out_A(s, text);
     Out_I(s, n, 0);
@@ -82,7 +63,7 @@ void write_iteration_line(Output_Stream& s, int k, std::string_view lead) {
 
 // Runtime error 9: the pile-head deflection reached MaxDeflectionLimit.
 void write_deflection_limit_error(int n) {
-    write_case_heading(n);
+    Write_Case_Analysis_Heading(n);
     for (Output_Stream* ps : {&Report_Stream, &Message_Stream}) {
         Output_Stream& s = *ps;
         bool message = ps == &Message_Stream;
@@ -116,7 +97,7 @@ void write_deflection_limit_error(int n) {
 
 // Runtime error 28: deflections that are not finite numbers.
 void write_not_a_number_error(int n, int k) {
-    write_case_heading(n);
+    Write_Case_Analysis_Heading(n);
     Output_Stream& s = Report_Stream;
     Out_Line(s, "**** Runtime Error No. 28 ****");
     Out_End(s);
@@ -242,7 +223,7 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
                 return Case_End::Failed;
             }
             if (Solution_Is_Stable()) return Case_End::Converged;
-            write_case_heading(n);
+            Write_Case_Analysis_Heading(n);
             char what[32] = "load case ";
             const int len = 10 + Format_I(what + 10, n, 0);
             Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
@@ -260,120 +241,7 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
     return Case_End::Failed;
 }
 
-void write_tolerance_advice(bool us, const double D, std::string_view unit, bool si_short_limit) {
-    Output_Stream& s = Report_Stream;
-    Out_Line(s, "The current value for convergence tolerance is less than the recommended upper limit of ");
-    Out_Line(s, us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
-                   : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ");
-    Out_A(s, "greater than ");
-    Out_E(s, D, 12, 4);
-    Out_X(s, 1);
-    Out_A(s, unit);
-    Out_A(s, ".");
-    Out_End(s);
-    Out_End(s);
-    if (us) Out_Line(s, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
-    else if (si_short_limit) Out_Line(s, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
-    else Out_Line(s, "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
-    Out_End(s);
-}
-
 }  // namespace
-
-void Write_Convergence_Failure_Report(int n) {
-    Output_Stream& s = Report_Stream;
-    const std::string_view unit = Unit_Label_Length.trimmed();
-    write_case_heading(n);
-    Out_End(s);
-    Out_End(s);
-    Out_Line(s, "------------------------------------");
-    Out_Line(s, "  ****  Runtime Error No. 10  ****  ");
-    Out_Line(s, "------------------------------------");
-    Out_End(s);
-    Out_A(s, "The analysis failed to converge within the limit of ");
-    Out_I(s, IterationsLimit, 0);
-    Out_A(s, " iterations.");
-    Out_End(s);
-    Out_End(s);
-    const struct { std::string_view text; double v; } rows[4] = {
-        {"Maximum change in nodal deflections                      = ", rd_dYmax},
-        {"Maximum change in nodal deflections from prior iteration = ", rd_Delta_dYmax},
-        {"Minimum change in nodal deflections in all interations   = ", rd_Min_dYmax},
-        {"Specified convergence tolerance on nodal deflections     = ", ConvergenceTolerance}};
-    for (int r = 0; r < 4; ++r) {
-        Out_A(s, rows[r].text);
-        Out_E(s, rows[r].v, 12, 4);
-        Out_X(s, 1);
-        Out_A(s, unit);
-        Out_End(s);
-        Out_End(s);
-        if (r == 3) Out_End(s);
-    }
-    dashes(s, 77);
-    Out_Line(s, "         Analysis of Convergence Performance and Recommendations for         ");
-    Out_Line(s, "         Modification of Iterations Limit and Convergence Tolerance          ");
-    dashes(s, 77);
-    Out_End(s);
-    Out_Line(s, "The following recommendations are made on the basis of an analysis of ");
-    Out_Line(s, "convergence performance for the last analysis. ");
-    Out_End(s);
-
-    const double D = rd_dYmax, tol = ConvergenceTolerance;
-    const int Lim = IterationsLimit;
-    const bool us = iunits == i_USCS, si = iunits == i_SI;
-    long long Ne = 0;
-    const Iterations_Estimate estimate = fn_Iterations_Needed(Ne);
-
-    if (estimate == Iterations_Estimate::Not_Computable) {
-        Out_Line(s, "The estimated number of iterations needed to obtain a solution cannot be computed.");
-        Out_Line(s, "for the current convergence limit values.");
-        Out_End(s);
-        if (us && tol < 0.0001 && Lim <= 1000 && D < 0.0001) write_tolerance_advice(true, D, unit, false);
-        else if (si && tol < 2.54e-6 && D < 2.54e-6) write_tolerance_advice(false, D, unit, true);
-        return;
-    }
-    // A largest change that does not fall (the iteration swings between
-    // states, or grows) gives no count.
-    const bool converging = estimate == Iterations_Estimate::Count;
-    if (converging) {
-        Out_Line(s, "The estimated number of iterations needed to obtain a solution for the current convergence ");
-        Out_A(s, "tolerance value is ");
-        Out_I(s, Ne, 0);
-        Out_A(s, " iterations.");
-        Out_End(s);
-    } else {
-        Out_Line(s, "The maximum change in nodal deflections did not decrease over the last iterations, so the ");
-        Out_Line(s, "iteration is not converging and the number of iterations needed cannot be estimated.");
-    }
-    Out_End(s);
-    if (!us && !si) return;
-    const double Tl = us ? 0.0001 : 2.54e-6;
-    const bool small_tolerance = us ? (tol < 0.0001 && Lim <= 1000) : (tol < 2.54e-6);
-    if (small_tolerance) {
-        if (converging && Ne < 1000) {
-            Out_Line(s, "A solution may be possible by increasing the maximum number of iterations to above this value.");
-        } else if (converging && Ne > 1000) {
-            Out_Line(s, us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
-                           : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
-            Out_Line(s, "solution can only be obtained if the convergence tolerance is increased in value.");
-            Out_End(s);
-        }
-        if (D < Tl) write_tolerance_advice(us, D, unit, false);
-    }
-    if (D >= Tl) {
-        if (Lim >= 1000 || !converging || Ne > 1000) {
-            Out_Line(s, "The analysis of convergence performance found that it is not possible to obtain a ");
-            Out_Line(s, "solution by changing the solution criteria for this problem. This indicates that  ");
-            Out_Line(s, "the pile may be loaded above its structural and/or geotechnical capacity.");
-        } else if (Ne < 1000) {
-            Out_Line(s, "The analysis of convergence performance found that it is not likely that a ");
-            Out_Line(s, "solution can be obtained by changing the solution criteria for this problem. ");
-            Out_Line(s, "However, the maximum number of iterations is less than 1000, so a solution ");
-            Out_Line(s, "may be obtained by raising the maximum number of iterations to 1000.");
-            Out_End(s);
-        }
-    }
-}
 
 void Run_Load_Cases(int& n_analysed, int& n_converged) {
     n_analysed = 0;
@@ -384,7 +252,7 @@ void Run_Load_Cases(int& n_analysed, int& n_converged) {
     for (int n = 1; n <= cases; ++n) {
         i_Cur_Load_Case = n;
         if (!b_Analyze_Load_Case(n)) {
-            write_case_heading(n);
+            Write_Case_Analysis_Heading(n);
             Out_Line(Report_Stream, "Analysis was not performed.");
             Out_End(Report_Stream);
             end_failed_case(n, 0, false);
@@ -411,6 +279,7 @@ void Run_Load_Cases(int& n_analysed, int& n_converged) {
         bool converged = true, analysed = true;
         Write_Pile_Response(case_number, k, converged, analysed);
         if (i_Error_Code > 0) return;
+        Write_Settled_Answer_Note(n);
         if (b_UseLRFD) {
             write_line11_record("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ", n);
         } else if (b_Compute_Ytop_vs_Length(n)) {

@@ -156,6 +156,13 @@ void Relax_EI_Iteration(int& k, int& countdown, double& p);
 // from rd_dYmax, rd_Delta_dYmax, rd_Min_dYmax, the decay of the largest change
 // over the last solves (Iteration_Watch) and the options.
 void Write_Convergence_Failure_Report(int n);
+// The heading of the report block of load case n that did not give results
+// (not analysed, failed) or stopped the run.
+void Write_Case_Analysis_Heading(int n);
+// The note of a converged load case n whose iteration settled a cycle: the
+// states, node and largest change of the first cycle settled, by which one
+// more iteration without settling may move the answer (nothing otherwise).
+void Write_Settled_Answer_Note(int n);
 
 // Pile-head deflection against pile length for a converged load case.
 void Compute_Ytop_vs_Pile_Length(int& n);

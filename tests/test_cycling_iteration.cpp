@@ -1,8 +1,11 @@
 // An iteration that cycles, over two states or a short cycle of more, settles
-// on a state that one more iteration moves by less than the tolerance; every
+// on a state close to the states of the cycle, which one more iteration moves
+// by no more than about the size of the cycle (the report names it); a
+// settled iteration that cycles within the tolerance converges; every
 // iteration that converges without cycling is untouched; and the estimate of
 // runtime error 10 is a count that a rerun converges within, except for a
-// settled cycle or a change that has not fallen over the long window.
+// settled cycle, an erratic change or a change that has not fallen over the
+// long window.
 //
 // The two-cycle case: a 72 in drilled shaft, 80 ft, in soft clay, held at
 // 0.0024 in with zero slope. Near 35 ft, where its deflection changes sign, a
@@ -12,6 +15,7 @@
 // for any number of iterations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -69,6 +73,22 @@ std::string With_Limit(const std::string& input, long long limit) {
     return input.substr(0, at) + std::to_string(limit) + input.substr(input.find('\n', at));
 }
 
+// One more iteration, without settling, from the answer a run left in the
+// node arrays (axial thrust Pk in kips): the moduli and stiffness of its
+// deflections, solved once more. Returns the largest change of deflection.
+double One_More_Iteration(double Pk) {
+    std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
+    Open_Stream_Files(report, plot, message);
+    int k = 2;
+    zolva::Compute_PY_Curves_At_Nodes(k);
+    int j = zolva::fn_Case_Thrust_Level(Pk);
+    zolva::Update_Nodal_EI(j, Pk);
+    zolva::Solve_Pile_Difference_Equations(k);
+    Close_Stream_Files(report, plot, message);
+    EXPECT_EQ(zolva::i_Error_Code, 0);
+    return zolva::rd_dYmax;
+}
+
 // Cycling shafts settle on a state that one more iteration moves by less than
 // the tolerance: the 72 in shaft in soft clay, whose node near 35 ft swings
 // between two states, and a 42 in shaft, 55 ft, in API sand over soft clay,
@@ -109,17 +129,8 @@ TEST(CyclingIteration, ACyclingShaftSettlesOnAStateOneMoreIterationMovesByLessTh
         // The answer is not a state between two of the cycle: the moduli and
         // stiffness of its deflections, solved once more, move the pile by
         // less than the tolerance.
-        std::FILE *report = nullptr, *plot = nullptr, *message = nullptr;
-        Open_Stream_Files(report, plot, message);
-        int k = 2;
-        zolva::Compute_PY_Curves_At_Nodes(k);
-        double Pk = c.Pk;
-        int j = zolva::fn_Case_Thrust_Level(Pk);
-        zolva::Update_Nodal_EI(j, Pk);
-        zolva::Solve_Pile_Difference_Equations(k);
-        Close_Stream_Files(report, plot, message);
-        EXPECT_EQ(zolva::i_Error_Code, 0);
-        EXPECT_LE(zolva::rd_dYmax, zolva::ConvergenceTolerance);
+        const double moved = One_More_Iteration(c.Pk);
+        EXPECT_LE(moved, zolva::ConvergenceTolerance);
     }
 }
 
@@ -166,6 +177,12 @@ TEST(CyclingIteration, OnlyAChangeThatRepeatsOverAShortCycleAboveTheToleranceSet
         {"a creep of five parts in ten million per solve",
          {{3e-4, 2}, {2e-5, 2}, {2e-5 * (1 - 5e-7), 2}, {2e-5 * (1 - 10e-7), 2}, {2e-5 * (1 - 15e-7), 2},
           {2e-5 * (1 - 20e-7), 2}, {2e-5 * (1 - 25e-7), 2}, {2e-5 * (1 - 30e-7), 2}}, 0},
+        // Two states whose changes differ by a part in a million, for good:
+        // no repeat of the solve before, and a repeat two back whose states
+        // stay apart (a stable swing, not an alternation closing in).
+        {"a swing between two close changes: two whole periods of two",
+         {{3e-4, 2}, {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45}, {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45},
+          {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45}, {2.073e-5, 45}, {2.073e-5 * (1 + 1e-6), 45}}, 8},
         {"a repeat within the tolerance", {{3e-4, 2}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3}, {8e-6, 3},
                                            {8e-6, 3}, {8e-6, 3}}, 0},
     };
@@ -201,6 +218,54 @@ TEST(CyclingIteration, OnlyAChangeThatRepeatsOverAShortCycleAboveTheToleranceSet
     EXPECT_TRUE(zolva::Iteration_Has_Converged(10, 0));
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(Feed_Solve(k, 0.7 * tol, 2), k == 6) << "solve " << k;
+    zolva::ConvergenceTolerance = saved_tol;
+}
+
+// The watch goes on after an iteration settles (a two-cycle of 2.073e-5 in
+// at node 45, settled at solve 5): a settled change that repeats over a cycle
+// within the tolerance has converged, though it never meets half of it; a
+// settled change that falls through the band between half the tolerance and
+// the tolerance is no such cycle and converges, as before, at half of it; and
+// a new cycle above the tolerance settles again, each renewal then moving by
+// half the step of the one before, down to a sixteenth. The cycle of six is
+// that of a 48 in pipe whose tip node straddles the soft-clay switch.
+TEST(CyclingIteration, ASettledIterationIsWatchedOnForACycleWithinTheToleranceOrAboveIt) {
+    const double tol = 1e-5;
+    struct Case {
+        const char* name;
+        double (*dYmax)(int j);  // largest change of the j-th solve after settling
+        int node;
+        int converges_at;        // solve that converges (two whole periods after the first), 0: none of the 30 fed
+        int settle_level;        // cycles settled after the 30 solves
+    };
+    const Case cases[] = {
+        {"a cycle of two within the tolerance", [](int j) { return j % 2 ? 7.0e-6 : 7.2e-6; }, 201, 11, 1},
+        {"a cycle of six within the tolerance, repeating to 1e-5",
+         [](int j) {
+             const double c[6] = {7.215e-6, 6.942e-6, 7.110e-6, 6.970e-6, 6.462e-6, 6.875e-6};
+             return c[j % 6] * (1.0 + (j / 6 % 2 ? 1e-5 : 0.0));
+         },
+         201, 23, 1},
+        {"a settled change falling by 5 % a solve through the band", [](int j) { return 9e-6 * std::pow(0.95, j); }, 201,
+         17, 1},
+        {"a new cycle of two above the tolerance, settled again at every second period, four times at most",
+         [](int j) { return j % 2 ? 1.5e-5 : 1.6e-5; }, 201, 0, 4},
+    };
+    const double saved_tol = zolva::ConvergenceTolerance;
+    zolva::ConvergenceTolerance = tol;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(Feed_Solve(k, k == 1 ? 3e-4 : 2.073e-5, k == 1 ? 2 : 45));
+        ASSERT_TRUE(zolva::Iteration_Watch.b_Settling);
+        int converged = 0;
+        for (int k = 6; k <= 35 && converged == 0; ++k)
+            if (Feed_Solve(k, c.dYmax(k - 5), c.node)) converged = k;
+        EXPECT_EQ(converged, c.converges_at);
+        EXPECT_EQ(zolva::Iteration_Watch.i_Settle_Level, c.settle_level);
+        EXPECT_EQ(zolva::Iteration_Watch.i_Settled_Period, 1) << "the first cycle settled is kept for the report";
+        EXPECT_EQ(zolva::Iteration_Watch.i_Settled_Node, 45);
+        EXPECT_EQ(zolva::Iteration_Watch.rd_Settled_Change, 2.073e-5);
+    }
     zolva::ConvergenceTolerance = saved_tol;
 }
 
@@ -267,6 +332,62 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         {"a cycle seen at the last solve has not been settled yet", 8,
          [](int k) { return k <= 4 ? 1e-3 * std::pow(0.5, k) : 2.073e-5; }, node2,
          Iterations_Estimate::Not_Computable, 0},
+        // 1e-3 0.95^k to solve 60, up by 2 % per solve to 99, then down by
+        // 2.2 % at 100: the only falling span, 2, falls by 0.99878 per solve
+        // (a count of 1965); from the peak at 99 no span of the ring tells
+        // the decay, and over the long window, from 5.688e-4 at solve 11 to
+        // 9.7535e-5 at 100, it fell by 0.98038 per solve: 100 + ceil(114.5).
+        {"just after a peak the count is taken over the long window", 100,
+         [](int k) {
+             return k <= 60 ? 1e-3 * std::pow(0.95, k)
+                            : 1e-3 * std::pow(0.95, 60) * std::pow(1.02, std::min(k, 99) - 60) * (k == 100 ? 0.978 : 1.0);
+         },
+         node2, Iterations_Estimate::Count, 215},
+        // 1e-3 0.9^k to 30, up by 3 % per solve to 50, then a flat top
+        // falling by 3e-5 per solve to 60: spans 2, 4 and 8 from the peak at
+        // 50 fall by 0.99997 per solve (a count of 67,901) and tell nothing;
+        // over the long window, 3.1381e-4 to 7.6540e-5, 0.97162 per solve:
+        // 60 + ceil(70.6).
+        {"a flat top is counted over the long window", 60,
+         [](int k) {
+             return k <= 30 ? 1e-3 * std::pow(0.9, k)
+                            : 1e-3 * std::pow(0.9, 30) * std::pow(1.03, std::min(k, 50) - 30) *
+                                  std::pow(0.99997, std::max(k - 50, 0));
+         },
+         node2, Iterations_Estimate::Count, 131},
+        // A fall to solve 40, then jumps by factors of up to 15 about 2e-5
+        // with no trend: falling spans come and go with the scatter.
+        {"an erratic change is not converging", 100,
+         [](int k) {
+             const double jumps[8] = {0.2, 1.5, 0.5, 3.0, 0.8, 0.3, 2.0, 1.0};
+             return k <= 40 ? 1e-3 * std::pow(0.9, k) : 2e-5 * jumps[(5 * k) % 8];
+         },
+         node2, Iterations_Estimate::Not_Converging, 0},
+        // At node 101 the change alternates ever less about 2.937e-5 in,
+        // 2.937e-5 (1 + 0.01 (-0.7)^(k-6)), before it repeats to 1e-7: the
+        // largest difference from the solve before over the last swing (two
+        // solves), 1.9521e-10, closes in by 0.7 per solve and meets 1e-7 of
+        // the change after ceil(11.8) solves; with the 3 repeats the watch
+        // waits for and two periods of the longest cycle: 30 + 12 + 3 + 16.
+        {"a cycle on its way to settling is counted to its settling", 30,
+         [](int k) { return k <= 6 ? 1e-3 * std::pow(0.5, k) : 2.937e-5 * (1.0 + 0.01 * std::pow(-0.7, k - 6)); },
+         [](int k) { return k <= 6 ? 2 : 101; }, Iterations_Estimate::Count, 61},
+        // 1e-3 0.995^k: within 1 % of the solve before, but no cycle: 8.1832e-4
+        // to 1e-5 at 0.995 per solve, 40 + ceil(878.6).
+        {"a creep by half a percent per solve is no cycle", 40, [](int k) { return 1e-3 * std::pow(0.995, k); },
+         node2, Iterations_Estimate::Count, 919},
+        // 1e-3 0.999^k (1 + 0.003 (-1)^k): a swing within 1 % of the solve
+        // before that keeps in proportion to the change as both fall, so no
+        // cycle; 0.999 over every even span, from 9.6365e-4: 40 + ceil(4565.9).
+        {"an alternation that falls with the change is no cycle", 40,
+         [](int k) { return 1e-3 * std::pow(0.999, k) * (1.0 + 0.003 * (k % 2 ? -1.0 : 1.0)); }, node2,
+         Iterations_Estimate::Count, 4606},
+        // 1e-4 (1 + 0.001 (k - 36)^2), stopped at 35 on its way into a
+        // trough: within 1 % of the solve before, the differences closing in,
+        // but falling all the way, so no cycle; the slowest decay, 0.99603
+        // over span 2, from 1.001e-4: 35 + ceil(578.5).
+        {"a smooth fall into a trough is no cycle", 35, [](int k) { return 1e-4 * (1.0 + 0.001 * (k - 36) * (k - 36)); },
+         node2, Iterations_Estimate::Count, 614},
     };
     const double saved_tol = zolva::ConvergenceTolerance;
     const int saved_limit = zolva::IterationsLimit;
@@ -278,6 +399,13 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         long long n = -1;
         EXPECT_EQ(zolva::fn_Iterations_Needed(n), c.kind);
         EXPECT_EQ(n, c.count);
+        int period = 0, node = 0;
+        const bool cycle = zolva::fn_Cycle_Before_Settling(period, node);
+        EXPECT_EQ(cycle, c.node(c.solves) == 101) << "only the alternation at node 101 is a cycle on its way";
+        if (cycle) {
+            EXPECT_EQ(period, 1);
+            EXPECT_EQ(node, 101);
+        }
     }
     zolva::ConvergenceTolerance = saved_tol;
     zolva::IterationsLimit = saved_limit;
@@ -395,6 +523,11 @@ TEST(CyclingIteration, TheEstimateOfRuntimeError10IsALimitARerunConvergesWithin)
     const Case cases[] = {
         {"54 in shaft in stiff clay, a steady creep down", "shaft54_slow_creep.in", 104, 104, 0.0},
         {"24 in shaft in API sand, a long creep up at a cracking head", "shaft24_head_creep.in", 0, 106, 0.47807},
+        // A 30 in shaft, 90 ft, in API sand over stiff clay under a shear of
+        // 133.8 kips: the change falls to 1.35e-4 in by iteration 65, rises
+        // to 2.668e-4 at 99 and has just turned at 100, the limit; it
+        // converges at 119.
+        {"30 in shaft in sand over stiff clay, stopped just after its peak", "iter_count_after_peak.in", 0, 119, 1.7709517},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -404,6 +537,7 @@ TEST(CyclingIteration, TheEstimateOfRuntimeError10IsALimitARerunConvergesWithin)
         EXPECT_EQ(r.status, -500);
         EXPECT_EQ(r.report.find("is not converging"), std::string::npos);
         EXPECT_EQ(r.report.find("loaded above its structural and/or geotechnical capacity"), std::string::npos);
+        EXPECT_EQ(r.report.find("can only be obtained if the convergence tolerance is increased"), std::string::npos);
         const std::string key = "tolerance value is ";
         const std::size_t at = r.report.find(key);
         ASSERT_NE(at, std::string::npos) << r.report;
@@ -422,6 +556,140 @@ TEST(CyclingIteration, TheEstimateOfRuntimeError10IsALimitARerunConvergesWithin)
             ASSERT_EQ(head.size(), 1u);
             EXPECT_NEAR(head[0][1], c.y, 5e-6);
         }
+    }
+}
+
+// Every "greater than" tolerance the report of a run advises is above the
+// tolerance set.
+void Expect_No_Tolerance_Advice_At_Or_Below(const std::string& report, double tol) {
+    const std::string key = "raised to a value \ngreater than ";
+    for (std::size_t at = report.find("greater than "); at != std::string::npos;
+         at = report.find("greater than ", at + 1)) {
+        double v = 0.0;
+        if (std::sscanf(report.c_str() + at, "greater than %lf", &v) == 1) {
+            EXPECT_GT(v, tol) << report.substr(at, 40);
+        }
+    }
+}
+
+// A 60 in shaft, sand over soft clay, held at 0.0987 in with zero slope
+// under 706.9 kips: from iteration 11 its tip node swings between two states
+// whose change closes in on 2.937e-5 in, which repeats to the last digits
+// only at iteration 40, where it settles; it converges at 45. Stopped before
+// that, the report says the change is closing in on a cycle and gives a count
+// a rerun at three times it converges within (before the watch the count
+// jumped with the limit: 478,062 at 30, 41 at 35, 3,646,313 at 38, 52 at 39).
+TEST(CyclingIteration, ACycleOnItsWayToSettlingIsSaidSoAndCountedToItsSettling) {
+    for (int limit : {30, 35, 38, 39}) {
+        SCOPED_TRACE(limit);
+        Temp_Dir dir;
+        const std::string input = With_Limit(Fixture("iter_tip_cycle.in"), limit);
+        const Run_Result r = Run_Input(input);
+        EXPECT_EQ(r.status, -500);
+        EXPECT_NE(r.report.find("The maximum change in nodal deflections at node 101 repeats, within 1 %, the change \n"
+                                "1 iteration before: the iteration is closing in on a cycle"),
+                  std::string::npos)
+            << r.report;
+        EXPECT_EQ(r.report.find("geotechnical capacity"), std::string::npos);
+        Expect_No_Tolerance_Advice_At_Or_Below(r.report, 1e-5);
+        const std::string key = "tolerance value is ";
+        const std::size_t at = r.report.find(key);
+        ASSERT_NE(at, std::string::npos);
+        const long long count = std::stoll(r.report.substr(at + key.size()));
+        EXPECT_GT(count, limit);
+        EXPECT_LE(count, 100);
+        const Run_Result again = Run_Input(With_Limit(input, std::min(1000LL, 3 * count)));
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(Last_Iteration(again.log), 45);
+    }
+}
+
+// A 48 in shaft in soft clay whose side-resistance pairs hold and slip in
+// turn: its largest change jumps about 2e-3 in with no trend from iteration
+// 150 to the limit of 500, after a fall from 3 in. No count: it is not
+// converging, as a rerun at 1000 shows.
+TEST(CyclingIteration, AnErraticChangeIsGivenNoCount) {
+    Temp_Dir dir;
+    const Run_Result r = Run_Input(Fixture("iter_erratic_side_resistance.in"));
+    EXPECT_EQ(r.status, -500);
+    EXPECT_EQ(r.report.find("tolerance value is"), std::string::npos) << "the count was 803, and 803 fails again";
+    EXPECT_NE(r.report.find("iteration is not converging and the number of iterations needed cannot be estimated."),
+              std::string::npos);
+    EXPECT_EQ(r.report.find("geotechnical capacity"), std::string::npos) << "it fell a thousandfold from iteration 11";
+}
+
+// Settled iterations that go on cycling within the tolerance converge. A 48 in
+// pipe, sand over soft clay, settles a two-cycle at its tip at iteration 40
+// and then cycles over six states whose changes, 6.5e-6 to 7.2e-6 in, are all
+// within the tolerance of 1e-5 in (before, it ran to its limit of 500 and
+// was advised a tolerance above 6.942e-6 in, below the one set); a 48 in
+// shaft in soft clay whose side-resistance couples hold nearly every pair
+// settles at iteration 13 and then swings between two states at 7.435e-6 in
+// (before: runtime error 10). Each report names the cycle settled.
+TEST(CyclingIteration, ASettledCycleWithinTheToleranceConverges) {
+    struct Case {
+        const char* fixture;
+        int iterations;
+        const char* note;  // the cycle settled, as the report names it
+    };
+    const Case cases[] = {
+        {"iter_settled_below_tolerance.in", 81,
+         "The iteration of load case 1 settled a cycle of 2 states at node 201, whose largest change in nodal\n"
+         "deflections was   0.2311E-04 in: the answer is the settled state"},
+        {"iter_held_pairs_below_tolerance.in", 39,
+         "The iteration of load case 1 settled a cycle of 2 states at node 105, whose largest change in nodal\n"
+         "deflections was   0.2200E-04 in: the answer is the settled state"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(Fixture(c.fixture));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report.find("Runtime Error No. 10"), std::string::npos);
+        EXPECT_EQ(Last_Iteration(r.log), c.iterations);
+        EXPECT_NE(r.report.find(c.note), std::string::npos);
+        // The last period of the cycle, all within the tolerance.
+        const std::vector<std::string> lines = Lines_Of(Iteration_Lines(r.log));
+        for (std::size_t i = lines.size() - 6; i < lines.size(); ++i) {
+            double y = 0.0, d = 0.0;
+            int k = 0;
+            ASSERT_EQ(std::sscanf(lines[i].c_str(), "Iteration %d, Y(top) = %lf, dYmax = %lf", &k, &y, &d), 3);
+            EXPECT_LE(d, 1e-5) << lines[i];
+        }
+    }
+}
+
+// What a settled answer is: the state the iteration settled on, close to the
+// states of the cycle, which one more iteration without settling moves by
+// no more than the largest change of the cycle the report names. At the tip
+// of a 60 in shaft that change is 2.937e-5 in, and one more iteration moves
+// the tip by 2.14e-5 in, above the tolerance; the head results are those of
+// the build before.
+TEST(CyclingIteration, OneMoreIterationMovesASettledAnswerByNoMoreThanTheCycleItSettled) {
+    struct Case {
+        const char* fixture;
+        double Pk;  // axial thrust, kips
+        double y, V, M;
+    };
+    const Case cases[] = {
+        {"iter_tip_cycle.in", 706.8583470577034, 9.8723897e-02, 9.0057837e+04, -1.2076876e+07},
+        {"iter_settled_below_tolerance.in", 0.0, 5.5652521e-02, 3.7362400e+04, -3.9154373e+06},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(Fixture(c.fixture));
+        ASSERT_EQ(r.status, 0);
+        EXPECT_NE(r.report.find("settled a cycle of 2 states"), std::string::npos);
+        const auto head = Plot_Records(r.plot, "Line 10(  1)");  // depth, y, slope, M, V, p, EI
+        ASSERT_EQ(head.size(), 1u);
+        EXPECT_NEAR(head[0][1], c.y, 1e-9);
+        EXPECT_NEAR(head[0][4], c.V, 0.5);
+        EXPECT_NEAR(head[0][3], c.M, 5.0);
+        const double cycle = zolva::Iteration_Watch.rd_Settled_Change;
+        EXPECT_GT(cycle, zolva::ConvergenceTolerance);
+        const double moved = One_More_Iteration(c.Pk);
+        EXPECT_LE(moved, cycle);
     }
 }
 

@@ -224,6 +224,12 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
          {"tolerance value is 32 iterations.", "A solution may be possible by increasing",
           "0.00000254 meters, so a solution", "not be raised above 0.00000254 meters."},
          {"it is not likely", nullptr, nullptr, nullptr}},
+        // Settled, and cycling below the tolerance at 6.942e-6 in: the
+        // settled iteration converges over a whole period within the
+        // tolerance; raising it to anything above 6.942e-6 in would not help.
+        {"US, settled below the tolerance: no tolerance advised", 1, 500, 1e-5, 6.942e-6, 1.0, 1.0, 30,
+         {"tolerance value is 520 iterations.", nullptr, nullptr, nullptr},
+         {"greater than", "The current value for convergence tolerance", "not converging", nullptr}, true},
         {"SI, too few solves recorded", 2, 30, 1e-6, 1e-6, 0.6, 1.0, 4,
          {"cannot be computed.", "not be raised above 2.54E-6 meters.", nullptr, nullptr},
          {"tolerance value is", "not converging", nullptr, nullptr}},

@@ -186,8 +186,13 @@ struct Iteration_Watch_Record {
     FArray<int, 1, Max_Cycle_Lag> Lag_Repeats = {};         // successive solves whose rd_dYmax repeated that of the solve p back, at its node
     double rd_dYmax_Window_Start = 0;               // rd_dYmax of the first solve of the long window (length)
     int i_Last_Solve = 0;                           // iteration number k of the last solve recorded
-    int i_Settled_At = 0;                           // solve at which the iteration was seen cycling (0: not seen)
+    int i_Settled_At = 0;                           // solve at which the iteration was last seen cycling (0: not seen)
     bool b_Settling = false;                        // seen cycling: moduli and stiffness averaged from then on
+    int i_Settle_Level = 0;                         // cycles settled: each renewal moves by 0.5^level of its step
+    int i_Settled_Period = 0;                       // lag p of the first cycle settled (0: none)
+    int i_Settled_Node = 0;                         // node of the largest change when the first cycle settled
+    double rd_Settled_Change = 0;                   // largest change of deflection then (length)
+    bool b_Cycle_Within_Tolerance = false;          // settled, and the last solve closes a cycle within the tolerance
 };
 inline Iteration_Watch_Record Iteration_Watch;
 
