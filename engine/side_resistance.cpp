@@ -23,6 +23,7 @@
 #include "engine/model/fixed_array.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
+#include "engine/side_resistance.h"
 #include "engine/subsystems.h"
 
 namespace zolva {
@@ -75,10 +76,6 @@ FArray<int, 1, Max_Pairs> Held_List;
 FArray2<double, 1, Max_Pairs, 1, Max_Pairs> Held_System;
 FArray<double, 1, Max_Pairs> Held_Rhs;
 Node_Real Unit_Load, Unit_Response;
-
-// Deflections before the solve, for a second solve from the same start.
-Node_Real Y_Before;
-double Y0_Before = 0.0, Ym1_Before = 0.0, dYmax_Prev_Before = 0.0;
 
 int pair_count() { return Num_Nodes >= 3 ? (Num_Nodes - 2) / 2 : 0; }
 
@@ -319,20 +316,6 @@ bool Hold_Side_Resistance_Pairs() {
         return false;
     }
     return true;
-}
-
-void Keep_Deflections_Before_Solve() {
-    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Before(i) = Y_Node(i);
-    Y0_Before = rd_Y_Node_0;
-    Ym1_Before = rd_Y_Node_Minus1;
-    dYmax_Prev_Before = rd_dYmax_Prev;
-}
-
-void Restore_Deflections_Before_Solve() {
-    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Node(i) = Y_Before(i);
-    rd_Y_Node_0 = Y0_Before;
-    rd_Y_Node_Minus1 = Ym1_Before;
-    rd_dYmax_Prev = dYmax_Prev_Before;
 }
 
 }  // namespace zolva

@@ -10,6 +10,7 @@
 #include "engine/model/run_state.h"
 #include "engine/model/soil_tables.h"
 #include "engine/output.h"
+#include "engine/side_resistance.h"
 #include "engine/subsystems.h"
 #include "engine/tip_springs.h"
 
@@ -40,6 +41,38 @@ Gauss_Vector Head_b, Head_x;
 // response to a load.
 Tip_Springs_Of_Solve Last_Tip;
 Node_Real Load_Rows;
+
+// The state a solve starts from (deflections with the fictitious nodes, the
+// largest change of the solve before, the tip springs and forces), kept so
+// that the pile can be solved again from the same start when the
+// side-resistance couples change.
+struct Solve_Start {
+    Node_Real y;
+    double y0 = 0.0, ym1 = 0.0, dYmax_prev = 0.0;
+    Tip_Springs_Of_Solve tip;
+    double tip_shear = 0.0, tip_moment = 0.0;
+};
+Solve_Start Start_Of_Solve;
+
+void keep_start_of_solve() {
+    for (int i = 1; i <= Num_Nodes + 1; ++i) Start_Of_Solve.y(i) = Y_Node(i);
+    Start_Of_Solve.y0 = rd_Y_Node_0;
+    Start_Of_Solve.ym1 = rd_Y_Node_Minus1;
+    Start_Of_Solve.dYmax_prev = rd_dYmax_Prev;
+    Start_Of_Solve.tip = Last_Tip;
+    Start_Of_Solve.tip_shear = rd_Tip_Shear;
+    Start_Of_Solve.tip_moment = rd_Tip_Moment;
+}
+
+void restore_start_of_solve() {
+    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Node(i) = Start_Of_Solve.y(i);
+    rd_Y_Node_0 = Start_Of_Solve.y0;
+    rd_Y_Node_Minus1 = Start_Of_Solve.ym1;
+    rd_dYmax_Prev = Start_Of_Solve.dYmax_prev;
+    Last_Tip = Start_Of_Solve.tip;
+    rd_Tip_Shear = Start_Of_Solve.tip_shear;
+    rd_Tip_Moment = Start_Of_Solve.tip_moment;
+}
 
 void write_both(std::string_view text) {
     Out_Line(Report_Stream, text);
@@ -465,16 +498,11 @@ void Solve_Pile_Difference_Equations(int& k) {
     // that keeps it from rotating, which the solve shows: when the couples
     // change, the pile is solved again for them from the same start.
     if (k == 1) Start_Side_Resistance_Pairs();
-    Keep_Deflections_Before_Solve();
-    const Tip_Springs_Of_Solve tip_before = Last_Tip;
-    const double tip_shear_before = rd_Tip_Shear, tip_moment_before = rd_Tip_Moment;
+    keep_start_of_solve();
     solve_pile(k);
     if (i_Error_Code > 0) return;
     if (Hold_Side_Resistance_Pairs()) {
-        Restore_Deflections_Before_Solve();
-        Last_Tip = tip_before;
-        rd_Tip_Shear = tip_shear_before;
-        rd_Tip_Moment = tip_moment_before;
+        restore_start_of_solve();
         solve_pile(k);
     }
 }

@@ -76,20 +76,6 @@ void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_secon
 // dwarfs the soil springs, where the elimination loses digits.
 void Refine_Pile_Solution();
 
-// Side-resistance couples of the node pairs as a law of stick and slip
-// (side_resistance.cpp), used by the solver when the option is on.
-// The first solve of a case, trial or step: every pair starts free.
-void Start_Side_Resistance_Pairs();
-// Side_Resistance_Load_Node of nodes 1..Num_Nodes for the next solve.
-void Set_Side_Resistance_Loads();
-// After a solve: settles which pairs are held and the couples they carry so
-// that the pile satisfies the law; true when the couples changed, so that
-// the pile must be solved again for them from the same start.
-bool Hold_Side_Resistance_Pairs();
-// The deflections before a solve kept, and put back for a second solve.
-void Keep_Deflections_Before_Solve();
-void Restore_Deflections_Before_Solve();
-
 // Pile properties.
 void Compute_Line_Coefficients(double& x1, double& x2, double& y1, double& y2, double& slope, double& intercept);
 bool fn_Is_Tapered_Section(int& k);
