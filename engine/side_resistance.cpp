@@ -75,7 +75,10 @@ FArray<double, 1, Max_Pairs> Share_Before, Rotation_Before, Pair_Rotation;
 FArray<int, 1, Max_Pairs> Held_List;
 FArray2<double, 1, Max_Pairs, 1, Max_Pairs> Held_System;
 FArray<double, 1, Max_Pairs> Held_Rhs;
+// The full couple of one pair as a load, the pile's response to it and the
+// work storage of that response.
 Node_Real Unit_Load, Unit_Response;
+Pile_Response_Work Unit_Work;
 
 int pair_count() { return Num_Nodes >= 3 ? (Num_Nodes - 2) / 2 : 0; }
 
@@ -97,7 +100,7 @@ void compute_column(int q) {
     const int np = pair_count();
     Unit_Load(2 * q) = Side_Resistance_Couple_Node(2 * q);
     Unit_Load(2 * q + 1) = Side_Resistance_Couple_Node(2 * q + 1);
-    Solve_Pile_Load_Response(Unit_Load, Unit_Response);
+    Solve_Pile_Load_Response(Unit_Load, Unit_Work, Unit_Response);
     Unit_Load(2 * q) = 0.0;
     Unit_Load(2 * q + 1) = 0.0;
     for (int p = 1; p <= np; ++p) Rotation_Per_Share(p, q) = Unit_Response(2 * p + 2) - Unit_Response(2 * p);

@@ -58,10 +58,17 @@ void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n);
 // Sets the solver's work storage (recursion coefficients, head system and
 // its solution) to the zeros it holds at load time; called as a run starts.
 void Clear_Solver_Work();
+// Work storage of the response of the pile of the last solve to a load,
+// owned by the caller: the load as right sides of the equations and the
+// right-hand terms of the recursion for them (the solve's own recursion is
+// left as it was solved).
+struct Pile_Response_Work {
+    Node_Real rows, terms;
+};
 // Deflections y (nodes 1..Num_Nodes) of the pile of the last solve under
 // the nodal loads `load` (force/length) alone: no head values, no tip shear
 // or moment. Valid after a solve that succeeded.
-void Solve_Pile_Load_Response(const Node_Real& load, Node_Real& y);
+void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y);
 // Deflections y (nodes 1..Num_Nodes), y0 and ym1 (nodes 0 and -1) of the
 // equations of the last solve with other right sides: rows(m) for the row
 // of node m (the difference equation times h^4; the tip row at Num_Nodes),
