@@ -48,16 +48,18 @@ Node_Real Rows_Terms;
 // largest change of the solve before, the tip springs and forces), kept so
 // that the pile can be solved again from the same start when the
 // side-resistance couples change.
+// The deflections apart from the other values, so that neither table needs
+// code at load time.
 struct Solve_Start {
-    Node_Real y;
     double y0 = 0.0, ym1 = 0.0, dYmax_prev = 0.0;
     Tip_Springs_Of_Solve tip;
     double tip_shear = 0.0, tip_moment = 0.0;
 };
+Node_Real Start_Of_Solve_Y;
 Solve_Start Start_Of_Solve;
 
 void keep_start_of_solve() {
-    for (int i = 1; i <= Num_Nodes + 1; ++i) Start_Of_Solve.y(i) = Y_Node(i);
+    for (int i = 1; i <= Num_Nodes + 1; ++i) Start_Of_Solve_Y(i) = Y_Node(i);
     Start_Of_Solve.y0 = rd_Y_Node_0;
     Start_Of_Solve.ym1 = rd_Y_Node_Minus1;
     Start_Of_Solve.dYmax_prev = rd_dYmax_Prev;
@@ -67,7 +69,7 @@ void keep_start_of_solve() {
 }
 
 void restore_start_of_solve() {
-    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Node(i) = Start_Of_Solve.y(i);
+    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Node(i) = Start_Of_Solve_Y(i);
     rd_Y_Node_0 = Start_Of_Solve.y0;
     rd_Y_Node_Minus1 = Start_Of_Solve.ym1;
     rd_dYmax_Prev = Start_Of_Solve.dYmax_prev;
