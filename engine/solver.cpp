@@ -47,9 +47,9 @@ Node_Real Rows_Terms;
 // The state a solve starts from (deflections with the fictitious nodes, the
 // largest change of the solve before, the tip springs and forces), kept so
 // that the pile can be solved again from the same start when the
-// side-resistance couples change.
-// The deflections apart from the other values, so that neither table needs
-// code at load time.
+// side-resistance couples change. The deflections are kept in a table of
+// their own: inside a record with starting values, the table would need code
+// at load time.
 struct Solve_Start {
     double y0 = 0.0, ym1 = 0.0, dYmax_prev = 0.0;
     Tip_Springs_Of_Solve tip;
