@@ -23,6 +23,7 @@
 #include "engine/model/fixed_array.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
+#include "engine/side_resistance.h"
 #include "engine/subsystems.h"
 
 namespace zolva {
@@ -74,11 +75,10 @@ FArray<double, 1, Max_Pairs> Share_Before, Rotation_Before, Pair_Rotation;
 FArray<int, 1, Max_Pairs> Held_List;
 FArray2<double, 1, Max_Pairs, 1, Max_Pairs> Held_System;
 FArray<double, 1, Max_Pairs> Held_Rhs;
+// The full couple of one pair as a load, the pile's response to it and the
+// work storage of that response.
 Node_Real Unit_Load, Unit_Response;
-
-// Deflections before the solve, for a second solve from the same start.
-Node_Real Y_Before;
-double Y0_Before = 0.0, Ym1_Before = 0.0, dYmax_Prev_Before = 0.0;
+Pile_Response_Work Unit_Work;
 
 int pair_count() { return Num_Nodes >= 3 ? (Num_Nodes - 2) / 2 : 0; }
 
@@ -100,7 +100,7 @@ void compute_column(int q) {
     const int np = pair_count();
     Unit_Load(2 * q) = Side_Resistance_Couple_Node(2 * q);
     Unit_Load(2 * q + 1) = Side_Resistance_Couple_Node(2 * q + 1);
-    Solve_Pile_Load_Response(Unit_Load, Unit_Response);
+    Solve_Pile_Load_Response(Unit_Load, Unit_Work, Unit_Response);
     Unit_Load(2 * q) = 0.0;
     Unit_Load(2 * q + 1) = 0.0;
     for (int p = 1; p <= np; ++p) Rotation_Per_Share(p, q) = Unit_Response(2 * p + 2) - Unit_Response(2 * p);
@@ -319,20 +319,6 @@ bool Hold_Side_Resistance_Pairs() {
         return false;
     }
     return true;
-}
-
-void Keep_Deflections_Before_Solve() {
-    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Before(i) = Y_Node(i);
-    Y0_Before = rd_Y_Node_0;
-    Ym1_Before = rd_Y_Node_Minus1;
-    dYmax_Prev_Before = rd_dYmax_Prev;
-}
-
-void Restore_Deflections_Before_Solve() {
-    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Node(i) = Y_Before(i);
-    rd_Y_Node_0 = Y0_Before;
-    rd_Y_Node_Minus1 = Ym1_Before;
-    rd_dYmax_Prev = dYmax_Prev_Before;
 }
 
 }  // namespace zolva

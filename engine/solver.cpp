@@ -10,6 +10,7 @@
 #include "engine/model/run_state.h"
 #include "engine/model/soil_tables.h"
 #include "engine/output.h"
+#include "engine/side_resistance.h"
 #include "engine/subsystems.h"
 #include "engine/tip_springs.h"
 
@@ -27,7 +28,9 @@ constexpr double Tip_Rigid_Ratio = 1e4;
 // between calls, rebuilt by each.
 FArray<double, 0, 507> Rec_A, Rec_B, Rec_G;
 // Pivot C(m) and factor F(m) of the sweep of nodes 1..N, kept for the
-// response of the same pile to a further load (Solve_Pile_Load_Response).
+// response of the same pile to other right sides (Solve_Pile_Rows,
+// Solve_Pile_Load_Response), whose right-hand terms go to storage of their
+// own, so that the recursion stays as the solve left it.
 FArray<double, 0, 507> Rec_C, Rec_F;
 
 // Head system and its solution vector (the solution of the previous solve
@@ -36,10 +39,44 @@ FArray<double, 0, 507> Rec_C, Rec_F;
 Gauss_Matrix Head_A;
 Gauss_Vector Head_b, Head_x;
 
-// The tip springs of the last solve, and the right sides of the rows for the
-// response to a load.
+// The tip springs of the last solve.
 Tip_Springs_Of_Solve Last_Tip;
-Node_Real Load_Rows;
+// Right-hand terms of the recursion for the right sides of Solve_Pile_Rows.
+Node_Real Rows_Terms;
+
+// The state a solve starts from (deflections with the fictitious nodes, the
+// largest change of the solve before, the tip springs and forces), kept so
+// that the pile can be solved again from the same start when the
+// side-resistance couples change. The deflections are kept in a table of
+// their own: inside a record with starting values, the table would need code
+// at load time.
+struct Solve_Start {
+    double y0 = 0.0, ym1 = 0.0, dYmax_prev = 0.0;
+    Tip_Springs_Of_Solve tip;
+    double tip_shear = 0.0, tip_moment = 0.0;
+};
+Node_Real Start_Of_Solve_Y;
+Solve_Start Start_Of_Solve;
+
+void keep_start_of_solve() {
+    for (int i = 1; i <= Num_Nodes + 1; ++i) Start_Of_Solve_Y(i) = Y_Node(i);
+    Start_Of_Solve.y0 = rd_Y_Node_0;
+    Start_Of_Solve.ym1 = rd_Y_Node_Minus1;
+    Start_Of_Solve.dYmax_prev = rd_dYmax_Prev;
+    Start_Of_Solve.tip = Last_Tip;
+    Start_Of_Solve.tip_shear = rd_Tip_Shear;
+    Start_Of_Solve.tip_moment = rd_Tip_Moment;
+}
+
+void restore_start_of_solve() {
+    for (int i = 1; i <= Num_Nodes + 1; ++i) Y_Node(i) = Start_Of_Solve_Y(i);
+    rd_Y_Node_0 = Start_Of_Solve.y0;
+    rd_Y_Node_Minus1 = Start_Of_Solve.ym1;
+    rd_dYmax_Prev = Start_Of_Solve.dYmax_prev;
+    Last_Tip = Start_Of_Solve.tip;
+    rd_Tip_Shear = Start_Of_Solve.tip_shear;
+    rd_Tip_Moment = Start_Of_Solve.tip_moment;
+}
 
 void write_both(std::string_view text) {
     Out_Line(Report_Stream, text);
@@ -196,19 +233,24 @@ Head_Rows head_rows(const Head_Values& v, double h) {
     }
 }
 
+// Right-hand terms of the recursion at nodes 1, 2 and 3.
+struct Head_Terms {
+    double g1, g2, g3;
+};
+
 // Deflections y(2), y(1), y(0), y(-1) at the head from the recursion (Rec_A,
-// Rec_B, Rec_G of nodes 1..3) and the head condition i_BC_Type with the
-// right sides r (kr the rotational stiffness of condition 3), through the
-// head system A x = b (x keeps the solution). False when the elimination met
-// a small pivot (runtime error 11 raised).
-bool solve_head(const Head_Rows& r, double kr, double h, double ph2, Gauss_Matrix& A, Gauss_Vector& b,
-                Gauss_Vector& x, double& y2, double& y1, double& y0, double& ym1) {
+// Rec_B of nodes 1..3 with the right-hand terms g) and the head condition
+// i_BC_Type with the right sides r (kr the rotational stiffness of
+// condition 3), through the head system A x = b (x keeps the solution).
+// False when the elimination met a small pivot (runtime error 11 raised).
+bool solve_head(const Head_Rows& r, const Head_Terms& g, double kr, double h, double ph2, Gauss_Matrix& A,
+                Gauss_Vector& b, Gauss_Vector& x, double& y2, double& y1, double& y0, double& ym1) {
     const double R1 = EI_Node(1);
     if (i_BC_Type == 5) {
         y1 = r.first;
-        y2 = (Rec_G(2) + Rec_A(2) * y1 + r.second * Rec_B(2)) / (1.0 + Rec_B(2));
+        y2 = (g.g2 + Rec_A(2) * y1 + r.second * Rec_B(2)) / (1.0 + Rec_B(2));
         y0 = y2 - r.second;
-        ym1 = (Rec_A(1) * y0 + Rec_G(1) - y1) / Rec_B(1);
+        ym1 = (Rec_A(1) * y0 + g.g1 - y1) / Rec_B(1);
         return true;
     }
     A.fill(0.0);
@@ -221,18 +263,18 @@ bool solve_head(const Head_Rows& r, double kr, double h, double ph2, Gauss_Matri
         A(2, 2) = 1.0;
         b(2) = r.second;
         A(3, 1) = 1.0; A(3, 2) = -Rec_A(2); A(3, 3) = Rec_B(2);
-        b(3) = Rec_G(2);
+        b(3) = g.g2;
         A(4, 2) = 1.0; A(4, 3) = -Rec_A(1); A(4, 4) = Rec_B(1);
-        b(4) = Rec_G(1);
+        b(4) = g.g1;
     } else {
         // unknowns y(3), y(2), y(1), y(0), y(-1)
         double p = ph2 / R1;
         A(1, 1) = 1.0; A(1, 2) = -(2.0 - p); A(1, 4) = 2.0 - p; A(1, 5) = -1.0;
         b(1) = r.first;
         A(2, 1) = 1.0; A(2, 2) = -Rec_A(3); A(2, 3) = Rec_B(3);
-        b(2) = Rec_G(3);
+        b(2) = g.g3;
         A(3, 2) = 1.0; A(3, 3) = -Rec_A(2); A(3, 4) = Rec_B(2);
-        b(3) = Rec_G(2);
+        b(3) = g.g2;
         if (i_BC_Type == 1) {
             A(4, 2) = 1.0; A(4, 3) = -2.0; A(4, 4) = 1.0;
         } else if (i_BC_Type == 2) {
@@ -243,7 +285,7 @@ bool solve_head(const Head_Rows& r, double kr, double h, double ph2, Gauss_Matri
         }
         b(4) = r.second;
         A(5, 3) = 1.0; A(5, 4) = -Rec_A(1); A(5, 5) = Rec_B(1);
-        b(5) = Rec_G(1);
+        b(5) = g.g1;
     }
     Solve_Gauss(A, b, x, n);
     if (i_Error_Code > 0) return false;
@@ -406,7 +448,9 @@ void solve_pile(int& k) {
     // Head.
     double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
     const Head_Values head{rd_Ytop_Spec, rd_Vtop_Spec, rd_Mtop_Spec, rd_Stop_Spec, rd_Kr_Spec};
-    if (!solve_head(head_rows(head, h), rd_Kr_Spec, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1)) return;
+    const Head_Terms terms{Rec_G(1), Rec_G(2), Rec_G(3)};
+    if (!solve_head(head_rows(head, h), terms, rd_Kr_Spec, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1))
+        return;
 
     // Store and measure the change of deflection. A change that is not a
     // finite number becomes the largest change, so that such a solve can
@@ -465,46 +509,54 @@ void Solve_Pile_Difference_Equations(int& k) {
     // that keeps it from rotating, which the solve shows: when the couples
     // change, the pile is solved again for them from the same start.
     if (k == 1) Start_Side_Resistance_Pairs();
-    Keep_Deflections_Before_Solve();
-    const Tip_Springs_Of_Solve tip_before = Last_Tip;
-    const double tip_shear_before = rd_Tip_Shear, tip_moment_before = rd_Tip_Moment;
+    keep_start_of_solve();
     solve_pile(k);
     if (i_Error_Code > 0) return;
     if (Hold_Side_Resistance_Pairs()) {
-        Restore_Deflections_Before_Solve();
-        Last_Tip = tip_before;
-        rd_Tip_Shear = tip_shear_before;
-        rd_Tip_Moment = tip_moment_before;
+        restore_start_of_solve();
         solve_pile(k);
     }
 }
 
-void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
-                     double& ym1) {
+namespace {
+
+// Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
+// last solve with the right sides rows and head_first, head_second; the
+// right-hand terms of the recursion for them go to terms (nodes 1..N+1).
+void solve_rows(const Node_Real& rows, double head_first, double head_second, Node_Real& terms, Node_Real& y,
+                double& y0, double& ym1) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
     // Right-hand terms of the recursion for these right sides alone, from
     // the pivots and factors of the last solve.
-    Rec_G(N) = rows(N) / Rec_C(N);
-    Rec_G(N + 1) = 0.0;
+    terms(N) = rows(N) / Rec_C(N);
+    terms(N + 1) = 0.0;
     for (int m = N - 1; m >= 1; --m)
-        Rec_G(m) = (rows(m) + Rec_G(m + 1) * Rec_F(m) - Rec_G(m + 2) * EI_Node(m + 1)) / Rec_C(m);
+        terms(m) = (rows(m) + terms(m + 1) * Rec_F(m) - terms(m + 2) * EI_Node(m + 1)) / Rec_C(m);
     Gauss_Matrix A;
     Gauss_Vector b, x;
     x.fill(0.0);
     const double h2 = h * h;
-    if (!solve_head({head_first, head_second}, rd_Kr_Spec, h, rd_Axial_Load * h2, A, b, x, y(2), y(1), y0, ym1))
+    if (!solve_head({head_first, head_second}, {terms(1), terms(2), terms(3)}, rd_Kr_Spec, h, rd_Axial_Load * h2,
+                    A, b, x, y(2), y(1), y0, ym1))
         return;
-    for (int m = 3; m <= N; ++m) y(m) = Rec_A(m) * y(m - 1) - Rec_B(m) * y(m - 2) + Rec_G(m);
+    for (int m = 3; m <= N; ++m) y(m) = Rec_A(m) * y(m - 1) - Rec_B(m) * y(m - 2) + terms(m);
 }
 
-void Solve_Pile_Load_Response(const Node_Real& load, Node_Real& y) {
+}  // namespace
+
+void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
+                     double& ym1) {
+    solve_rows(rows, head_first, head_second, Rows_Terms, y, y0, ym1);
+}
+
+void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y) {
     const double h = rd_Increment_Length;
     const double h2 = h * h;
     const double h4 = h2 * h2;
-    for (int m = 1; m <= Num_Nodes; ++m) Load_Rows(m) = load(m) * h4;
+    for (int m = 1; m <= Num_Nodes; ++m) work.rows(m) = load(m) * h4;
     double y0 = 0.0, ym1 = 0.0;
-    Solve_Pile_Rows(Load_Rows, 0.0, 0.0, y, y0, ym1);
+    solve_rows(work.rows, 0.0, 0.0, work.terms, y, y0, ym1);
 }
 
 const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve() { return Last_Tip; }

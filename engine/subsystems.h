@@ -58,10 +58,17 @@ void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n);
 // Sets the solver's work storage (recursion coefficients, head system and
 // its solution) to the zeros it holds at load time; called as a run starts.
 void Clear_Solver_Work();
+// Work storage of the response of the pile of the last solve to a load,
+// owned by the caller: the load as right sides of the equations and the
+// right-hand terms of the recursion for them (the solve's own recursion is
+// left as it was solved).
+struct Pile_Response_Work {
+    Node_Real rows, terms;
+};
 // Deflections y (nodes 1..Num_Nodes) of the pile of the last solve under
 // the nodal loads `load` (force/length) alone: no head values, no tip shear
 // or moment. Valid after a solve that succeeded.
-void Solve_Pile_Load_Response(const Node_Real& load, Node_Real& y);
+void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y);
 // Deflections y (nodes 1..Num_Nodes), y0 and ym1 (nodes 0 and -1) of the
 // equations of the last solve with other right sides: rows(m) for the row
 // of node m (the difference equation times h^4; the tip row at Num_Nodes),
@@ -75,20 +82,6 @@ void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_secon
 // the tip forces. For piles whose node spacing is so small that EI / h^4
 // dwarfs the soil springs, where the elimination loses digits.
 void Refine_Pile_Solution();
-
-// Side-resistance couples of the node pairs as a law of stick and slip
-// (side_resistance.cpp), used by the solver when the option is on.
-// The first solve of a case, trial or step: every pair starts free.
-void Start_Side_Resistance_Pairs();
-// Side_Resistance_Load_Node of nodes 1..Num_Nodes for the next solve.
-void Set_Side_Resistance_Loads();
-// After a solve: settles which pairs are held and the couples they carry so
-// that the pile satisfies the law; true when the couples changed, so that
-// the pile must be solved again for them from the same start.
-bool Hold_Side_Resistance_Pairs();
-// The deflections before a solve kept, and put back for a second solve.
-void Keep_Deflections_Before_Solve();
-void Restore_Deflections_Before_Solve();
 
 // Pile properties.
 void Compute_Line_Coefficients(double& x1, double& x2, double& y1, double& y2, double& slope, double& intercept);
