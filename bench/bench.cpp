@@ -16,9 +16,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
 #include "engine/subsystems.h"
 #include "zolva.h"
 

@@ -5,10 +5,10 @@
 // in the node arrays.
 #include <algorithm>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/soil_tables.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/soil_tables.h"
 #include "engine/subsystems.h"
 #include "section/thrust_list.h"
 

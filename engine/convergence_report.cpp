@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "engine/cycle_settling.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
 #include "engine/subsystems.h"
 
 namespace zolva {

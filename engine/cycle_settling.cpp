@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
+#include "common/errors.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
 

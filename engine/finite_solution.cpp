@@ -4,7 +4,8 @@
 // a result must end as failed, never be written as a normal one.
 #include <cmath>
 
-#include "engine/model/node_arrays.h"
+#include "common/model/node_arrays.h"
+#include "common/node_response.h"
 #include "engine/subsystems.h"
 
 namespace zolva {

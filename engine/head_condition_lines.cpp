@@ -1,8 +1,8 @@
 // Report lines of a pile-head condition held by a special analysis.
 #include "engine/head_condition_lines.h"
 
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
 
 namespace zolva {
 

@@ -5,13 +5,16 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/measures.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/measures.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/node_ei_lookup.h"
+#include "common/node_response.h"
+#include "common/output.h"
+#include "common/pile_properties.h"
 #include "engine/subsystems.h"
 #include "section/thrust_list.h"
 
@@ -19,28 +22,9 @@ namespace zolva {
 
 namespace {
 
-// Factor from the tables' units to the solver's (kips to pounds in US customary runs).
-double table_scale() { return iunits == i_USCS ? 1000.0 : 1.0; }
-
-// Curvature of node i from the deflections; 0 at the tip.
-double node_curvature(int i) {
-    const int N = Num_Nodes;
-    const double h2 = rd_Increment_Length * rd_Increment_Length;
-    if (i >= N) return 0.0;
-    double below = Y_Node(i + 1);
-    double above = i == 1 ? rd_Y_Node_0 : Y_Node(i - 1);
-    return std::fabs(below - 2.0 * Y_Node(i) + above) / h2;
-}
-
 // Section whose curves serve node i: the section at its depth, as
 // Assign_Nodes_To_Sections places it.
 int table_section_of_node(int i) { return fn_Section_at_Depth_X(X_Node(i)); }
-
-double elastic_EI_at_node(int i) {
-    double x = X_Node(i);
-    Compute_Pile_Props_at_Depth_X(x);
-    return rd_Pile_EI_at_X;
-}
 
 // Opens, extends or adds to the plastic zones with plastic node i.
 void track_hinge(int i) {
@@ -73,36 +57,6 @@ void Stop_Thrust_Level_Without_Curve(int s, int t) {
 
 void Save_Previous_EI() {
     for (int i = 1; i <= Num_Nodes; ++i) EI_Node_Prev(i) = EI_Node(i);
-}
-
-double fn_EI_at_Node(int& i, int& s, int& t) {
-    const double scale = table_scale();
-    int last = (s >= 1 && s <= Max_Sections && t >= 1 && t <= Max_Thrusts) ? MEI_Num_Points(s, t) : 0;
-    if (last > Max_MEI_Points) last = Max_MEI_Points;
-    if (last < 1) {  // no curve for this section and thrust: the node stays elastic
-        double ei = elastic_EI_at_node(i);
-        EI_Elastic_Node(i) = ei;
-        return ei;
-    }
-    const double E1 = MEI_EI(s, t, 1) * scale;
-    EI_Elastic_Node(i) = E1;
-    if (std::fabs(Moment_Node(i)) <= MEI_Moment(s, t, 1)) return E1;
-    double phi = node_curvature(i);
-    if (phi <= MEI_Curvature(s, t, 1)) return E1;
-    if (MEI_Has_Yield_Point(s, t) > 0) {
-        int yp = MEI_Yield_Point(s, t);
-        if (yp >= 1 && yp <= last && phi >= MEI_Curvature(s, t, yp)) b_Plastic_Node(i) = true;
-    }
-    if (phi >= MEI_Curvature(s, t, last)) return MEI_Moment(s, t, last) / phi * scale;
-    for (int p = 1; p < last; ++p) {
-        double c1 = MEI_Curvature(s, t, p), c2 = MEI_Curvature(s, t, p + 1);
-        if (c1 < phi && phi <= c2) {
-            double m1 = MEI_Moment(s, t, p), m2 = MEI_Moment(s, t, p + 1);
-            double m = (m1 == m2) ? m1 : m1 + (m2 - m1) * (phi - c1) / (c2 - c1);
-            return m / phi * scale;
-        }
-    }
-    return MEI_Moment(s, t, last) / phi * scale;
 }
 
 // Thrust level of section s for the axial thrust p: 0 when the section has
@@ -159,7 +113,7 @@ void Update_Nodal_EI(int& t, double& p) {
         }
         if (own_level_alone) own_curve(s) = t;
     }
-    const double scale = table_scale();
+    const double scale = Table_EI_Scale();
     for (int i = 1; i <= Num_Nodes; ++i) {
         int s = table_section_of_node(i);
         int type = Pile_Section(s).i_Section_Type;
@@ -175,13 +129,13 @@ void Update_Nodal_EI(int& t, double& p) {
         double M1 = (ts >= 1 && MEI_Num_Points(s, ts) >= 1) ? MEI_Moment(s, ts, 1) : 0.0;
         if (type == Type_Elastic_Plastic) {
             double Mp = Mp_Node(i) / (iunits == i_USCS ? 1000.0 : 1.0);
-            double ei = elastic_EI_at_node(i);
+            double ei = Elastic_EI_At_Node(i);
             if (Mp > (M1 > Mn ? M1 : Mn)) {
                 EI_Node(i) = ei;
                 EI_Elastic_Node(i) = ei;
             } else {
                 b_Plastic_Node(i) = true;
-                double phi = node_curvature(i);
+                double phi = Node_Curvature(i);
                 EI_Node(i) = phi != 0.0 ? std::fabs(Mp / phi) * scale : ei;
             }
         } else {

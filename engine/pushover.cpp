@@ -6,16 +6,17 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/node_response.h"
+#include "common/output.h"
 #include "engine/subsystems.h"
-#include "section/thrust_list.h"
 #include "report/report.h"
+#include "section/thrust_list.h"
 #include "soil/soil.h"
 
 namespace zolva {

@@ -37,7 +37,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/model/run_state.h"
+#include "common/model/run_state.h"
 #include "engine/run_control.h"
 
 namespace zolva {

@@ -13,13 +13,13 @@
 #include <cstddef>
 #include <cstring>
 
-#include "engine/model/case_results.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
-#include "engine/model/unit_labels.h"
+#include "common/model/case_results.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/model/unit_labels.h"
 #include "engine/run_control.h"
 #include "engine/subsystems.h"
 #include "section/thrust_list.h"

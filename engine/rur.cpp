@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/errors.h"
-#include "engine/model/case_results.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/errors.h"
+#include "common/model/case_results.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "engine/run_control.h"
 #include "engine/subsystems.h"
 #include "input/input_reader.h"
@@ -27,6 +27,7 @@
 #include "section/section.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
+#include "common/pile_properties.h"
 
 namespace zolva {
 

@@ -20,9 +20,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
+#include "common/model/fixed_array.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
 #include "engine/side_resistance.h"
 #include "engine/subsystems.h"
 

@@ -8,8 +8,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
 #include "engine/subsystems.h"
 #include "engine/tip_springs.h"
 

@@ -5,28 +5,14 @@
 
 #include <string_view>
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/node_arrays.h"
+#include "common/model/fixed_array.h"
+#include "common/model/node_arrays.h"
 
 namespace zolva {
 
 // The load-case loop over cases 1..i_Num_Cases_To_Run; counts analysed and
 // converged cases. An error that ends the run leaves i_Error_Code above 0.
 void Run_Load_Cases(int& n_analysed, int& n_converged);
-
-// Pile width, inertia, area, EI and section depth at distance x below the
-// pile head along the pile (rd_Pile_Width_at_X and its siblings).
-void Compute_Pile_Props_at_Depth_X(double& x);
-
-// Gives every node 1..n its pile section (i_Section_of_Node and the section's node range).
-void Assign_Nodes_To_Sections(int& n);
-
-// Moment, slope, shear and stress at node i from the current deflections.
-void Compute_Node_Response(int& i);
-
-// Moment, slope and shear at the pile head from the current deflections
-// (the head form of Compute_Node_Response, without its side effects).
-void Compute_Head_Response(double& M, double& S, double& V);
 
 // Whether the last solution is a state the pile can hold: false when the
 // elimination of the solve met a pivot of zero or less, or when the lateral
@@ -83,13 +69,6 @@ void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_secon
 // dwarfs the soil springs, where the elimination loses digits.
 void Refine_Pile_Solution();
 
-// Pile properties.
-void Compute_Line_Coefficients(double& x1, double& x2, double& y1, double& y2, double& slope, double& intercept);
-bool fn_Is_Tapered_Section(int& k);
-// The section at distance x below the pile head: the first whose bottom lies
-// at or below x, within Depth_Tolerance, so that a depth on a boundary is in
-// the upper section however it rounds (the last section below every section).
-int fn_Section_at_Depth_X(double x);
 
 // Loads, soil movement and side resistance at the nodes.
 double fn_Dist_Load_at_Node(double& x, int& profile);
@@ -141,7 +120,6 @@ void Save_Previous_EI();
 void Update_Nodal_EI(int& t, double& p);
 // Some pile section has moment-EI-curvature tables to read.
 bool Section_Tables_Built();
-double fn_EI_at_Node(int& i, int& s, int& t);
 void Relax_EI_Iteration(int& k, int& countdown, double& p);
 
 // The report block of a case that did not converge within IterationsLimit

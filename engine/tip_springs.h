@@ -5,7 +5,7 @@
 // curve as it settles the soil springs.
 #pragma once
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/errors.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/output.h"
 #include "input/input_reader.h"
 
 namespace zolva {

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 

@@ -4,14 +4,14 @@
 #include <numbers>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/measures.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/measures.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/output.h"
 #include "input/block_readers.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"

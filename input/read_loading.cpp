@@ -1,10 +1,10 @@
 // The LOADING block (pile-head load cases and distributed lateral loads) and
 // the SOIL MOVEMENTS block (lateral soil-movement profiles).
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/soil_tables.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/soil_tables.h"
+#include "common/output.h"
 #include "input/block_readers.h"
 #include "input/line_reader.h"
 

@@ -2,9 +2,9 @@
 // of the 13 load types, with an optional distributed lateral load) and LRFD
 // FACTORS AND CASES (the load combinations: a factor per load type, the two
 // structural resistance factors and a name line).
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/output.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
 

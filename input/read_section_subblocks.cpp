@@ -1,7 +1,7 @@
 // The material and reinforcement sub-blocks of a pile section: concrete,
 // longitudinal bars, prestressing strands, confinement, and the two
 // moment-curvature options. Each works on Pile_Section(i_Cur_Section).
-#include "engine/model/measures.h"
+#include "common/model/measures.h"
 #include "input/read_sections.h"
 
 #include "section/section.h"

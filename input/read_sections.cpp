@@ -2,7 +2,7 @@
 // total pile length and the pile property points (two per section).
 #include "input/read_sections.h"
 
-#include "engine/model/node_arrays.h"
+#include "common/model/node_arrays.h"
 #include "input/input_reader.h"
 
 namespace zolva {

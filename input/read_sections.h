@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/output.h"
 #include "input/line_reader.h"
 
 namespace zolva {

@@ -2,11 +2,11 @@
 // customary input gives depths and lengths in feet, strengths per square foot
 // and unit weights per cubic foot; the analyses work in inches and pounds.
 // SI input is stored in internal units by the readers themselves.
-#include "engine/model/measures.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
+#include "common/model/measures.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
 
 namespace zolva {
 

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "report/report.h"
 #include "section/thrust_list.h"
 

@@ -3,11 +3,11 @@
 // the stiffness of a moment-curvature curve), decides whether the section's
 // moment-curvature curves are valid bilinear curves, and checks that the
 // curves can be turned into bending-stiffness tables.
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "report/report.h"
 #include "section/section_work.h"
 

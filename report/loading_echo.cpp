@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "report/report.h"
 
 namespace zolva {

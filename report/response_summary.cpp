@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/model/case_results.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/model/case_results.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "report/report.h"
 
 namespace zolva {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/model/run_state.h"
+#include "common/errors.h"
+#include "common/model/run_state.h"
 #include "section/section.h"
 
 namespace zolva {

@@ -7,7 +7,7 @@
 // point whose search failed takes the balance nearest that depth, if any.
 #include <cmath>
 
-#include "engine/model/run_state.h"
+#include "common/model/run_state.h"
 #include "section/balance_search.h"
 #include "section/slice_model.h"
 

@@ -6,11 +6,11 @@
 // gives every node of the section its plastic moment and shear capacity.
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/output.h"
 #include "section/section_work.h"
 
 namespace zolva {

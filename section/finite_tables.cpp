@@ -5,8 +5,8 @@
 // solve, so the run stops with a numbered error that names the section.
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/model/run_state.h"
+#include "common/errors.h"
+#include "common/model/run_state.h"
 #include "section/section_work.h"
 
 namespace zolva {

@@ -7,9 +7,9 @@
 // list, against which the other sections' curves were built, is left alone.
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/model/run_state.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/run_state.h"
+#include "common/output.h"
 #include "section/section_work.h"
 
 namespace zolva {

@@ -5,8 +5,8 @@
 // sections. Each law fills one per-slice stress array from Slice_Strain.
 #include <cmath>
 
-#include "engine/model/measures.h"
-#include "engine/model/run_state.h"
+#include "common/model/measures.h"
+#include "common/model/run_state.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -4,8 +4,8 @@
 // and the elasto-plastic idealisation.
 #pragma once
 
-#include "engine/model/run_state.h"
-#include "engine/output.h"
+#include "common/model/run_state.h"
+#include "common/output.h"
 #include "section/slice_model.h"
 
 namespace zolva::moment_curvature {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "section/moment_curvature_parts.h"
 #include "section/slice_model.h"
 

@@ -3,7 +3,7 @@
 // at the current curvature.
 #include <cmath>
 
-#include "engine/model/run_state.h"
+#include "common/model/run_state.h"
 #include "section/balance_search.h"
 #include "section/slice_model.h"
 

@@ -2,8 +2,8 @@
 // and the bar and strand layouts the section reader uses.
 #pragma once
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/section_tables.h"
+#include "common/model/fixed_array.h"
+#include "common/model/section_tables.h"
 
 namespace zolva {
 

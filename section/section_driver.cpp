@@ -2,10 +2,10 @@
 // analysis constants, the section units and the thrust list of the
 // moment-curvature analysis, and hands the section to the routine that builds
 // its moment-EI-curvature curves.
-#include "engine/errors.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/unit_labels.h"
+#include "common/errors.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/unit_labels.h"
 #include "section/section.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"

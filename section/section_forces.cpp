@@ -2,7 +2,7 @@
 // point and the interpolation on a finished curve.
 #include <cmath>
 
-#include "engine/model/run_state.h"
+#include "common/model/run_state.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/model/measures.h"
-#include "engine/model/run_state.h"
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/model/measures.h"
+#include "common/model/run_state.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "section/section.h"
 #include "section/slice_model.h"
 

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/section_tables.h"
-#include "engine/output.h"
+#include "common/model/fixed_array.h"
+#include "common/model/section_tables.h"
+#include "common/output.h"
 
 namespace zolva {
 

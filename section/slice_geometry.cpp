@@ -4,8 +4,8 @@
 // area of every material region in every slice.
 #include <cmath>
 
-#include "engine/model/run_state.h"
-#include "engine/output.h"
+#include "common/model/run_state.h"
+#include "common/output.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -10,8 +10,8 @@
 // meters, forces in kips or kN. Compression is positive.
 #pragma once
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/section_tables.h"
+#include "common/model/fixed_array.h"
+#include "common/model/section_tables.h"
 #include "section/section_work.h"
 
 namespace zolva {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
+#include "common/model/fixed_array.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
 
 namespace zolva {
 

@@ -8,8 +8,8 @@
 // loadings only prints the levels built here.
 #pragma once
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/section_tables.h"
+#include "common/model/fixed_array.h"
+#include "common/model/section_tables.h"
 
 namespace zolva {
 

@@ -8,9 +8,9 @@
 
 #include <type_traits>
 
-#include "engine/errors.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/soil_tables.h"
+#include "common/errors.h"
+#include "common/model/node_arrays.h"
+#include "common/model/soil_tables.h"
 #include "soil/soil_internal.h"
 
 namespace zolva {

@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/soil_tables.h"
-#include "engine/output.h"
+#include "common/model/fixed_array.h"
+#include "common/model/node_arrays.h"
+#include "common/model/soil_tables.h"
+#include "common/output.h"
 
 namespace zolva {
 

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/model/measures.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/measures.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
 #include "soil/soil.h"
 #include "soil/soil_internal.h"
 

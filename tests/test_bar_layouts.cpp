@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/output.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/output.h"
 #include "section/thrust_list.h"
 #include "section/section.h"
 #include "test_support.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/run_state.h"
+#include "common/model/run_state.h"
 #include "test_support.h"
 #include "test_twin_support.h"
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "engine/cycle_settling.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
 #include "test_support.h"

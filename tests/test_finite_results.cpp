@@ -11,9 +11,9 @@
 #include <regex>
 #include <string>
 
-#include "engine/model/node_arrays.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/model/node_arrays.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "engine/run_control.h"
 #include "engine/subsystems.h"
 #include "test_support.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/model/case_results.h"
-#include "engine/model/run_state.h"
+#include "common/model/case_results.h"
+#include "common/model/run_state.h"
 #include "test_support.h"
 
 using namespace zolva_test;

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
 #include "zolva.h"
 #include "test_input_support.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
 #include "test_input_support.h"
 
 using namespace zolva;

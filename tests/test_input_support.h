@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/model/run_state.h"
-#include "engine/output.h"
+#include "common/model/run_state.h"
+#include "common/output.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
 #include "test_support.h"

@@ -2,10 +2,10 @@
 // square foot to pounds per square inch, pounds per cubic foot to per cubic inch.
 #include <gtest/gtest.h>
 
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
 #include "input/input_reader.h"
 #include "test_input_support.h"
 

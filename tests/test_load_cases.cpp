@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/model/unit_labels.h"
-#include "engine/report_helpers.h"
+#include "common/model/unit_labels.h"
+#include "common/report_helpers.h"
 #include "test_solver_support.h"
 #include "test_support.h"
 

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/output.h"
+#include "common/output.h"
 #include "test_support.h"
 
 namespace zolva {

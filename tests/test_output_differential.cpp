@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/output.h"
+#include "common/output.h"
 
 namespace reference_format {
 

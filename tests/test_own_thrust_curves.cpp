@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
+#include "common/model/load_tables.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
 #include "section/thrust_list.h"
 #include "test_support.h"
 

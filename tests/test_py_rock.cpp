@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/measures.h"
-#include "engine/model/section_tables.h"
+#include "common/model/measures.h"
+#include "common/model/section_tables.h"
+#include "common/pile_properties.h"
 #include "engine/subsystems.h"
 #include "tests/test_soil_support.h"
 

@@ -9,9 +9,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 #include "test_support.h"
 
 namespace zolva {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "engine/errors.h"
-#include "engine/model/run_state.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/run_state.h"
+#include "common/output.h"
 #include "test_support.h"
 
 using namespace zolva_test;

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/measures.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
+#include "common/model/measures.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/pile_properties.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
 #include "test_support.h"

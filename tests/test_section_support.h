@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
 #include "section/section.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"

@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/output.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/output.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
 #include "input/read_sections.h"

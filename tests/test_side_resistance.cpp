@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
 #include "test_support.h"
 
 namespace {

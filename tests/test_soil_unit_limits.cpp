@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/measures.h"
+#include "common/model/measures.h"
 #include "tests/test_soil_support.h"
 
 using namespace zolva;

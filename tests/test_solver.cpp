@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "common/node_response.h"
 #include "test_solver_support.h"
 
 namespace zolva_test {

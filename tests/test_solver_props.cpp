@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "common/node_response.h"
+#include "common/pile_properties.h"
 #include "test_solver_support.h"
 
 namespace zolva_test {

@@ -10,13 +10,14 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/model/case_results.h"
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
-#include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
-#include "engine/output.h"
+#include "common/model/case_results.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/node_response.h"
+#include "common/output.h"
 #include "engine/subsystems.h"
 #include "test_support.h"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/load_tables.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/run_state.h"
+#include "common/model/load_tables.h"
+#include "common/model/node_arrays.h"
+#include "common/model/run_state.h"
 #include "engine/subsystems.h"
 #include "test_support.h"
 

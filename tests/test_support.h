@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/model/run_state.h"
-#include "engine/output.h"
+#include "common/errors.h"
+#include "common/model/run_state.h"
+#include "common/output.h"
 #include "engine/run_control.h"
 #include "zolva.h"
 

@@ -7,10 +7,10 @@
 // in both unit systems.
 #include <cmath>
 
-#include "engine/model/measures.h"
-#include "engine/model/node_arrays.h"
-#include "engine/model/section_tables.h"
-#include "engine/subsystems.h"
+#include "common/model/measures.h"
+#include "common/model/node_arrays.h"
+#include "common/model/section_tables.h"
+#include "common/pile_properties.h"
 
 namespace zolva {
 

@@ -4,7 +4,7 @@
 // layer L. Internal units after the unit conversion.
 #pragma once
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 

@@ -1,10 +1,10 @@
 // The error code, the error stop and the warning tally with its closing summary.
-#include "engine/errors.h"
+#include "common/errors.h"
 
 #include <cstdio>
 
-#include "engine/output.h"
-#include "engine/report_helpers.h"
+#include "common/output.h"
+#include "common/report_helpers.h"
 
 namespace zolva {
 

@@ -12,7 +12,7 @@
 
 #include <bit>
 
-#include "engine/model/run_state.h"
+#include "common/model/run_state.h"
 
 namespace zolva {
 

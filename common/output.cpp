@@ -9,7 +9,7 @@
 // over the whole field when the value does not fit. The digits come from
 // std::to_chars, which uses no locale; nothing here allocates: every
 // conversion goes through a stack buffer.
-#include "engine/output.h"
+#include "common/output.h"
 
 #include <bit>
 #include <charconv>

@@ -2,9 +2,10 @@
 // moment, slope, shear and the combined axial and bending stress.
 #include <cmath>
 
-#include "engine/model/node_arrays.h"
-#include "engine/model/section_tables.h"
-#include "engine/subsystems.h"
+#include "common/model/node_arrays.h"
+#include "common/model/section_tables.h"
+#include "common/node_response.h"
+#include "common/pile_properties.h"
 
 namespace zolva {
 

@@ -3,7 +3,7 @@
 // filled at the start of every run.
 #pragma once
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 

@@ -3,7 +3,7 @@
 // nodes 1..Num_Nodes (at most 501). Internal units: in and lbs, or m and kN.
 #pragma once
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 

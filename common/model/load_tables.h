@@ -2,7 +2,7 @@
 // the control data of the special analyses.
 #pragma once
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 

@@ -5,8 +5,8 @@
 // run (Clear_Case_Results). Internal units: in and lbs, or m and kN.
 #pragma once
 
-#include "engine/model/fixed_array.h"
-#include "engine/model/node_arrays.h"
+#include "common/model/fixed_array.h"
+#include "common/model/node_arrays.h"
 
 namespace zolva {
 

@@ -2,13 +2,13 @@
 // write to the report stream through the output layer, so numbers carry the
 // report's decimal mark.
 
-#include "engine/report_helpers.h"
+#include "common/report_helpers.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "engine/model/unit_labels.h"
-#include "engine/output.h"
+#include "common/model/unit_labels.h"
+#include "common/output.h"
 
 namespace zolva {
 

@@ -1,6 +1,6 @@
 // The one table of numbered errors: every error the engine raises, with its
 // identifier and the routine or input block that raises it.
-#include "engine/errors.h"
+#include "common/errors.h"
 
 namespace zolva {
 

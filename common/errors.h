@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/model/run_state.h"
+#include "common/model/run_state.h"
 
 namespace zolva {
 

@@ -2,7 +2,7 @@
 // Set_Unit_Labels from the run's unit system (blank-padded, printed trimmed).
 #pragma once
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 

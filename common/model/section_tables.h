@@ -3,7 +3,7 @@
 // solver reads. Sections are numbered 1..20 from the pile head down.
 #pragma once
 
-#include "engine/model/fixed_array.h"
+#include "common/model/fixed_array.h"
 
 namespace zolva {
 
