@@ -29,6 +29,9 @@ constexpr double Far_Step_Fraction = 1.0 / 16.0;
 // How far a point whose search failed looks for a balance, in section depths.
 constexpr double Failed_Search_Reach = 1.0e8;
 
+// The branch work of the last point ran out of evaluations.
+bool Point_Ran_Out = false;
+
 double Depth_Scale() { return Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0; }
 
 // The depth from which the nearness of the balances of point i is measured.
@@ -76,6 +79,7 @@ double End_Test_Strain(int i, int t, double c) {
 struct Section_Force_Shape {
     double phi;
     bool concrete, confined, crack, ruptures;
+    double limit[2] = {0.0, 0.0};  // the strain at which a slice of each family crushes
     double shift[2] = {0.0, 0.0};  // depth of a jump less the depth of its slice's mid-height
     int families = 0;
     double crack_depth = 0.0;        // the tension face cracks above it
@@ -91,8 +95,9 @@ struct Section_Force_Shape {
           crack(concrete && !b_No_Concrete_Tension),
           ruptures(i_Steel_Law == i_Steel_Law_CFCC) {
         if (!concrete) return;
-        shift[families++] = Concrete_Crushing_Strain / phi;
-        if (confined) shift[families++] = rd_Eps_cu_Conf / phi;
+        limit[families++] = Concrete_Crushing_Strain;
+        if (confined) limit[families++] = rd_Eps_cu_Conf;
+        for (int f = 0; f < families; ++f) shift[f] = limit[f] / phi;
         crack_depth = Slice_Section_Depth + (rd_Eps_Crack_Cur - rd_Conc_Prestrain) / phi;
         if (crack && rd_Conc_Prestrain > 0.0) {
             slice_crack_shift = rd_Eps_Crack_Cur / phi;
@@ -233,6 +238,8 @@ struct Scan_Side {
     // The residual r at the trial `offset` from `from`; false, closing the
     // side, when it is not a number.
     bool Try(double from, double offset, double thrust, double& r) {
+        if (Branch_Work_Exhausted()) open = false;
+        if (!open) return false;
         r = Residual_At(from + direction * offset, thrust);
         if (!std::isfinite(r)) open = false;
         return open;
@@ -315,7 +322,7 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
             continue;
         }
         const double r_end = Residual_At(end, thrust);
-        if (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0)) side.open = false;
+        if (Branch_Work_Exhausted() || (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0))) side.open = false;
     }
     while (sides[0].open || sides[1].open) {
         for (Scan_Side& side : sides) {
@@ -369,9 +376,202 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
     return balanced;
 }
 
-}  // namespace
+// ---- Teeth of the force ------------------------------------------------------------------------
 
-bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
+// Where slices crush one by one (each at its own depth of the axis) or, with
+// a prestrain, crack one by one, the force of the section against the depth
+// of the axis is a saw-tooth: smooth between two neighbouring jumps, with a
+// balance on every tooth, about a slice apart. A tooth is the set of slices
+// past each crushing strain (from the top), whether the tension face has
+// cracked, and the slices cracked on their own (from the bottom); at one
+// curvature it spans the depths between the jumps that bound that set.
+struct Tooth {
+    int crushed[2] = {0, 0};
+    bool face_cracked = false;
+    int own_cracked = 0;
+    bool operator==(const Tooth&) const = default;
+};
+
+// The tooth of depth c, by the tests the concrete laws make.
+Tooth Tooth_At(const Section_Force_Shape& shape, double c) {
+    Tooth tooth;
+    if (!shape.concrete) return tooth;
+    const double phi = shape.phi;
+    for (int f = 0; f < shape.families; ++f) {
+        int n = 0;
+        while (n < N_Slices && (c - Slice_Centroid_Depth(n + 1)) * phi > shape.limit[f]) ++n;
+        tooth.crushed[f] = n;
+    }
+    if (shape.crack) {
+        const double prestrain = shape.confined ? 0.0 : rd_Conc_Prestrain;
+        tooth.face_cracked = (c - Slice_Section_Depth) * phi + prestrain < rd_Eps_Crack_Cur;
+        if (!tooth.face_cracked)
+            for (int k = N_Slices; k >= shape.first_own_crack; --k) {
+                if (!((c - Slice_Centroid_Depth(k)) * phi < rd_Eps_Crack_Cur)) break;
+                ++tooth.own_cracked;
+            }
+    }
+    return tooth;
+}
+
+// The depths lo to hi that the tooth spans at the shape's curvature
+// (infinite where nothing bounds it).
+void Tooth_Span(const Section_Force_Shape& shape, const Tooth& tooth, double& lo, double& hi) {
+    lo = -INFINITY;
+    hi = INFINITY;
+    for (int f = 0; f < shape.families; ++f) {
+        const int n = tooth.crushed[f];
+        if (n >= 1) lo = std::fmax(lo, Slice_Centroid_Depth(n) + shape.shift[f]);
+        if (n < N_Slices) hi = std::fmin(hi, Slice_Centroid_Depth(n + 1) + shape.shift[f]);
+    }
+    if (!shape.crack) return;
+    if (tooth.face_cracked) {
+        hi = std::fmin(hi, shape.crack_depth);
+        return;
+    }
+    lo = std::fmax(lo, shape.crack_depth);
+    const int m = tooth.own_cracked;
+    if (m >= 1) hi = std::fmin(hi, Slice_Centroid_Depth(N_Slices - m + 1) + shape.slice_crack_shift);
+    if (N_Slices - m >= shape.first_own_crack)
+        lo = std::fmax(lo, Slice_Centroid_Depth(N_Slices - m) + shape.slice_crack_shift);
+}
+
+// At most this many sub-steps of curvature per point, and this many teeth
+// crossed in one sub-step.
+constexpr int Max_Sub_Steps = 256;
+constexpr int Max_Teeth_Crossed = 2 * Max_Slices + 4;
+
+// Sub-steps that move the axis by less than half a tooth against each family
+// of jumps: a jump moves with the curvature (its depth is the slice's
+// mid-height plus the strain over the curvature), and the axis moves between
+// the two points.
+int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape& now, double c_before, double c_now) {
+    const double tooth = Depth_Scale() / N_Slices;
+    double strains[3];
+    int n = 0;
+    for (int f = 0; f < now.families; ++f) strains[n++] = now.limit[f];
+    if (now.crack && now.first_own_crack <= N_Slices) strains[n++] = rd_Eps_Crack_Cur;
+    double teeth = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double e = strains[k];
+        const double jumps = std::fabs(e / now.phi - e / before.phi);
+        const double relative = std::fabs((c_now - e / now.phi) - (c_before - e / before.phi));
+        teeth = std::fmax(teeth, std::fmax(jumps, relative) / tooth);
+    }
+    const double count = std::ceil(2.0 * teeth);
+    return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
+}
+
+// At the current curvature: whether the tooth holds a balance, the residual
+// changing sign between its ends (a tooth unbounded below is taken to end
+// under the thrust, one unbounded above over it). A tooth without one has
+// lost its balance as the jumps moved past it: the axis goes on in the
+// direction the residual drives it (deeper where the section carries less
+// than the thrust) to the first tooth that holds one. False when none is
+// found within Max_Teeth_Crossed teeth or the work has run out.
+bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, double tol, Tooth& tooth) {
+    for (int w = 0; w <= Max_Teeth_Crossed; ++w) {
+        double lo = 0.0, hi = 0.0;
+        Tooth_Span(shape, tooth, lo, hi);
+        if (!(hi - lo > 4.0 * tol)) {
+            // Jumps of two families have crossed: no depth has this tooth.
+            const double at = std::isfinite(lo) ? lo + 2.0 * tol : hi - 2.0 * tol;
+            const Tooth next = Tooth_At(shape, at);
+            if (next == tooth) return false;
+            tooth = next;
+            continue;
+        }
+        const double r_lo = std::isfinite(lo) ? Residual_At(lo + tol, thrust) : -1.0;
+        const double r_hi = std::isfinite(hi) ? Residual_At(hi - tol, thrust) : 1.0;
+        if (Branch_Work_Exhausted() || !std::isfinite(r_lo) || !std::isfinite(r_hi)) return false;
+        if ((r_lo <= 0.0) != (r_hi < 0.0)) return true;
+        const double at = r_hi < 0.0 ? hi + tol : lo - tol;
+        if (!std::isfinite(at)) return false;
+        const Tooth next = Tooth_At(shape, at);
+        if (next == tooth) return false;
+        tooth = next;
+    }
+    return false;
+}
+
+// The balance on a tooth that holds one, at the current curvature: its span
+// (from its finite end outward by doubling steps where it is unbounded)
+// halved to the balance. True with the depth in `depth`.
+bool Balance_In_Tooth(const Section_Force_Shape& shape, const Tooth& tooth, double thrust, double force_tol,
+                      double tol, double& depth) {
+    double lo = 0.0, hi = 0.0;
+    Tooth_Span(shape, tooth, lo, hi);
+    if (!std::isfinite(lo) && !std::isfinite(hi)) return false;
+    double a = std::isfinite(lo) ? lo + tol : NAN, b = std::isfinite(hi) ? hi - tol : NAN;
+    double step = Depth_Scale();
+    for (int n = 1; n <= 200 && !(std::isfinite(a) && std::isfinite(b)); ++n, step *= 2.0) {
+        if (!std::isfinite(a)) {
+            a = b - step;
+            if (Residual_At(a, thrust) < 0.0) break;
+            a = NAN;
+        } else {
+            b = a + step;
+            if (Residual_At(b, thrust) > 0.0) break;
+            b = NAN;
+        }
+    }
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    const double ra = Residual_At(a, thrust);
+    if (!std::isfinite(ra)) return false;
+    depth = a;
+    if (std::fabs(ra) <= force_tol) return true;
+    return Halve_To_Balance(depth, ra, b, thrust, force_tol, 0.5 * tol);
+}
+
+// After the point's depth is settled: where the step from the previous
+// point passes a tooth (the settled depth lies on another tooth than the
+// previous point's, at their own curvatures), the nearest balance may lie
+// on another tooth than the one continuous loading reaches. The curvature
+// is then raised from the previous point's in sub-steps, and at each the
+// axis keeps to its tooth while that tooth holds a balance; the point takes
+// the balance on the tooth reached at its own curvature. A settled depth on
+// that tooth stands, with its slice state, as does every point whose step
+// passes no tooth.
+void Keep_To_Tooth(int t) {
+    const int i = i_MC_Point;
+    if (i < 2) return;
+    const double phi_before = MC_Curvature(i - 1, t), phi = MC_Curvature(i, t);
+    const double c_before = MC_NA_Depth(i - 1, t), c_now = MC_NA_Depth(i, t);
+    if (!(phi_before > 0.0) || !(phi > phi_before) || !std::isfinite(c_before)) return;
+    const Section_Force_Shape before(phi_before), now(phi);
+    if (!now.concrete) return;
+    Tooth tooth = Tooth_At(before, c_before);
+    const Tooth settled = Tooth_At(now, c_now);
+    if (settled == tooth) return;
+
+    const double thrust = MC_Thrust_List(t);
+    const double force_tol = Balance_Force_Tolerance(thrust);
+    const double tol = Search_Length_Tolerance();
+    const bool above_limit_before = b_Steel_Stress_Above_Limit;
+    const int steps = Sub_Step_Count(before, now, c_before, c_now);
+    bool held = true;
+    for (int k = 1; k < steps && held; ++k) {
+        MC_Curvature(i, t) = phi_before + (phi - phi_before) * k / steps;
+        held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth);
+    }
+    MC_Curvature(i, t) = phi;
+    if (held) held = Tooth_Holding_Balance(now, thrust, tol, tooth);
+    double depth = c_now;
+    const bool moved = held && !(tooth == settled) && Balance_In_Tooth(now, tooth, thrust, force_tol, tol, depth);
+    b_Steel_Stress_Above_Limit = above_limit_before;
+    if (!moved) {
+        // The settled depth stands, with the slice state it was settled with.
+        Replay_Accepted();
+        return;
+    }
+    Residual_At(depth, thrust);
+    MC_NA_Depth(i, t) = depth;
+    Remember_Accepted(depth, depth, depth);
+}
+
+// The point's depth by the balance nearest the depth that continues the
+// branch (see the file's head); false when no depth balances the thrust.
+bool Follow_Nearest_Balance(int t, double strain_limit, bool search_failed) {
     const int i = i_MC_Point;
     const double from = Branch_Reference_Depth(i, t);
     if (!std::isfinite(from)) return !search_failed;
@@ -426,5 +626,18 @@ bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
     Remember_Accepted(best, best, best);
     return true;
 }
+
+}  // namespace
+
+bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
+    Start_Branch_Work();
+    const bool balanced = Follow_Nearest_Balance(t, strain_limit, search_failed);
+    if (balanced && !Branch_Work_Exhausted()) Keep_To_Tooth(t);
+    Point_Ran_Out = Branch_Work_Exhausted();
+    End_Branch_Work();
+    return balanced;
+}
+
+bool Curve_Point_Ran_Out() { return Point_Ran_Out; }
 
 }  // namespace zolva

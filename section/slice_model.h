@@ -207,7 +207,13 @@ void Find_Neutral_Axis(int& t);
 // depth is already the nearest keeps its search's depth and slice state.
 // After a failed search the point takes the nearest balance, if any; false
 // when none exists. strain_limit is the limit of the curve's end test.
+// Where the step from the previous point passes a tooth of a saw-tooth force
+// (slices crushing or cracking one by one), the point takes the balance that
+// continuous loading reaches, followed through sub-steps of curvature. The
+// work of a point is bounded; Curve_Point_Ran_Out tells whether the last
+// point ran out of it, the point then keeping the balance settled so far.
 bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed);
+bool Curve_Point_Ran_Out();
 void Compute_Total_Moment(int& t);
 void fn_Interp_MC_Curve(int& t, double& x, double& result, const MC_Table& X, const MC_Table& Y, int& n);
 
