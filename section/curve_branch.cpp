@@ -6,6 +6,7 @@
 // already found that balance keeps the depth and slice state of its search; a
 // point whose search failed takes the balance nearest that depth, if any.
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/model/run_state.h"
 #include "section/balance_search.h"
@@ -436,30 +437,26 @@ void Tooth_Span(const Section_Force_Shape& shape, const Tooth& tooth, double& lo
         lo = std::fmax(lo, Slice_Centroid_Depth(N_Slices - m) + shape.slice_crack_shift);
 }
 
+// The jumps between two teeth; a cracked tension face counts as every slice
+// that can crack on its own having cracked, and one jump more.
+int Teeth_Apart(const Section_Force_Shape& shape, const Tooth& a, const Tooth& b) {
+    const int own = N_Slices + 1 - shape.first_own_crack;
+    const int own_a = a.face_cracked ? own : a.own_cracked, own_b = b.face_cracked ? own : b.own_cracked;
+    return std::abs(a.crushed[0] - b.crushed[0]) + std::abs(a.crushed[1] - b.crushed[1]) +
+           (a.face_cracked != b.face_cracked ? 1 : 0) + std::abs(own_a - own_b);
+}
+
 // At most this many sub-steps of curvature per point, and this many teeth
 // crossed in one sub-step.
 constexpr int Max_Sub_Steps = 256;
 constexpr int Max_Teeth_Crossed = 2 * Max_Slices + 4;
 
-// Sub-steps that move the axis by less than half a tooth against each family
-// of jumps: a jump moves with the curvature (its depth is the slice's
-// mid-height plus the strain over the curvature), and the axis moves between
-// the two points.
-int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape& now, double c_before, double c_now) {
-    const double tooth = Depth_Scale() / N_Slices;
-    double strains[3];
-    int n = 0;
-    for (int f = 0; f < now.families; ++f) strains[n++] = now.limit[f];
-    if (now.crack && now.first_own_crack <= N_Slices) strains[n++] = rd_Eps_Crack_Cur;
-    double teeth = 0.0;
-    for (int k = 0; k < n; ++k) {
-        const double e = strains[k];
-        const double jumps = std::fabs(e / now.phi - e / before.phi);
-        const double relative = std::fabs((c_now - e / now.phi) - (c_before - e / before.phi));
-        teeth = std::fmax(teeth, std::fmax(jumps, relative) / tooth);
-    }
-    const double count = std::ceil(2.0 * teeth);
-    return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
+// Sub-steps of the step from the previous point: as many as the jumps
+// between the previous point's tooth and the settled one, so that the axis
+// moves by about a tooth at each, at most Max_Sub_Steps.
+int Sub_Step_Count(const Section_Force_Shape& now, const Tooth& before, const Tooth& settled) {
+    const int jumps = Teeth_Apart(now, before, settled);
+    return jumps < 1 ? 1 : (jumps > Max_Sub_Steps ? Max_Sub_Steps : jumps);
 }
 
 // At the current curvature: whether the tooth holds a balance, the residual
@@ -548,7 +545,9 @@ void Keep_To_Tooth(int t) {
     const double force_tol = Balance_Force_Tolerance(thrust);
     const double tol = Search_Length_Tolerance();
     const bool above_limit_before = b_Steel_Stress_Above_Limit;
-    const int steps = Sub_Step_Count(before, now, c_before, c_now);
+    // Across a single jump the point lies on one of its two teeth: the
+    // previous point's while it still holds a balance, else the next.
+    const int steps = Sub_Step_Count(now, tooth, settled);
     bool held = true;
     for (int k = 1; k < steps && held; ++k) {
         MC_Curvature(i, t) = phi_before + (phi - phi_before) * k / steps;
