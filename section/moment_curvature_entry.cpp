@@ -197,6 +197,7 @@ void Record_Extremes(int i, int t) {
         return;
     }
     if (m == 12 || m == 13) {
+        Complete_Confined_Concrete_Slice_Stress();
         MC_Max_Conf_Stress(i, t) = Largest(Slice_Conf_Stress);
         MC_Max_Cover_Stress(i, t) = Largest(Slice_Cover_Stress);
         MC_Max_Steel_Stress(i, t) = Largest_Magnitude(Slice_Steel_Stress);
