@@ -267,8 +267,12 @@ void Compute_Steel_Slice_Stress_By_Type() {
         const double es = rd_Rebar_Es_Cur, fy = rd_Rebar_Fy_Cur, limit = rd_Steel_Stress_Limit;
         const bool bars = i_Num_Bars_Cur > 0;
         bool above_limit = false, yielded = false;
+        // With a yield stress and limit of 0 or more a slice without bars
+        // keeps the stress 0 and sets no flag.
+        const bool skip_bare = fy >= 0.0 && limit >= 0.0;
         for (int i = 1; i <= N_Slices; ++i) {
             const bool bar = Slice_Area_Rebar(i) > 0.0;
+            if (!bar && skip_bare) continue;
             double s = bar ? es * Slice_Strain(i) : 0.0;
             if (std::fabs(s) > limit) above_limit = true;
             if (s > fy) {
