@@ -465,9 +465,12 @@ int Sub_Step_Count(const Section_Force_Shape& now, const Tooth& before, const To
 // lost its balance as the jumps moved past it: the axis goes on in the
 // direction the residual drives it (deeper where the section carries less
 // than the thrust) to the first tooth that holds one. False when none is
-// found within Max_Teeth_Crossed teeth or the work has run out.
-bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, double tol, Tooth& tooth) {
+// found within Max_Teeth_Crossed teeth or the work has run out. `holding`,
+// if given, is a tooth known to hold a balance.
+bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, double tol, Tooth& tooth,
+                           const Tooth* holding = nullptr) {
     for (int w = 0; w <= Max_Teeth_Crossed; ++w) {
+        if (holding && tooth == *holding) return true;
         double lo = 0.0, hi = 0.0;
         Tooth_Span(shape, tooth, lo, hi);
         if (!(hi - lo > 4.0 * tol)) {
@@ -545,16 +548,25 @@ void Keep_To_Tooth(int t) {
     const double force_tol = Balance_Force_Tolerance(thrust);
     const double tol = Search_Length_Tolerance();
     const bool above_limit_before = b_Steel_Stress_Above_Limit;
-    // Across a single jump the point lies on one of its two teeth: the
-    // previous point's while it still holds a balance, else the next.
-    const int steps = Sub_Step_Count(now, tooth, settled);
-    bool held = true;
-    for (int k = 1; k < steps && held; ++k) {
-        MC_Curvature(i, t) = phi_before + (phi - phi_before) * k / steps;
-        held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth);
+    // At the point's own curvature the axis goes from the previous point's
+    // tooth, where that has lost its balance, to the first tooth that holds
+    // one. Where that is the settled tooth, the settled depth stands;
+    // otherwise (the previous point's tooth still holding a balance, or
+    // another tooth) the step is followed through its sub-steps.
+    Tooth direct = tooth;
+    bool held = Tooth_Holding_Balance(now, thrust, tol, direct, &settled);
+    if (held && direct == settled) {
+        tooth = settled;
+    } else {
+        held = true;
+        const int steps = Sub_Step_Count(now, tooth, settled);
+        for (int k = 1; k < steps && held; ++k) {
+            MC_Curvature(i, t) = phi_before + (phi - phi_before) * k / steps;
+            held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth);
+        }
+        MC_Curvature(i, t) = phi;
+        if (held) held = Tooth_Holding_Balance(now, thrust, tol, tooth, &settled);
     }
-    MC_Curvature(i, t) = phi;
-    if (held) held = Tooth_Holding_Balance(now, thrust, tol, tooth);
     double depth = c_now;
     const bool moved = held && !(tooth == settled) && Balance_In_Tooth(now, tooth, thrust, force_tol, tol, depth);
     b_Steel_Stress_Above_Limit = above_limit_before;
