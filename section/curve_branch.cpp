@@ -5,6 +5,8 @@
 // point, the branch that monotonic loading follows. A point whose search
 // already found that balance keeps the depth and slice state of its search; a
 // point whose search failed takes the balance nearest that depth, if any.
+// Where slices crush or crack one by one, the point keeps to the tooth of the
+// force that continuous loading from the previous point reaches.
 #include <cmath>
 #include <cstdlib>
 
@@ -526,12 +528,14 @@ bool Balance_In_Tooth(const Section_Force_Shape& shape, const Tooth& tooth, doub
 // After the point's depth is settled: where the step from the previous
 // point passes a tooth (the settled depth lies on another tooth than the
 // previous point's, at their own curvatures), the nearest balance may lie
-// on another tooth than the one continuous loading reaches. The curvature
-// is then raised from the previous point's in sub-steps, and at each the
-// axis keeps to its tooth while that tooth holds a balance; the point takes
-// the balance on the tooth reached at its own curvature. A settled depth on
-// that tooth stands, with its slice state, as does every point whose step
-// passes no tooth.
+// on another tooth than the one continuous loading reaches. The axis keeps
+// to its tooth while that tooth holds a balance; unless the first tooth that
+// holds one at the point's own curvature is the settled one, the curvature
+// is raised from the previous point's in sub-steps and the axis followed so
+// through each. The point takes the balance on the tooth reached. A settled
+// depth on that tooth stands, with its slice state, as does every point
+// whose step passes no tooth. The work is bounded by the branch work of the
+// point (Branch_Evaluation_Limit).
 void Keep_To_Tooth(int t) {
     const int i = i_MC_Point;
     if (i < 2) return;
