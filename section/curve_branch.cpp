@@ -448,17 +448,33 @@ int Teeth_Apart(const Section_Force_Shape& shape, const Tooth& a, const Tooth& b
            (a.face_cracked != b.face_cracked ? 1 : 0) + std::abs(own_a - own_b);
 }
 
-// At most this many sub-steps of curvature per point, and this many teeth
-// crossed in one sub-step.
+// At most this many sub-steps of curvature per point, this many teeth
+// crossed in one sub-step, and this many finer steps in a sub-step where the
+// tooth loses its balance.
 constexpr int Max_Sub_Steps = 256;
 constexpr int Max_Teeth_Crossed = 2 * Max_Slices + 4;
+constexpr int Refined_Steps = 4;
 
-// Sub-steps of the step from the previous point: as many as the jumps
-// between the previous point's tooth and the settled one, so that the axis
-// moves by about a tooth at each, at most Max_Sub_Steps.
-int Sub_Step_Count(const Section_Force_Shape& now, const Tooth& before, const Tooth& settled) {
-    const int jumps = Teeth_Apart(now, before, settled);
-    return jumps < 1 ? 1 : (jumps > Max_Sub_Steps ? Max_Sub_Steps : jumps);
+// Sub-steps of the step from the previous point: at least as many as the
+// jumps between the previous point's tooth and the settled one, and enough
+// that the jumps of each crushing family move by at most half a tooth against
+// the axis at each (a family with no slice crushed, or every slice, at both
+// points is left out) (a jump's depth is its slice's mid-height plus the strain over
+// the curvature; the axis moves between the two points' depths); at most
+// Max_Sub_Steps.
+int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape& now, const Tooth& tooth_before,
+                   const Tooth& settled, double c_before, double c_now) {
+    double count = Teeth_Apart(now, tooth_before, settled);
+    const double tooth = Depth_Scale() / N_Slices;
+    for (int f = 0; f < now.families; ++f) {
+        const int n = tooth_before.crushed[f];
+        if (n == settled.crushed[f] && (n == 0 || n == N_Slices)) continue;
+        const double e = now.limit[f];
+        const double jumps = std::fabs(e / now.phi - e / before.phi);
+        const double relative = std::fabs((c_now - e / now.phi) - (c_before - e / before.phi));
+        count = std::fmax(count, std::ceil(2.0 * std::fmax(jumps, relative) / tooth));
+    }
+    return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
 }
 
 // At the current curvature: whether the tooth holds a balance, the residual
@@ -528,11 +544,11 @@ bool Balance_In_Tooth(const Section_Force_Shape& shape, const Tooth& tooth, doub
 // After the point's depth is settled: where the step from the previous
 // point passes a tooth (the settled depth lies on another tooth than the
 // previous point's, at their own curvatures), the nearest balance may lie
-// on another tooth than the one continuous loading reaches. The axis keeps
-// to its tooth while that tooth holds a balance; unless the first tooth that
-// holds one at the point's own curvature is the settled one, the curvature
-// is raised from the previous point's in sub-steps and the axis followed so
-// through each. The point takes the balance on the tooth reached. A settled
+// on another tooth than the one continuous loading reaches. The curvature
+// is then raised from the previous point's in sub-steps, and at each the
+// axis keeps to its tooth while that tooth holds a balance, going on in the
+// direction the residual drives it to the first tooth that holds one where
+// it does not. The point takes the balance on the tooth reached. A settled
 // depth on that tooth stands, with its slice state, as does every point
 // whose step passes no tooth. The work is bounded by the branch work of the
 // point (Branch_Evaluation_Limit).
@@ -552,25 +568,25 @@ void Keep_To_Tooth(int t) {
     const double force_tol = Balance_Force_Tolerance(thrust);
     const double tol = Search_Length_Tolerance();
     const bool above_limit_before = b_Steel_Stress_Above_Limit;
-    // At the point's own curvature the axis goes from the previous point's
-    // tooth, where that has lost its balance, to the first tooth that holds
-    // one. Where that is the settled tooth, the settled depth stands;
-    // otherwise (the previous point's tooth still holding a balance, or
-    // another tooth) the step is followed through its sub-steps.
-    Tooth direct = tooth;
-    bool held = Tooth_Holding_Balance(now, thrust, tol, direct, &settled);
-    if (held && direct == settled) {
-        tooth = settled;
-    } else {
-        held = true;
-        const int steps = Sub_Step_Count(now, tooth, settled);
-        for (int k = 1; k < steps && held; ++k) {
-            MC_Curvature(i, t) = phi_before + (phi - phi_before) * k / steps;
-            held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth);
+    // A sub-step in which the tooth loses its balance is taken again in
+    // Refined_Steps finer ones from its start, so that the axis moves on from
+    // its tooth where that tooth loses the balance.
+    bool held = true;
+    const int steps = Sub_Step_Count(before, now, tooth, settled, c_before, c_now);
+    auto curvature = [&](double k) { return k >= steps ? phi : phi_before + (phi - phi_before) * k / steps; };
+    for (int k = 1; k <= steps && held; ++k) {
+        MC_Curvature(i, t) = curvature(k);
+        Tooth reached = tooth;
+        held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, reached,
+                                     k == steps ? &settled : nullptr);
+        if (!held || reached == tooth) continue;
+        for (int j = 1; j <= Refined_Steps && held; ++j) {
+            MC_Curvature(i, t) = curvature(k - 1 + double(j) / Refined_Steps);
+            held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth,
+                                         k == steps && j == Refined_Steps ? &settled : nullptr);
         }
-        MC_Curvature(i, t) = phi;
-        if (held) held = Tooth_Holding_Balance(now, thrust, tol, tooth, &settled);
     }
+    MC_Curvature(i, t) = phi;
     double depth = c_now;
     const bool moved = held && !(tooth == settled) && Balance_In_Tooth(now, tooth, thrust, force_tol, tol, depth);
     b_Steel_Stress_Above_Limit = above_limit_before;
