@@ -568,9 +568,10 @@ void Keep_To_Tooth(int t) {
     const double force_tol = Balance_Force_Tolerance(thrust);
     const double tol = Search_Length_Tolerance();
     const bool above_limit_before = b_Steel_Stress_Above_Limit;
-    // A sub-step in which the tooth loses its balance is taken again in
-    // Refined_Steps finer ones from its start, so that the axis moves on from
-    // its tooth where that tooth loses the balance.
+    // A sub-step in which the axis moves on to a tooth with more or fewer
+    // slices crushed is taken again in Refined_Steps finer ones from its
+    // start, so that the axis moves on from its tooth where that tooth loses
+    // the balance.
     bool held = true;
     const int steps = Sub_Step_Count(before, now, tooth, settled, c_before, c_now);
     auto curvature = [&](double k) { return k >= steps ? phi : phi_before + (phi - phi_before) * k / steps; };
@@ -579,7 +580,11 @@ void Keep_To_Tooth(int t) {
         Tooth reached = tooth;
         held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, reached,
                                      k == steps ? &settled : nullptr);
-        if (!held || reached == tooth) continue;
+        const bool crushed_on = reached.crushed[0] != tooth.crushed[0] || reached.crushed[1] != tooth.crushed[1];
+        if (!held || !crushed_on) {
+            tooth = reached;
+            continue;
+        }
         for (int j = 1; j <= Refined_Steps && held; ++j) {
             MC_Curvature(i, t) = curvature(k - 1 + double(j) / Refined_Steps);
             held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth,
