@@ -10,6 +10,18 @@ namespace zolva {
 
 inline constexpr int Search_Iteration_Limit = 1000;
 
+// The force evaluations the branch work of one curve point may take (the
+// scans of the branch follower and the curvature sub-steps across the teeth
+// of a saw-tooth force), far above what any ordinary point takes.
+inline constexpr int Branch_Evaluation_Limit = 5000;
+
+// Starts the branch work of a point with Branch_Evaluation_Limit evaluations
+// left; every evaluation through Residual_At then counts until it ends.
+void Start_Branch_Work();
+void End_Branch_Work();
+// The branch work under way has used all its evaluations.
+bool Branch_Work_Exhausted();
+
 // The length tolerance of the search: 1e-6 in, or the same in metres.
 double Search_Length_Tolerance();
 

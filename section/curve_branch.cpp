@@ -5,7 +5,10 @@
 // point, the branch that monotonic loading follows. A point whose search
 // already found that balance keeps the depth and slice state of its search; a
 // point whose search failed takes the balance nearest that depth, if any.
+// Where slices crush or crack one by one, the point keeps to the tooth of the
+// force that continuous loading from the previous point reaches.
 #include <cmath>
+#include <cstdlib>
 
 #include "common/model/run_state.h"
 #include "section/balance_search.h"
@@ -28,6 +31,9 @@ constexpr double Far_Step_Fraction = 1.0 / 16.0;
 
 // How far a point whose search failed looks for a balance, in section depths.
 constexpr double Failed_Search_Reach = 1.0e8;
+
+// The branch work of the last point ran out of evaluations.
+bool Point_Ran_Out = false;
 
 double Depth_Scale() { return Slice_Section_Depth > 0.0 ? Slice_Section_Depth : 1.0; }
 
@@ -76,6 +82,7 @@ double End_Test_Strain(int i, int t, double c) {
 struct Section_Force_Shape {
     double phi;
     bool concrete, confined, crack, ruptures;
+    double limit[2] = {0.0, 0.0};  // the strain at which a slice of each family crushes
     double shift[2] = {0.0, 0.0};  // depth of a jump less the depth of its slice's mid-height
     int families = 0;
     double crack_depth = 0.0;        // the tension face cracks above it
@@ -91,8 +98,9 @@ struct Section_Force_Shape {
           crack(concrete && !b_No_Concrete_Tension),
           ruptures(i_Steel_Law == i_Steel_Law_CFCC) {
         if (!concrete) return;
-        shift[families++] = Concrete_Crushing_Strain / phi;
-        if (confined) shift[families++] = rd_Eps_cu_Conf / phi;
+        limit[families++] = Concrete_Crushing_Strain;
+        if (confined) limit[families++] = rd_Eps_cu_Conf;
+        for (int f = 0; f < families; ++f) shift[f] = limit[f] / phi;
         crack_depth = Slice_Section_Depth + (rd_Eps_Crack_Cur - rd_Conc_Prestrain) / phi;
         if (crack && rd_Conc_Prestrain > 0.0) {
             slice_crack_shift = rd_Eps_Crack_Cur / phi;
@@ -233,6 +241,8 @@ struct Scan_Side {
     // The residual r at the trial `offset` from `from`; false, closing the
     // side, when it is not a number.
     bool Try(double from, double offset, double thrust, double& r) {
+        if (Branch_Work_Exhausted()) open = false;
+        if (!open) return false;
         r = Residual_At(from + direction * offset, thrust);
         if (!std::isfinite(r)) open = false;
         return open;
@@ -315,7 +325,7 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
             continue;
         }
         const double r_end = Residual_At(end, thrust);
-        if (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0)) side.open = false;
+        if (Branch_Work_Exhausted() || (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0))) side.open = false;
     }
     while (sides[0].open || sides[1].open) {
         for (Scan_Side& side : sides) {
@@ -369,9 +379,235 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
     return balanced;
 }
 
-}  // namespace
+// ---- Teeth of the force ------------------------------------------------------------------------
 
-bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
+// Where slices crush one by one (each at its own depth of the axis) or, with
+// a prestrain, crack one by one, the force of the section against the depth
+// of the axis is a saw-tooth: smooth between two neighbouring jumps, with a
+// balance on every tooth, about a slice apart. A tooth is the set of slices
+// past each crushing strain (from the top), whether the tension face has
+// cracked, and the slices cracked on their own (from the bottom); at one
+// curvature it spans the depths between the jumps that bound that set.
+struct Tooth {
+    int crushed[2] = {0, 0};
+    bool face_cracked = false;
+    int own_cracked = 0;
+    bool operator==(const Tooth&) const = default;
+};
+
+// The tooth of depth c, by the tests the concrete laws make.
+Tooth Tooth_At(const Section_Force_Shape& shape, double c) {
+    Tooth tooth;
+    if (!shape.concrete) return tooth;
+    const double phi = shape.phi;
+    for (int f = 0; f < shape.families; ++f) {
+        int n = 0;
+        while (n < N_Slices && (c - Slice_Centroid_Depth(n + 1)) * phi > shape.limit[f]) ++n;
+        tooth.crushed[f] = n;
+    }
+    if (shape.crack) {
+        const double prestrain = shape.confined ? 0.0 : rd_Conc_Prestrain;
+        tooth.face_cracked = (c - Slice_Section_Depth) * phi + prestrain < rd_Eps_Crack_Cur;
+        if (!tooth.face_cracked)
+            for (int k = N_Slices; k >= shape.first_own_crack; --k) {
+                if (!((c - Slice_Centroid_Depth(k)) * phi < rd_Eps_Crack_Cur)) break;
+                ++tooth.own_cracked;
+            }
+    }
+    return tooth;
+}
+
+// The depths lo to hi that the tooth spans at the shape's curvature
+// (infinite where nothing bounds it).
+void Tooth_Span(const Section_Force_Shape& shape, const Tooth& tooth, double& lo, double& hi) {
+    lo = -INFINITY;
+    hi = INFINITY;
+    for (int f = 0; f < shape.families; ++f) {
+        const int n = tooth.crushed[f];
+        if (n >= 1) lo = std::fmax(lo, Slice_Centroid_Depth(n) + shape.shift[f]);
+        if (n < N_Slices) hi = std::fmin(hi, Slice_Centroid_Depth(n + 1) + shape.shift[f]);
+    }
+    if (!shape.crack) return;
+    if (tooth.face_cracked) {
+        hi = std::fmin(hi, shape.crack_depth);
+        return;
+    }
+    lo = std::fmax(lo, shape.crack_depth);
+    const int m = tooth.own_cracked;
+    if (m >= 1) hi = std::fmin(hi, Slice_Centroid_Depth(N_Slices - m + 1) + shape.slice_crack_shift);
+    if (N_Slices - m >= shape.first_own_crack)
+        lo = std::fmax(lo, Slice_Centroid_Depth(N_Slices - m) + shape.slice_crack_shift);
+}
+
+// The jumps between two teeth; a cracked tension face counts as every slice
+// that can crack on its own having cracked, and one jump more.
+int Teeth_Apart(const Section_Force_Shape& shape, const Tooth& a, const Tooth& b) {
+    const int own = N_Slices + 1 - shape.first_own_crack;
+    const int own_a = a.face_cracked ? own : a.own_cracked, own_b = b.face_cracked ? own : b.own_cracked;
+    return std::abs(a.crushed[0] - b.crushed[0]) + std::abs(a.crushed[1] - b.crushed[1]) +
+           (a.face_cracked != b.face_cracked ? 1 : 0) + std::abs(own_a - own_b);
+}
+
+// At most this many sub-steps of curvature per point, this many teeth
+// crossed in one sub-step, and this many finer steps in a sub-step where the
+// tooth loses its balance.
+constexpr int Max_Sub_Steps = 256;
+constexpr int Max_Teeth_Crossed = 2 * Max_Slices + 4;
+constexpr int Refined_Steps = 4;
+
+// Sub-steps of the step from the previous point: at least as many as the
+// jumps between the previous point's tooth and the settled one, and enough
+// that the jumps of each crushing family move by at most half a tooth against
+// the axis at each (a family with no slice crushed, or every slice, at both
+// points is left out) (a jump's depth is its slice's mid-height plus the strain over
+// the curvature; the axis moves between the two points' depths); at most
+// Max_Sub_Steps.
+int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape& now, const Tooth& tooth_before,
+                   const Tooth& settled, double c_before, double c_now) {
+    double count = Teeth_Apart(now, tooth_before, settled);
+    const double tooth = Depth_Scale() / N_Slices;
+    for (int f = 0; f < now.families; ++f) {
+        const int n = tooth_before.crushed[f];
+        if (n == settled.crushed[f] && (n == 0 || n == N_Slices)) continue;
+        const double e = now.limit[f];
+        const double jumps = std::fabs(e / now.phi - e / before.phi);
+        const double relative = std::fabs((c_now - e / now.phi) - (c_before - e / before.phi));
+        count = std::fmax(count, std::ceil(2.0 * std::fmax(jumps, relative) / tooth));
+    }
+    return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
+}
+
+// At the current curvature: whether the tooth holds a balance, the residual
+// changing sign between its ends (a tooth unbounded below is taken to end
+// under the thrust, one unbounded above over it). A tooth without one has
+// lost its balance as the jumps moved past it: the axis goes on in the
+// direction the residual drives it (deeper where the section carries less
+// than the thrust) to the first tooth that holds one. False when none is
+// found within Max_Teeth_Crossed teeth or the work has run out. `holding`,
+// if given, is a tooth known to hold a balance.
+bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, double tol, Tooth& tooth,
+                           const Tooth* holding = nullptr) {
+    for (int w = 0; w <= Max_Teeth_Crossed; ++w) {
+        if (holding && tooth == *holding) return true;
+        double lo = 0.0, hi = 0.0;
+        Tooth_Span(shape, tooth, lo, hi);
+        if (!(hi - lo > 4.0 * tol)) {
+            // Jumps of two families have crossed: no depth has this tooth.
+            const double at = std::isfinite(lo) ? lo + 2.0 * tol : hi - 2.0 * tol;
+            const Tooth next = Tooth_At(shape, at);
+            if (next == tooth) return false;
+            tooth = next;
+            continue;
+        }
+        const double r_lo = std::isfinite(lo) ? Residual_At(lo + tol, thrust) : -1.0;
+        const double r_hi = std::isfinite(hi) ? Residual_At(hi - tol, thrust) : 1.0;
+        if (Branch_Work_Exhausted() || !std::isfinite(r_lo) || !std::isfinite(r_hi)) return false;
+        if ((r_lo <= 0.0) != (r_hi < 0.0)) return true;
+        const double at = r_hi < 0.0 ? hi + tol : lo - tol;
+        if (!std::isfinite(at)) return false;
+        const Tooth next = Tooth_At(shape, at);
+        if (next == tooth) return false;
+        tooth = next;
+    }
+    return false;
+}
+
+// The balance on a tooth that holds one, at the current curvature: its span
+// (from its finite end outward by doubling steps where it is unbounded)
+// halved to the balance. True with the depth in `depth`.
+bool Balance_In_Tooth(const Section_Force_Shape& shape, const Tooth& tooth, double thrust, double force_tol,
+                      double tol, double& depth) {
+    double lo = 0.0, hi = 0.0;
+    Tooth_Span(shape, tooth, lo, hi);
+    if (!std::isfinite(lo) && !std::isfinite(hi)) return false;
+    double a = std::isfinite(lo) ? lo + tol : NAN, b = std::isfinite(hi) ? hi - tol : NAN;
+    double step = Depth_Scale();
+    for (int n = 1; n <= 200 && !(std::isfinite(a) && std::isfinite(b)); ++n, step *= 2.0) {
+        if (!std::isfinite(a)) {
+            a = b - step;
+            if (Residual_At(a, thrust) < 0.0) break;
+            a = NAN;
+        } else {
+            b = a + step;
+            if (Residual_At(b, thrust) > 0.0) break;
+            b = NAN;
+        }
+    }
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    const double ra = Residual_At(a, thrust);
+    if (!std::isfinite(ra)) return false;
+    depth = a;
+    if (std::fabs(ra) <= force_tol) return true;
+    return Halve_To_Balance(depth, ra, b, thrust, force_tol, 0.5 * tol);
+}
+
+// After the point's depth is settled: where the step from the previous
+// point passes a tooth (the settled depth lies on another tooth than the
+// previous point's, at their own curvatures), the nearest balance may lie
+// on another tooth than the one continuous loading reaches. The curvature
+// is then raised from the previous point's in sub-steps, and at each the
+// axis keeps to its tooth while that tooth holds a balance, going on in the
+// direction the residual drives it to the first tooth that holds one where
+// it does not. The point takes the balance on the tooth reached. A settled
+// depth on that tooth stands, with its slice state, as does every point
+// whose step passes no tooth. The work is bounded by the branch work of the
+// point (Branch_Evaluation_Limit).
+void Keep_To_Tooth(int t) {
+    const int i = i_MC_Point;
+    if (i < 2) return;
+    const double phi_before = MC_Curvature(i - 1, t), phi = MC_Curvature(i, t);
+    const double c_before = MC_NA_Depth(i - 1, t), c_now = MC_NA_Depth(i, t);
+    if (!(phi_before > 0.0) || !(phi > phi_before) || !std::isfinite(c_before)) return;
+    const Section_Force_Shape before(phi_before), now(phi);
+    if (!now.concrete) return;
+    Tooth tooth = Tooth_At(before, c_before);
+    const Tooth settled = Tooth_At(now, c_now);
+    if (settled == tooth) return;
+
+    const double thrust = MC_Thrust_List(t);
+    const double force_tol = Balance_Force_Tolerance(thrust);
+    const double tol = Search_Length_Tolerance();
+    const bool above_limit_before = b_Steel_Stress_Above_Limit;
+    // A sub-step in which the axis moves on to a tooth with more or fewer
+    // slices crushed is taken again in Refined_Steps finer ones from its
+    // start, so that the axis moves on from its tooth where that tooth loses
+    // the balance.
+    bool held = true;
+    const int steps = Sub_Step_Count(before, now, tooth, settled, c_before, c_now);
+    auto curvature = [&](double k) { return k >= steps ? phi : phi_before + (phi - phi_before) * k / steps; };
+    for (int k = 1; k <= steps && held; ++k) {
+        MC_Curvature(i, t) = curvature(k);
+        Tooth reached = tooth;
+        held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, reached,
+                                     k == steps ? &settled : nullptr);
+        const bool crushed_on = reached.crushed[0] != tooth.crushed[0] || reached.crushed[1] != tooth.crushed[1];
+        if (!held || !crushed_on) {
+            tooth = reached;
+            continue;
+        }
+        for (int j = 1; j <= Refined_Steps && held; ++j) {
+            MC_Curvature(i, t) = curvature(k - 1 + double(j) / Refined_Steps);
+            held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth,
+                                         k == steps && j == Refined_Steps ? &settled : nullptr);
+        }
+    }
+    MC_Curvature(i, t) = phi;
+    double depth = c_now;
+    const bool moved = held && !(tooth == settled) && Balance_In_Tooth(now, tooth, thrust, force_tol, tol, depth);
+    b_Steel_Stress_Above_Limit = above_limit_before;
+    if (!moved) {
+        // The settled depth stands, with the slice state it was settled with.
+        Replay_Accepted();
+        return;
+    }
+    Residual_At(depth, thrust);
+    MC_NA_Depth(i, t) = depth;
+    Remember_Accepted(depth, depth, depth);
+}
+
+// The point's depth by the balance nearest the depth that continues the
+// branch (see the file's head); false when no depth balances the thrust.
+bool Follow_Nearest_Balance(int t, double strain_limit, bool search_failed) {
     const int i = i_MC_Point;
     const double from = Branch_Reference_Depth(i, t);
     if (!std::isfinite(from)) return !search_failed;
@@ -426,5 +662,18 @@ bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
     Remember_Accepted(best, best, best);
     return true;
 }
+
+}  // namespace
+
+bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed) {
+    Start_Branch_Work();
+    const bool balanced = Follow_Nearest_Balance(t, strain_limit, search_failed);
+    if (balanced && !Branch_Work_Exhausted()) Keep_To_Tooth(t);
+    Point_Ran_Out = Branch_Work_Exhausted();
+    End_Branch_Work();
+    return balanced;
+}
+
+bool Curve_Point_Ran_Out() { return Point_Ran_Out; }
 
 }  // namespace zolva

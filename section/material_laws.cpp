@@ -186,7 +186,23 @@ void Compute_Concrete_Slice_Stress() {
 
 void Compute_Cover_Concrete_Slice_Stress() { b_Concrete_Cracked = Standard_Concrete(Slice_Cover_Stress); }
 
-void Compute_Confined_Concrete_Slice_Stress() {
+namespace {
+
+// The confined law in compression, at a strain e above 0.
+double Confined_Compression_Stress(double e) {
+    if (e <= rd_Eps_cu_Conf) {
+        const double r = rd_r_Conf;
+        const double x = rd_Eps_cc_Conf != 0.0 ? e / rd_Eps_cc_Conf : 0.0;
+        const double den = r - 1.0 + std::pow(x, r);
+        return den != 0.0 ? rd_fcc_Conf * r * x / den : 0.0;
+    }
+    return Crushed_Stress();
+}
+
+// The confined law over the slices; with `every_slice` false a slice in
+// compression without confined concrete is given 0 (it adds nothing to the
+// force or the moment) instead of the law's stress.
+void Confined_Slice_Stress(bool every_slice) {
     const double phi = Curvature_Now();
     const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi;
     Store_Tension_Face_Strain(eb);
@@ -194,17 +210,23 @@ void Compute_Confined_Concrete_Slice_Stress() {
     for (int i = 1; i <= N_Slices; ++i)
         if (Slice_Strain(i) <= 0.0) Slice_Conf_Stress(i) = Concrete_Tension_Stress(Slice_Strain(i), cracked);
     b_Concrete_Cracked = cracked;
-    const double r = rd_r_Conf;
     for (int i = 1; i <= N_Slices; ++i) {
         const double e = Slice_Strain(i);
         if (e <= 0.0) continue;
-        if (e <= rd_Eps_cu_Conf) {
-            const double x = rd_Eps_cc_Conf != 0.0 ? e / rd_Eps_cc_Conf : 0.0;
-            const double den = r - 1.0 + std::pow(x, r);
-            Slice_Conf_Stress(i) = den != 0.0 ? rd_fcc_Conf * r * x / den : 0.0;
-        } else {
-            Slice_Conf_Stress(i) = Crushed_Stress();
-        }
+        Slice_Conf_Stress(i) = every_slice || Slice_Area_Confined(i) != 0.0 ? Confined_Compression_Stress(e) : 0.0;
+    }
+}
+
+}  // namespace
+
+void Compute_Confined_Concrete_Slice_Stress() { Confined_Slice_Stress(true); }
+
+void Compute_Confined_Concrete_Force_Stress() { Confined_Slice_Stress(false); }
+
+void Complete_Confined_Concrete_Slice_Stress() {
+    for (int i = 1; i <= N_Slices; ++i) {
+        const double e = Slice_Strain(i);
+        if (e > 0.0 && Slice_Area_Confined(i) == 0.0) Slice_Conf_Stress(i) = Confined_Compression_Stress(e);
     }
 }
 
@@ -245,8 +267,12 @@ void Compute_Steel_Slice_Stress_By_Type() {
         const double es = rd_Rebar_Es_Cur, fy = rd_Rebar_Fy_Cur, limit = rd_Steel_Stress_Limit;
         const bool bars = i_Num_Bars_Cur > 0;
         bool above_limit = false, yielded = false;
+        // With a yield stress and limit of 0 or more a slice without bars
+        // keeps the stress 0 and sets no flag.
+        const bool skip_bare = fy >= 0.0 && limit >= 0.0;
         for (int i = 1; i <= N_Slices; ++i) {
             const bool bar = Slice_Area_Rebar(i) > 0.0;
+            if (!bar && skip_bare) continue;
             double s = bar ? es * Slice_Strain(i) : 0.0;
             if (std::fabs(s) > limit) above_limit = true;
             if (s > fy) {
@@ -296,10 +322,11 @@ void Compute_Rebar_Slice_Stress() {
     const double r = esu - esh;
     const double m = r != 0.0 ? (ratio * (30.0 * r + 1.0) * (30.0 * r + 1.0) - 60.0 * r - 1.0) / (15.0 * r * r) : 0.0;
     for (int i = 1; i <= N_Slices; ++i) {
+        // A slice without bars keeps the stress 0 and sets no flag.
+        if (!(Slice_Area_Rebar(i) > 0.0)) continue;
         const double e = Slice_Strain(i), a = std::fabs(e);
         const double sign = e < 0.0 ? -1.0 : 1.0;
-        const bool bar = Slice_Area_Rebar(i) > 0.0;
-        if (bar && a >= ey) b_Steel_Yielded = true;
+        if (a >= ey) b_Steel_Yielded = true;
         double s;
         if (a <= ey) {
             s = es * e;
@@ -311,10 +338,8 @@ void Compute_Rebar_Slice_Stress() {
         } else {
             s = sign * ratio * fy;
         }
-        if (bar) {
-            Slice_Steel_Stress(i) = s;
-            if (std::fabs(s) > rd_Steel_Stress_Limit) b_Steel_Stress_Above_Limit = true;
-        }
+        Slice_Steel_Stress(i) = s;
+        if (std::fabs(s) > rd_Steel_Stress_Limit) b_Steel_Stress_Above_Limit = true;
     }
 }
 

@@ -136,6 +136,25 @@ void Write_Unbalanced_End(int t, int i) {
     Blank();
 }
 
+// The note under the rows of a curve that ends because the search for the
+// balance of point i, on the curve's branch, ran out of its evaluations: the
+// curve ends at that point with the balance found, or at the point before it
+// when none was found.
+void Write_Unsettled_End(int t, int i, bool unbalanced) {
+    Blank();
+    Out_A(R, "Note: The moment-curvature curve for axial thrust ");
+    Out_I(R, t, 0);
+    Out_A(R, " ends at point ");
+    Out_I(R, unbalanced ? i - 1 : i, 0);
+    Out_A(R, ": the search for the balance on the curve's branch");
+    Out_End(R);
+    Out_A(R, "ran out of its trials at the curvature of point ");
+    Out_I(R, i, 0);
+    Out_A(R, ".");
+    Out_End(R);
+    Blank();
+}
+
 // ---- One curve ----------------------------------------------------------------------------
 
 template <typename Pick>
@@ -178,6 +197,7 @@ void Record_Extremes(int i, int t) {
         return;
     }
     if (m == 12 || m == 13) {
+        Complete_Confined_Concrete_Slice_Stress();
         MC_Max_Conf_Stress(i, t) = Largest(Slice_Conf_Stress);
         MC_Max_Cover_Stress(i, t) = Largest(Slice_Cover_Stress);
         MC_Max_Steel_Stress(i, t) = Largest_Magnitude(Slice_Steel_Stress);
@@ -245,7 +265,7 @@ bool Build_Curve(int t, double phi0_section) {
     // as the curvature grows on the cracked section. There the rule holds
     // once that zone has reached a tenth of the depth.
     bool compression_zone_formed = thrust >= 0.0;
-    int n = 0, unbalanced_at = 0;
+    int n = 0, unbalanced_at = 0, ran_out_at = 0;
     for (int i = 1; i <= N_MEI_Points_Max; ++i) {
         i_MC_Point = i;
         if (i == 1) {
@@ -267,6 +287,9 @@ bool Build_Curve(int t, double phi0_section) {
         const bool search_failed = i_Error_Code == Search_Failure_Code;
         if (search_failed) i_Error_Code = 0;
         const bool balanced = Follow_Curve_Branch(t, strain_limit, search_failed);
+        // A point whose branch work ran out of evaluations ends the curve:
+        // with the balance settled so far, or before it when none was found.
+        if (Curve_Point_Ran_Out()) ran_out_at = i;
         if (b_Steel_Yielded && !yielded_before && MC_Yield_Point(t) == 0) MC_Yield_Point(t) = i;
         if (b_Concrete_Cracked && !cracked_before && MC_Crack_Point(t) == 0) MC_Crack_Point(t) = i;
         yielded_before = b_Steel_Yielded;
@@ -302,7 +325,7 @@ bool Build_Curve(int t, double phi0_section) {
                 if (!shallow && b_Concrete_Cracked) compression_zone_formed = true;
             }
         }
-        if (MC_Moment(i, t) <= 0.0) ended = true;
+        if (MC_Moment(i, t) <= 0.0 || ran_out_at == i) ended = true;
         MC_Run_Message(i, t) = std::string_view(msg, 3);
         n = i;
         if (ended) break;
@@ -339,7 +362,10 @@ bool Build_Curve(int t, double phi0_section) {
 
     if (!b_PrintSummaryOnly) {
         Write_Curve_Rows(t);
-        if (unbalanced_at > 0) Write_Unbalanced_End(t, unbalanced_at);
+        if (ran_out_at > 0)
+            Write_Unsettled_End(t, ran_out_at, unbalanced_at > 0);
+        else if (unbalanced_at > 0)
+            Write_Unbalanced_End(t, unbalanced_at);
         if (!steel && !confined && i_MC_Point >= N_MEI_Points_Max && thrust >= 0.0) {
             Blank();
             Out_A(R, "Warning: ");

@@ -21,6 +21,10 @@ struct Accepted_Evaluation {
 };
 Accepted_Evaluation Last_Accepted;
 
+// Evaluations left to the branch work of the current point; negative while
+// no branch work is under way.
+int Branch_Evaluations_Left = -1;
+
 }  // namespace
 
 double Search_Length_Tolerance() { return i_Units_Section == i_SI ? 2.54e-8 : 1.0e-6; }
@@ -44,7 +48,12 @@ double Balance_Force_Tolerance(double thrust) {
     return 1.0e-9 * std::fmax(range, std::fabs(thrust));
 }
 
+void Start_Branch_Work() { Branch_Evaluations_Left = Branch_Evaluation_Limit; }
+void End_Branch_Work() { Branch_Evaluations_Left = -1; }
+bool Branch_Work_Exhausted() { return Branch_Evaluations_Left == 0; }
+
 double Residual_At(double c, double thrust) {
+    if (Branch_Evaluations_Left > 0) --Branch_Evaluations_Left;
     rd_Neutral_Axis_Depth = c;
     double depth = c;
     Compute_Axial_Thrust_Force(depth);
@@ -55,6 +64,7 @@ double Residual_At(double c, double thrust) {
 // as where concrete cracks or crushes between two neighbouring depths.
 bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol, double length_tol) {
     for (int n = 1; n <= Search_Iteration_Limit; ++n) {
+        if (Branch_Work_Exhausted()) return false;
         const double mid = 0.5 * (a + b);
         if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return std::fabs(ra) <= force_tol;
         const double rm = Residual_At(mid, thrust);

@@ -160,7 +160,7 @@ void Compute_Axial_Thrust_Force(double& c) {
             break;
         case 12:
         case 13:
-            Compute_Confined_Concrete_Slice_Stress();
+            Compute_Confined_Concrete_Force_Stress();
             Compute_Cover_Concrete_Slice_Stress();
             Compute_Rebar_Slice_Stress();
             Compute_Concrete_Force();

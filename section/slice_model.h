@@ -181,6 +181,12 @@ void Set_Concrete_Law_Parameters(int& law);
 void Compute_Concrete_Slice_Stress();
 void Compute_Cover_Concrete_Slice_Stress();
 void Compute_Confined_Concrete_Slice_Stress();
+// The same for the force of the section: a slice in compression without
+// confined concrete gets 0 instead of the law's stress, which
+// Complete_Confined_Concrete_Slice_Stress gives it afterwards from the slice
+// strains left behind (for the largest confined stress of a point).
+void Compute_Confined_Concrete_Force_Stress();
+void Complete_Confined_Concrete_Slice_Stress();
 void Compute_Core_Concrete_Slice_Stress();
 void Compute_Steel_Slice_Stress_By_Type();
 void Compute_Rebar_Slice_Stress();
@@ -207,7 +213,13 @@ void Find_Neutral_Axis(int& t);
 // depth is already the nearest keeps its search's depth and slice state.
 // After a failed search the point takes the nearest balance, if any; false
 // when none exists. strain_limit is the limit of the curve's end test.
+// Where the step from the previous point passes a tooth of a saw-tooth force
+// (slices crushing or cracking one by one), the point takes the balance that
+// continuous loading reaches, followed through sub-steps of curvature. The
+// work of a point is bounded; Curve_Point_Ran_Out tells whether the last
+// point ran out of it, the point then keeping the balance settled so far.
 bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed);
+bool Curve_Point_Ran_Out();
 void Compute_Total_Moment(int& t);
 void fn_Interp_MC_Curve(int& t, double& x, double& result, const MC_Table& X, const MC_Table& Y, int& n);
 

@@ -7,6 +7,7 @@
 // balance point by point (a sliced rectangle, plain and confined, and an H
 // section in strips of elastic-perfectly-plastic steel) and against curves
 // worked out point by point.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -588,6 +589,93 @@ TEST_F(Curve_Last_Point, StrongAxisHPileNearTheSquashLoadRunsToItsLimitStrain) {
     EXPECT_GT(MC_Nominal_Moment(1), 0.96 * mpc);
     EXPECT_NEAR(MC_Nominal_Moment(1), 1172.32, 0.005);
     EXPECT_NEAR(MEI_Nominal_Moment_Capacity(1, 1), 1000.0 * MC_Nominal_Moment(1), 1e-6);
+}
+
+// ---------------------------------------------------------------- teeth of a saw-tooth force
+
+// Where slices crack one by one (a prestressed tension zone) or crush one by
+// one (cover at 0.0038), the force of the section is a saw-tooth with a
+// balance on every tooth, and one curvature step can carry the axis past more
+// than half a tooth: the balance nearest the previous depth is then another
+// tooth, with a lower moment. Figures of an independent 100-slice model that
+// follows the balance from the previous point through fine curvature
+// sub-steps: the hollow round pile's point 3 used to take c = 2.0509 in
+// (558.27 in-kip) and its curve ran to 150 points (Mn 11411.44); the
+// octagonal pile's point 3 was 179.28 in-kip; the confined rectangle's point
+// 44 was 45298.55 in-kip at c = 50.3913 in, 19 % below point 43.
+struct Tooth_Case {
+    const char* fixture;
+    int point;
+    double depth;           // in, 0 where the model gives none
+    double moment;          // in-kips
+    int points;             // 0 where not checked
+    double nominal_moment;  // in-kips, 0 where not checked
+};
+
+const Tooth_Case Tooth_Cases[] = {
+    {"curve_uplift_hollow_round.in", 3, 11.4299, 4391.89, 4, 4391.89},
+    {"curve_uplift_octagon.in", 3, 0.0, 205.84, 0, 205.84},
+    {"curve_confined_rect_096pc.in", 44, 49.2717, 57472.42, 0, 0.0},
+};
+
+zolva_test::Run_Result Run_Fixture(const std::string& name) {
+    zolva_test::Temp_Dir dir;
+    return zolva_test::Run_Input(
+        zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/fixtures/curves/" + name));
+}
+
+TEST(CurveBranchRun, APointTakesTheToothContinuousLoadingReaches) {
+    for (const Tooth_Case& k : Tooth_Cases) {
+        SCOPED_TRACE(k.fixture);
+        const zolva_test::Run_Result r = Run_Fixture(k.fixture);
+        ASSERT_EQ(r.status, 0) << r.log;
+        ASSERT_GE(MC_Num_Points(1), k.point);
+        if (k.depth > 0.0) {
+            EXPECT_NEAR(MC_NA_Depth(k.point, 1), k.depth, 1e-4 * k.depth);
+        }
+        EXPECT_NEAR(MC_Moment(k.point, 1), k.moment, 1e-4 * k.moment);
+        if (k.points > 0) {
+            EXPECT_EQ(MC_Num_Points(1), k.points);
+        }
+        if (k.nominal_moment > 0.0) {
+            EXPECT_NEAR(MC_Nominal_Moment(1), k.nominal_moment, 1e-4 * k.nominal_moment);
+        }
+    }
+    // The confined rectangle's moment rises smoothly from point 43 to 44.
+    Run_Fixture("curve_confined_rect_096pc.in");
+    EXPECT_NEAR(MC_Moment(43, 1), 55846.92, 1e-4 * 55846.92);
+    EXPECT_GT(MC_Moment(44, 1), MC_Moment(43, 1));
+}
+
+// Bars given a yield stress of 1e8 or 1e9 psi (which the reader accepts) at
+// 0.2 of the axial capacity put the balance of the first point a million
+// inches or more out; the scan for a nearer balance stepped there a
+// thousandth of the section depth at a time and took 20 s and hours. The work
+// of a point is bounded: the point keeps its balance, the curve ends there
+// with a note, and the run ends with warning 355 as it did before the scan.
+TEST(CurveBranchRun, APointThatRunsOutOfTrialsEndsItsCurveWithANote) {
+    const std::string input =
+        zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/fixtures/curves/curve_bar_yield_1e9psi.in");
+    const struct {
+        const char* yield;
+        double depth;  // in
+    } rows[] = {{"100000000", 1108195.0}, {"1000000000", 11039230.0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.yield);
+        std::string text = input;
+        text.replace(text.find("\n1000000000\n"), 12, std::string("\n") + row.yield + "\n");
+        zolva_test::Temp_Dir dir;
+        const auto start = std::chrono::steady_clock::now();
+        const zolva_test::Run_Result r = zolva_test::Run_Input(text);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(r.status, -355) << r.log;
+        EXPECT_LT(seconds, 5.0);
+        EXPECT_EQ(MC_Num_Points(1), 1);
+        EXPECT_NEAR(MC_NA_Depth(1, 1), row.depth, 1e-6 * row.depth);
+        EXPECT_NE(r.report.find("Note: The moment-curvature curve for axial thrust 1 ends at point 1: the search for "
+                                "the balance on the curve's branch\nran out of its trials at the curvature of point 1.\n"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace
