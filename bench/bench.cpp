@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/analysis_setup.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/analysis_setup.h"
 #include "engine/errors.h"
 #include "engine/head_condition_lines.h"
 #include "engine/model/load_tables.h"

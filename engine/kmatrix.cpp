@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/analysis_setup.h"
 #include "engine/errors.h"
 #include "engine/model/case_results.h"
 #include "engine/model/load_tables.h"

@@ -1,40 +1,30 @@
 // The load-case loop: for every pile-head load case (or LRFD combination)
-// the set-up of nodes, loads and starting soil moduli, then the nonlinear
+// its head conditions and the set-up that every analysis shares (nodes,
+// loads and starting soil moduli), then the nonlinear
 // iteration of linear solves, new secant soil moduli and new nodal bending
 // stiffness until the largest change of deflection meets the tolerance.
 // Three failures end only the case: a pile-head deflection beyond
 // MaxDeflectionLimit, deflections that are not finite numbers, and no
 // convergence within IterationsLimit. Any other error ends the run.
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "engine/analysis_setup.h"
 #include "engine/cycle_settling.h"
 #include "engine/errors.h"
 #include "engine/model/case_results.h"
 #include "engine/model/load_tables.h"
-#include "engine/model/measures.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
 #include "engine/model/section_tables.h"
-#include "engine/model/soil_tables.h"
 #include "engine/model/unit_labels.h"
 #include "engine/output.h"
 #include "engine/subsystems.h"
 #include "report/report.h"
-#include "section/thrust_list.h"
-#include "soil/soil.h"
 
 namespace zolva {
 
 namespace {
-
-// The soil modulus every node below the ground surface starts from, which a
-// frozen-soil layer keeps for good: 50000 lb/in^2 in both unit systems.
-constexpr double Starting_Soil_Modulus_US = 50000.0;
-double Starting_Soil_Modulus() {
-    return iunits == i_SI ? Starting_Soil_Modulus_US * KPa_Per_Psi : Starting_Soil_Modulus_US;
-}
 
 void write_text_and_int(Output_Stream& s, std::string_view text, int n) {
     Out_A(s, text);
@@ -125,19 +115,6 @@ void write_not_a_number_error(int n, int k) {
         }
     }
     i_Error_Code = 228;
-}
-
-// Thrust level of the case: 0 without a thrust list; 1 at or below the
-// first thrust; else the last level at or below P.
-int thrust_level(double P) {
-    int m = i_Num_MEI_Thrusts;
-    if (m > Max_Thrusts) m = Max_Thrusts;
-    if (m < 1) return 0;
-    if (P <= MEI_Thrust_List(1)) return 1;
-    int j = 1;
-    for (int t = 1; t <= m; ++t)
-        if (MEI_Thrust_List(t) <= P) j = t;
-    return j;
 }
 
 // Pile-head conditions of case n.
@@ -297,146 +274,6 @@ void Run_Load_Cases(int& n_analysed, int& n_converged) {
         write_text_and_int(Message_Stream, "Completed Analysis for Load Case ", n);
         Out_End(Message_Stream);
     }
-}
-
-// ---- Steps of the case set-up and iteration that the analyses after the
-// load cases (and the deflection-versus-length analysis) repeat under their
-// own pile-head conditions ----------------------------------------------------
-
-void Set_Head_Conditions_From_Case_Tables(int n) {
-    i_BC_Type = i_Load_BC_Type(n);
-    const double v1 = Load_Head_Value1(n), v2 = Load_Head_Value2(n);
-    switch (i_BC_Type) {
-        case 1: rd_Vtop_Spec = v1; rd_Mtop_Spec = v2; break;
-        case 2: rd_Vtop_Spec = v1; rd_Stop_Spec = v2; break;
-        case 3: rd_Vtop_Spec = v1; rd_Kr_Spec = v2; break;
-        case 4: rd_Ytop_Spec = v1; rd_Mtop_Spec = v2; break;
-        case 5: rd_Ytop_Spec = v1; rd_Stop_Spec = v2; break;
-        default: break;  // the solver rejects the type
-    }
-    rd_Axial_Load = Load_Axial_Force(n);
-    rd_Tip_Shear = 0.0;
-}
-
-// An analysis whose thrust is no level of the run's list would read the
-// curves of another thrust: the list and the analyses disagree, which no
-// input can cause.
-static void Stop_Analysis_Without_Own_Level(int level) {
-    char line[120] = "Internal error: the axial thrust of the analysis is not its level ";
-    int len = 66 + Format_I(line + 66, level, 0);
-    for (char ch : std::string_view(" of the thrust list.")) line[len++] = ch;
-    Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
-    i_Error_Code = 99;
-}
-
-int fn_Case_Thrust_Level(double Pk) {
-    // The stiffness update reads each section's curves at the section's own
-    // thrust levels; the level only says whether there are curves to read.
-    return Section_Tables_Built() ? std::max(1, thrust_level(Pk)) : 0;
-}
-
-// A node on the ground surface (within the depth tolerance) is in the soil.
-void Set_Starting_Soil_Moduli() {
-    const double start = Starting_Soil_Modulus();
-    const double ground = rd_Ground_Surface_Depth - Depth_Tolerance();
-    for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = Depth_Node(i) < ground ? 0.0 : start;
-}
-
-void Place_Analysis_Nodes() {
-    const double h = rd_Increment_Length;
-    const int N = Num_Nodes;
-    for (int i = 1; i <= N; ++i) X_Node(i) = (i - 1) * h;
-    if (X_Node(N) != PileLength) X_Node(N) = PileLength;
-    const double cb = std::cos(PileBatter);
-    for (int i = 1; i <= N; ++i) {
-        double x = X_Node(i);
-        Depth_Node(i) = x * cb;
-        Compute_Pile_Props_at_Depth_X(x);
-        EI_Node(i) = rd_Pile_EI_at_X;
-    }
-    int nn = N;
-    Assign_Nodes_To_Sections(nn);
-    Assign_Nodes_To_Layers();
-}
-
-bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk) {
-    rd_Increment_Length = PileLength / NumberPileIncrements;
-    // The node positions come first, the last node exactly at the pile
-    // length, so that its load is taken over its half interval.
-    Place_Analysis_Nodes();
-    if (i_Error_Code > 0) return false;
-    if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
-    Set_Analysis_Loads(rule);
-    Compute_Side_Resistance_Moment();
-    if (!start_line.empty()) Out_Line(Message_Stream, start_line);
-    Start_Case_Solution(rule.thrust_level, j, Pk);
-    return i_Error_Code <= 0;
-}
-
-void Clear_Trial_Maxima() {
-    rd_Max_Moment = 0.0;
-    rd_Max_Stress = 0.0;
-    rd_Max_Shear = 0.0;
-}
-
-void Clear_Deflections() {
-    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
-    rd_Y_Node_0 = 0.0;
-    rd_Y_Node_Minus1 = 0.0;
-    rd_Tip_Moment = 0.0;
-}
-
-void Start_Case_Solution(int level, int& j, double& Pk) {
-    Clear_Deflections();
-    // Every node starts from the elastic stiffness of its placement, which
-    // the massive-rock model reads as the pile's own (an analysis before may
-    // have left the stiffness of another node placement or thrust there).
-    for (int i = 1; i <= Num_Nodes; ++i) EI_Elastic_Node(i) = EI_Node(i);
-    Set_Starting_Soil_Moduli();
-    Compute_PY_Rock_Starting_Moduli();
-    if (i_Error_Code > 0) return;
-    Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
-    // The nodes read the curves of the analysis's own level; every analysis
-    // has one when the sections have curves.
-    j = 0;
-    if (Section_Tables_Built()) {
-        j = level;
-        // The level's thrust is the analysis's own (an LRFD combination's is
-        // its factored thrust over the flexure factor).
-        if (j < 1 || j > i_Num_MEI_Thrusts || (!fn_Is_LRFD_Combination_Level(j) && MEI_Thrust_List(j) != Pk)) {
-            Stop_Analysis_Without_Own_Level(level);
-            return;
-        }
-    }
-    if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
-        Update_Nodal_EI(j, Pk);
-        if (i_Error_Code > 0) return;
-    }
-    // The first solve takes every layer's modulus at zero deflection, not
-    // the starting modulus: started that stiff, a section near cracking can
-    // crack in the first iterations and settle on another solution.
-    Compute_PY_Curves_At_Nodes();
-}
-
-Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,
-                                               const Special_Iteration_Rules& rules) {
-    const int limit = IterationsLimit;
-    for (k = 1; k <= limit; ++k) {
-        if (rules.clear_maxima_each_solve) Clear_Trial_Maxima();
-        Solve_Pile_Difference_Equations(k);
-        if (i_Error_Code > 0) return Special_Iteration_End::Error;
-        if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
-            return Special_Iteration_End::Not_A_Number;
-        if (Iteration_Has_Converged(k, countdown)) {
-            if (!Solved_Pile_Is_Finite()) return Special_Iteration_End::Not_A_Number;
-            return Solution_Is_Stable() ? Special_Iteration_End::Converged : Special_Iteration_End::Unstable;
-        }
-        if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
-            return Special_Iteration_End::Deflection_Limit;
-        if (!Renew_Iteration_Moduli(k, j, Pk, countdown, true)) return Special_Iteration_End::Error;
-    }
-    k = limit + 1;
-    return Special_Iteration_End::Iterations_Exhausted;
 }
 
 }  // namespace zolva

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/analysis_setup.h"
 #include "engine/errors.h"
 #include "engine/model/load_tables.h"
 #include "engine/model/node_arrays.h"

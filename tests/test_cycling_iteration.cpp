@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysis_setup.h"
 #include "engine/cycle_settling.h"
 #include "engine/model/node_arrays.h"
 #include "engine/model/run_state.h"
