@@ -53,11 +53,27 @@ int thrust_level(double P) {
 // curves of another thrust: the list and the analyses disagree, which no
 // input can cause.
 void Stop_Analysis_Without_Own_Level(int level) {
-    char line[120] = "Internal error: the axial thrust of the analysis is not its level ";
-    int len = 66 + Format_I(line + 66, level, 0);
-    for (char ch : std::string_view(" of the thrust list.")) line[len++] = ch;
-    Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
+    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
+        Out_End(*s);
+        Out_A(*s, "Internal error: the axial thrust of the analysis is not its level ");
+        Out_I(*s, level, 0);
+        Out_A(*s, " of the thrust list.");
+        Out_End(*s);
+        Out_End(*s);
+    }
     i_Error_Code = 99;
+}
+
+void write_start_line(const Analysis_Start_Line& line) {
+    if (line.text.empty()) return;
+    Output_Stream& s = Message_Stream;
+    Out_A(s, line.text);
+    Out_I(s, line.number, 0);
+    if (!line.more.empty()) {
+        Out_A(s, line.more);
+        Out_I(s, line.more_number, 0);
+    }
+    Out_End(s);
 }
 
 }  // namespace
@@ -126,18 +142,17 @@ void Place_Analysis_Nodes() {
     Assign_Nodes_To_Layers();
 }
 
-bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk) {
+Analysis_Start Set_Up_Analysis(const Analysis_Load_Rule& rule, const Analysis_Start_Line& start_line) {
     rd_Increment_Length = PileLength / NumberPileIncrements;
     // The node positions come first, the last node exactly at the pile
     // length, so that its load is taken over its half interval.
     Place_Analysis_Nodes();
-    if (i_Error_Code > 0) return false;
+    if (i_Error_Code > 0) return {.ok = false};
     if (b_UseLRFD) Compute_Distributed_Lateral_Loads();
     Set_Analysis_Loads(rule);
     Compute_Side_Resistance_Moment();
-    if (!start_line.empty()) Out_Line(Message_Stream, start_line);
-    Start_Case_Solution(rule.thrust_level, j, Pk);
-    return i_Error_Code <= 0;
+    write_start_line(start_line);
+    return Start_Case_Solution(rule.thrust_level);
 }
 
 void Clear_Trial_Maxima() {
@@ -153,7 +168,8 @@ void Clear_Deflections() {
     rd_Tip_Moment = 0.0;
 }
 
-void Start_Case_Solution(int level, int& j, double& Pk) {
+Analysis_Start Start_Case_Solution(int level) {
+    Analysis_Start start{.own_level = level};
     Clear_Deflections();
     // Every node starts from the elastic stiffness of its placement, which
     // the massive-rock model reads as the pile's own (an analysis before may
@@ -161,33 +177,35 @@ void Start_Case_Solution(int level, int& j, double& Pk) {
     for (int i = 1; i <= Num_Nodes; ++i) EI_Elastic_Node(i) = EI_Node(i);
     Set_Starting_Soil_Moduli();
     Compute_PY_Rock_Starting_Moduli();
-    if (i_Error_Code > 0) return;
-    Pk = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
+    if (i_Error_Code > 0) return start;
+    start.thrust = iunits == i_USCS ? rd_Axial_Load / 1000.0 : rd_Axial_Load;
     // The nodes read the curves of the analysis's own level; every analysis
     // has one when the sections have curves.
-    j = 0;
     if (Section_Tables_Built()) {
-        j = level;
+        start.thrust_level = level;
         // The level's thrust is the analysis's own (an LRFD combination's is
         // its factored thrust over the flexure factor).
-        if (j < 1 || j > i_Num_MEI_Thrusts || (!fn_Is_LRFD_Combination_Level(j) && MEI_Thrust_List(j) != Pk)) {
+        if (level < 1 || level > i_Num_MEI_Thrusts ||
+            (!fn_Is_LRFD_Combination_Level(level) && MEI_Thrust_List(level) != start.thrust)) {
             Stop_Analysis_Without_Own_Level(level);
-            return;
+            return start;
         }
     }
-    if (i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1) {
-        Update_Nodal_EI(j, Pk);
-        if (i_Error_Code > 0) return;
+    if (i_Analysis_Type >= i_Analysis_Type_Conventional && start.thrust_level >= 1) {
+        Update_Nodal_EI(start.thrust_level, start.thrust);
+        if (i_Error_Code > 0) return start;
     }
     // The first solve takes every layer's modulus at zero deflection, not
     // the starting modulus: started that stiff, a section near cracking can
     // crack in the first iterations and settle on another solution.
     Compute_PY_Curves_At_Nodes();
+    start.ok = i_Error_Code <= 0;
+    return start;
 }
 
 // ---- The iteration of the analyses after the load cases -------------------------
 
-Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,
+Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Analysis_Start& start,
                                                const Special_Iteration_Rules& rules) {
     const int limit = IterationsLimit;
     for (k = 1; k <= limit; ++k) {
@@ -202,7 +220,8 @@ Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, do
         }
         if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
             return Special_Iteration_End::Deflection_Limit;
-        if (!Renew_Iteration_Moduli(k, j, Pk, countdown, true)) return Special_Iteration_End::Error;
+        if (!Renew_Iteration_Moduli(k, start.thrust_level, start.thrust, countdown, true))
+            return Special_Iteration_End::Error;
     }
     k = limit + 1;
     return Special_Iteration_End::Iterations_Exhausted;

@@ -3,7 +3,8 @@
 // and the nonlinear iteration that the analyses after the load cases and the
 // deflection-versus-length analysis repeat: the load rule an analysis states,
 // its head conditions from the case tables, the nodes of its pile length, its
-// loads, the starting soil moduli and stiffness.
+// loads, the starting soil moduli and stiffness, and what the set-up hands
+// the iteration (the thrust level and thrust).
 #pragma once
 
 #include <string_view>
@@ -37,15 +38,32 @@ void Set_Head_Conditions_From_Case_Tables(int n);
 // kN): 0 when no section has moment-EI-curvature tables.
 int fn_Case_Thrust_Level(double Pk);
 
+// The run-message line the set-up writes once the nodes and loads of the
+// analysis are placed: text, then number (I0), then, when more is not empty,
+// more and more_number (I0). No line when text is empty.
+struct Analysis_Start_Line {
+    std::string_view text = {};
+    int number = 0;
+    std::string_view more = {};
+    int more_number = 0;
+};
+
+// What the set-up hands the iteration of the analysis.
+struct Analysis_Start {
+    bool ok = false;      // false: an error ended the set-up (i_Error_Code holds it); the analysis ends
+    int thrust_level = 0; // level whose curves the stiffness update reads: the own level, 0 when no section has curves
+    double thrust = 0.0;  // the axial thrust rd_Axial_Load in the unit of the thrust list (kips in US customary runs, else kN)
+    int own_level = 0;    // the analysis's own level of the run's thrust list, as its load rule states it
+};
+
 // The set-up of every analysis: a load case or combination, a pushover
 // step, a pile-head stiffness case, a buckling trial or a trial pile length,
 // once its head condition and axial load are set. The nodes at the spacing
 // of PileLength, with LRFD the distributed loads of every load category at
 // them (with their report tables), the loads of the rule, the side-resistance
-// couples, the run-message line start_line (none when empty), then
-// Start_Case_Solution at the rule's thrust level. False when an error ends
-// the analysis.
-bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk);
+// couples, the run-message line start_line, then Start_Case_Solution at the
+// rule's thrust level.
+Analysis_Start Set_Up_Analysis(const Analysis_Load_Rule& rule, const Analysis_Start_Line& start_line = {});
 // Starting secant moduli: 0 above the ground surface, 50000 at and below it.
 void Set_Starting_Soil_Moduli();
 // Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
@@ -67,10 +85,8 @@ void Clear_Trial_Maxima();
 // starting moduli with the first moduli of the rock layers, the nodal
 // stiffness at the thrust of rd_Axial_Load, and the moduli of every layer's
 // p-y curve at zero deflection. level is the analysis's own level of the
-// thrust list; j and Pk return the thrust level and the thrust (kips in US
-// customary runs, else kN) of the iteration (j 0 when no section has
-// curves). Callers test i_Error_Code.
-void Start_Case_Solution(int level, int& j, double& Pk);
+// thrust list; returns the thrust level and the thrust of the iteration.
+Analysis_Start Start_Case_Solution(int level);
 
 // ---- The iteration of the analyses after the load cases -----------------------
 
@@ -84,10 +100,11 @@ struct Special_Iteration_Rules {
 };
 // The nonlinear iteration of a load case without its log and report lines:
 // solve, convergence test, new moduli and, in every iteration that has not
-// converged, the stiffness update at thrust level j and thrust Pk. k returns
-// the iteration reached (IterationsLimit + 1 when the iterations ran out);
-// countdown is the relaxation countdown, kept by the caller.
-Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,
+// converged, the stiffness update at the thrust level and thrust the set-up
+// returned. k returns the iteration reached (IterationsLimit + 1 when the
+// iterations ran out); countdown is the relaxation countdown, kept by the
+// caller.
+Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Analysis_Start& start,
                                                const Special_Iteration_Rules& rules);
 
 }  // namespace zolva

@@ -410,16 +410,14 @@ void Compute_Pile_Buckling_Analysis() {
             default: rd_Kr_Spec = Load_Head_Value2(t) = Buckling_Head_Values[3]; break;
         }
 
-        // The trial starts as the load case of its head condition and thrust does.
-        char line[64] = "Computing lateral response of pile buckling trial ";
-        const int len = 50 + Format_I(line + 50, t, 0);
         // Its nodes read the curves of the trial's own thrust.
         loads.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
-        int j = 0;
-        double Pk = 0.0;
-        if (!Set_Up_Analysis(loads, std::string_view(line, std::size_t(len)), j, Pk)) return;
+        // The trial starts as the load case of its head condition and thrust does.
+        const Analysis_Start start =
+            Set_Up_Analysis(loads, {.text = "Computing lateral response of pile buckling trial ", .number = t});
+        if (!start.ok) return;
 
-        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         if (end == Special_Iteration_End::Error) return;
         if (end == Special_Iteration_End::Unstable) {
             unstable_trial = t;

@@ -150,23 +150,22 @@ void write_line11_record(std::string_view label, int n) {
 
 // Set-up of an analysed case (steps before the iteration): the case's own
 // loads (its distributed load, the factored load of the combination with
-// LRFD, and its soil movement). Returns false when an error ends the run.
+// LRFD, and its soil movement). Its ok is false when an error ends the run.
 // The warning counts run on from the echo and the cases before: the status
 // and the closing summary cover the whole run.
-bool set_up_case(int n, double pile_length, int& j, double& Pk) {
+Analysis_Start set_up_case(int n, double pile_length) {
     PileLength = pile_length;
     i_Dist_Load_Case = fn_Dist_Load_Profile_Of_Case(n);
     set_head_conditions(n);
-    char line[80] = "Computing lateral response of pile for load number ";
-    const int len = 51 + Format_I(line + 51, n, 0);
-    Analysis_Load_Rule rule = fn_Load_Rule_Of_Case(n);
-    return Set_Up_Analysis(rule, std::string_view(line, std::size_t(len)), j, Pk);
+    return Set_Up_Analysis(fn_Load_Rule_Of_Case(n),
+                           {.text = "Computing lateral response of pile for load number ", .number = n});
 }
 
 enum class Case_End { Converged, Failed, Run_Error };
 
-// The iteration of an analysed case. k returns the iteration reached.
-Case_End iterate_case(int n, int j, double Pk, int& k) {
+// The iteration of an analysed case from its start. k returns the
+// iteration reached.
+Case_End iterate_case(int n, const Analysis_Start& start, int& k) {
     const int limit = IterationsLimit;
     int countdown = 0;
     for (k = 1; k <= limit; ++k) {
@@ -210,8 +209,9 @@ Case_End iterate_case(int n, int j, double Pk, int& k) {
             write_deflection_limit_error(n);
             return Case_End::Failed;
         }
-        const bool with_stiffness = i_Analysis_Type >= i_Analysis_Type_Conventional && j >= 1;
-        if (!Renew_Iteration_Moduli(k, j, Pk, countdown, with_stiffness)) return Case_End::Run_Error;
+        const bool with_stiffness = i_Analysis_Type >= i_Analysis_Type_Conventional && start.thrust_level >= 1;
+        if (!Renew_Iteration_Moduli(k, start.thrust_level, start.thrust, countdown, with_stiffness))
+            return Case_End::Run_Error;
     }
     k = limit;
     Write_Convergence_Failure_Report(n);
@@ -237,11 +237,10 @@ void Run_Load_Cases(int& n_analysed, int& n_converged) {
         }
         ++n_analysed;
         i_Error_Code = 0;
-        int j = 0;
-        double Pk = 0.0;
-        if (!set_up_case(n, pile_length, j, Pk)) return;
+        const Analysis_Start start = set_up_case(n, pile_length);
+        if (!start.ok) return;
         int k = 1;
-        Case_End end = iterate_case(n, j, Pk, k);
+        Case_End end = iterate_case(n, start, k);
         if (end == Case_End::Run_Error) return;
         if (end == Case_End::Failed) {
             end_failed_case(n, k, true);

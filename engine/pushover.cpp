@@ -241,14 +241,13 @@ void Compute_Pushover_Analysis() {
         else rd_Stop_Spec = 0.0;
 
         // The step starts as the load case of its head condition does.
-        int j = 0;
-        double Pk = 0.0;
-        if (!Set_Up_Analysis(loads, "", j, Pk)) return;
+        const Analysis_Start start = Set_Up_Analysis(loads);
+        if (!start.ok) return;
 
         // Every step starts its own relaxation countdown: no step's answer
         // depends on the iterations of the step before it.
         int k = 0, countdown = 0;
-        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         if (end == Special_Iteration_End::Error) return;
         if (end != Special_Iteration_End::Converged) {
             // The steps that converged keep their report and records; the
