@@ -81,12 +81,13 @@ void write_start_line(const Analysis_Start_Line& line) {
 // ---- The load rule of an analysis ---------------------------------------------
 
 Analysis_Load_Rule fn_Load_Rule_Of_Case(int n) {
-    Analysis_Load_Rule rule{0, -1, fn_Soil_Movement_Profile_Of_Case(n), 0};
-    if (n < 1) return rule;
-    rule.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Load_Case, n);
-    if (b_UseLRFD) rule.lrfd_combination = n;
-    else rule.dist_load_profile = fn_Dist_Load_Profile_Of_Case(n);
-    return rule;
+    const int soil_movement = fn_Soil_Movement_Profile_Of_Case(n);
+    if (n < 1) return {.soil_movement_profile = soil_movement};
+    const int level = fn_Thrust_Level_Of(Thrust_Owner::Load_Case, n);
+    if (b_UseLRFD) return {.lrfd_combination = n, .soil_movement_profile = soil_movement, .thrust_level = level};
+    return {.dist_load_profile = fn_Dist_Load_Profile_Of_Case(n),
+            .soil_movement_profile = soil_movement,
+            .thrust_level = level};
 }
 
 void Set_Analysis_Loads(const Analysis_Load_Rule& rule) {

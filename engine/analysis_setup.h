@@ -15,12 +15,14 @@ namespace zolva {
 
 // The loads an analysis carries at its nodes, by its own rule: the factored
 // distributed load of an LRFD combination or the distributed load of a
-// profile, and the soil movement of a profile.
+// profile, and the soil movement of a profile; and the thrust level whose
+// curves its nodes read. Every field left out is none, so a rule is written
+// with designated initialisers naming the fields it sets.
 struct Analysis_Load_Rule {
-    int lrfd_combination;       // distributed load: the factored load of this combination (0: none) ...
-    int dist_load_profile;      // ... else the load of this profile (below 0: none)
-    int soil_movement_profile;  // soil movement of this profile (below 0: none)
-    int thrust_level;           // the analysis's own level of the run's thrust list (0: none), whose curves its nodes read
+    int lrfd_combination = 0;        // distributed load: the factored load of this combination (0: none) ...
+    int dist_load_profile = -1;      // ... else the load of this profile (below 0: none)
+    int soil_movement_profile = -1;  // soil movement of this profile (below 0: none)
+    int thrust_level = 0;            // the analysis's own level of the run's thrust list (0: none), whose curves its nodes read
 };
 // The loads and the thrust level of load case n (of combination n with
 // LRFD); none for n below 1 but the one soil-movement profile of

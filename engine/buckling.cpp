@@ -389,8 +389,8 @@ void Compute_Pile_Buckling_Analysis() {
     // otherwise; none with LRFD) and its soil movement (the one profile under
     // UseSoilMovement ONE, its own under ALL).
     const int last_case = fn_Last_Analysed_Load_Case();
-    Analysis_Load_Rule loads{0, b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
-                             fn_Soil_Movement_Profile_Of_Case(last_case), 0};
+    Analysis_Load_Rule loads{.dist_load_profile = b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
+                             .soil_movement_profile = fn_Soil_Movement_Profile_Of_Case(last_case)};
 
     int unstable_trial = 0;
     double unstable_thrust = 0.0;

@@ -231,8 +231,8 @@ bool solve_case(int c) {
     // under UseSoilMovement ONE, case 1's own under ALL): no distributed load
     // acts on it. The side resistance acts on every analysis. The case
     // starts as the load case of its head condition does.
-    const Analysis_Load_Rule loads{0, -1, fn_Soil_Movement_Profile_Of_Case(1),
-                                   fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0)};
+    const Analysis_Load_Rule loads{.soil_movement_profile = fn_Soil_Movement_Profile_Of_Case(1),
+                                   .thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0)};
     const Analysis_Start start = Set_Up_Analysis(loads);
     if (!start.ok) return false;
 
