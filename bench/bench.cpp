@@ -19,6 +19,7 @@
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
 #include "common/model/section_tables.h"
+#include "engine/analysis_setup.h"
 #include "engine/subsystems.h"
 #include "zolva.h"
 
@@ -98,12 +99,11 @@ double Time_Analysis_Alone(int& iterations, int& converged) {
     for (int n = 1; n <= Cases; ++n) {
         Clear_Trial_Maxima();
         Set_Head_Conditions_From_Case_Tables(n);
-        int j = 0;
-        double Pk = 0.0;
-        if (!Set_Up_Analysis(fn_Load_Rule_Of_Case(n), "", j, Pk)) break;
+        const Analysis_Start start = Set_Up_Analysis(fn_Load_Rule_Of_Case(n));
+        if (!start.ok) break;
         int k = 0, countdown = 0;
         const Special_Iteration_Rules rules{true, true, 11};
-        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         iterations += k > IterationsLimit ? IterationsLimit : k;
         if (end == Special_Iteration_End::Converged) ++converged;
         if (i_Error_Code > 0) break;

@@ -10,7 +10,6 @@
 #include "common/model/run_state.h"
 #include "common/model/soil_tables.h"
 #include "engine/subsystems.h"
-#include "section/thrust_list.h"
 
 namespace zolva {
 
@@ -59,21 +58,6 @@ void Set_Distributed_Load_Of_Case(int n) {
         Q_Node(i) = q;
         Dist_Load_Node(i) = q;
     }
-}
-
-Analysis_Load_Rule fn_Load_Rule_Of_Case(int n) {
-    Analysis_Load_Rule rule{0, -1, fn_Soil_Movement_Profile_Of_Case(n), 0};
-    if (n < 1) return rule;
-    rule.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Load_Case, n);
-    if (b_UseLRFD) rule.lrfd_combination = n;
-    else rule.dist_load_profile = fn_Dist_Load_Profile_Of_Case(n);
-    return rule;
-}
-
-void Set_Analysis_Loads(const Analysis_Load_Rule& rule) {
-    if (rule.lrfd_combination >= 1) Set_Distributed_Load_Of_Case(rule.lrfd_combination);
-    else Set_Distributed_Load_Of_Profile(rule.dist_load_profile);
-    Set_Soil_Movement_Of_Profile(rule.soil_movement_profile);
 }
 
 void Set_Soil_Movement_Of_Profile(int profile) {

@@ -16,6 +16,7 @@
 #include "common/node_response.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "engine/analysis_setup.h"
 #include "engine/head_condition_lines.h"
 #include "engine/subsystems.h"
 #include "section/thrust_list.h"
@@ -389,8 +390,8 @@ void Compute_Pile_Buckling_Analysis() {
     // otherwise; none with LRFD) and its soil movement (the one profile under
     // UseSoilMovement ONE, its own under ALL).
     const int last_case = fn_Last_Analysed_Load_Case();
-    Analysis_Load_Rule loads{0, b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
-                             fn_Soil_Movement_Profile_Of_Case(last_case), 0};
+    Analysis_Load_Rule loads{.dist_load_profile = b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
+                             .soil_movement_profile = fn_Soil_Movement_Profile_Of_Case(last_case)};
 
     int unstable_trial = 0;
     double unstable_thrust = 0.0;
@@ -410,16 +411,14 @@ void Compute_Pile_Buckling_Analysis() {
             default: rd_Kr_Spec = Load_Head_Value2(t) = Buckling_Head_Values[3]; break;
         }
 
-        // The trial starts as the load case of its head condition and thrust does.
-        char line[64] = "Computing lateral response of pile buckling trial ";
-        const int len = 50 + Format_I(line + 50, t, 0);
         // Its nodes read the curves of the trial's own thrust.
         loads.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
-        int j = 0;
-        double Pk = 0.0;
-        if (!Set_Up_Analysis(loads, std::string_view(line, std::size_t(len)), j, Pk)) return;
+        // The trial starts as the load case of its head condition and thrust does.
+        const Analysis_Start start =
+            Set_Up_Analysis(loads, {.text = "Computing lateral response of pile buckling trial ", .number = t});
+        if (!start.ok) return;
 
-        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         if (end == Special_Iteration_End::Error) return;
         if (end == Special_Iteration_End::Unstable) {
             unstable_trial = t;

@@ -15,6 +15,7 @@
 #include "common/node_response.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "engine/analysis_setup.h"
 #include "engine/subsystems.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
@@ -231,17 +232,16 @@ bool solve_case(int c) {
     // under UseSoilMovement ONE, case 1's own under ALL): no distributed load
     // acts on it. The side resistance acts on every analysis. The case
     // starts as the load case of its head condition does.
-    const Analysis_Load_Rule loads{0, -1, fn_Soil_Movement_Profile_Of_Case(1),
-                                   fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0)};
-    int j = 0;
-    double Pk = 0.0;
-    if (!Set_Up_Analysis(loads, "", j, Pk)) return false;
+    const Analysis_Load_Rule loads{.soil_movement_profile = fn_Soil_Movement_Profile_Of_Case(1),
+                                   .thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0)};
+    const Analysis_Start start = Set_Up_Analysis(loads);
+    if (!start.ok) return false;
 
     // Every case starts its own relaxation countdown: no stiffness depends
     // on the iterations of the case before it.
     int k = 0, countdown = 0;
     const Special_Iteration_Rules rules{true, true, 11};
-    switch (Iterate_Special_Analysis(k, countdown, j, Pk, rules)) {
+    switch (Iterate_Special_Analysis(k, countdown, start, rules)) {
         case Special_Iteration_End::Converged: break;
         case Special_Iteration_End::Error: return false;
         case Special_Iteration_End::Not_A_Number: write_not_a_number_error(k); return false;

@@ -14,6 +14,7 @@
 #include "common/model/soil_tables.h"
 #include "common/node_response.h"
 #include "common/output.h"
+#include "engine/analysis_setup.h"
 #include "engine/subsystems.h"
 #include "report/report.h"
 #include "section/thrust_list.h"
@@ -241,14 +242,13 @@ void Compute_Pushover_Analysis() {
         else rd_Stop_Spec = 0.0;
 
         // The step starts as the load case of its head condition does.
-        int j = 0;
-        double Pk = 0.0;
-        if (!Set_Up_Analysis(loads, "", j, Pk)) return;
+        const Analysis_Start start = Set_Up_Analysis(loads);
+        if (!start.ok) return;
 
         // Every step starts its own relaxation countdown: no step's answer
         // depends on the iterations of the step before it.
         int k = 0, countdown = 0;
-        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         if (end == Special_Iteration_End::Error) return;
         if (end != Special_Iteration_End::Converged) {
             // The steps that converged keep their report and records; the

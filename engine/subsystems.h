@@ -99,21 +99,6 @@ void Set_Distributed_Load_Of_Case(int n);
 // Ysoil_Node cleared, then the soil movement of the profile at the nodes;
 // none for a profile below 0 or of fewer than two points.
 void Set_Soil_Movement_Of_Profile(int profile);
-// The loads an analysis carries at its nodes, by its own rule: the factored
-// distributed load of an LRFD combination or the distributed load of a
-// profile, and the soil movement of a profile.
-struct Analysis_Load_Rule {
-    int lrfd_combination;       // distributed load: the factored load of this combination (0: none) ...
-    int dist_load_profile;      // ... else the load of this profile (below 0: none)
-    int soil_movement_profile;  // soil movement of this profile (below 0: none)
-    int thrust_level;           // the analysis's own level of the run's thrust list (0: none), whose curves its nodes read
-};
-// The loads and the thrust level of load case n (of combination n with
-// LRFD); none for n below 1 but the one soil-movement profile of
-// UseSoilMovement ONE.
-Analysis_Load_Rule fn_Load_Rule_Of_Case(int n);
-// The distributed load and the soil movement of the rule at the nodes.
-void Set_Analysis_Loads(const Analysis_Load_Rule& rule);
 
 // Nodal bending stiffness from the moment-curvature tables.
 void Save_Previous_EI();
@@ -142,68 +127,8 @@ void Store_Length_Case_Results(int& r);
 // Records the converged buckling trial as record r of the trial tables.
 void Store_Buckling_Trial_Results(int& r);
 
-// Steps of the case set-up and iteration that the analyses after the load
-// cases and the deflection-versus-length analysis repeat ----------------------
-
-// Head condition, head values and axial load of entry n of the load-case
-// tables (types 1..5); the tip shear is cleared.
-void Set_Head_Conditions_From_Case_Tables(int n);
-// Thrust level handed to Update_Nodal_EI for the axial thrust Pk (kips or
-// kN): 0 when no section has moment-EI-curvature tables.
-int fn_Case_Thrust_Level(double Pk);
-// The set-up of every analysis: a load case or combination, a pushover
-// step, a pile-head stiffness case, a buckling trial or a trial pile length,
-// once its head condition and axial load are set. The nodes at the spacing
-// of PileLength, with LRFD the distributed loads of every load category at
-// them (with their report tables), the loads of the rule, the side-resistance
-// couples, the run-message line start_line (none when empty), then
-// Start_Case_Solution at the rule's thrust level. False when an error ends
-// the analysis.
-bool Set_Up_Analysis(const Analysis_Load_Rule& rule, std::string_view start_line, int& j, double& Pk);
-// Starting secant moduli: 0 above the ground surface, 50000 at and below it.
-void Set_Starting_Soil_Moduli();
-// Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
-// PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left to
-// Start_Case_Solution); then nodes to sections and to soil layers. The loads
-// are the analysis's own to place. Callers test i_Error_Code.
-void Place_Analysis_Nodes();
-// The deflections of a solution cleared, the two fictitious nodes above the
-// head and the tip moment too, so that nothing a case or trial reads before
-// its first solve is left from the solution before it.
-void Clear_Deflections();
-// Largest moment, stress and shear of the pile cleared before a solve.
-void Clear_Trial_Maxima();
-// The start of the solution of a load case, and of every pushover step,
-// pile-head stiffness case, buckling trial and trial pile length (each is
-// the load case of its head condition, thrust and loads), once its nodes,
-// loads, head condition and axial load are set: deflections
-// cleared, the elastic stiffness of the placement in EI_Elastic_Node, the
-// starting moduli with the first moduli of the rock layers, the nodal
-// stiffness at the thrust of rd_Axial_Load, and the moduli of every layer's
-// p-y curve at zero deflection. level is the analysis's own level of the
-// thrust list; j and Pk return the thrust level and the thrust (kips in US
-// customary runs, else kN) of the iteration (j 0 when no section has
-// curves). Callers test i_Error_Code.
-void Start_Case_Solution(int level, int& j, double& Pk);
-
 // The deflections of the last solve and the moments, shears and soil
 // reactions they give are all finite numbers.
 bool Solved_Pile_Is_Finite();
-
-// Unstable: the iteration converged to a solution that is not stable
-// (Solution_Is_Stable), which the caller must not report as one.
-enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Unstable, Error };
-struct Special_Iteration_Rules {
-    bool clear_maxima_each_solve;  // rd_Max_Moment, rd_Max_Stress, rd_Max_Shear cleared before every solve
-    bool test_not_a_number;        // a head deflection or largest change that is not a number ends the iteration
-    int deflection_limit_from;     // first iteration at which |Y(top)| >= MaxDeflectionLimit ends it
-};
-// The nonlinear iteration of a load case without its log and report lines:
-// solve, convergence test, new moduli and, in every iteration that has not
-// converged, the stiffness update at thrust level j and thrust Pk. k returns
-// the iteration reached (IterationsLimit + 1 when the iterations ran out);
-// countdown is the relaxation countdown, kept by the caller.
-Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, int j, double Pk,
-                                               const Special_Iteration_Rules& rules);
 
 }  // namespace zolva

@@ -17,6 +17,7 @@
 #include "common/node_response.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "engine/analysis_setup.h"
 #include "engine/head_condition_lines.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
@@ -175,15 +176,14 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         // at the nodes of the shorter pile (its distributed load and soil
         // movement, and the side resistance at this node spacing).
         Set_Head_Conditions_From_Case_Tables(n);
-        char line[120] = "Computing lateral response of pile for load case number ";
-        int len = 56 + Format_I(line + 56, n, 0);
-        for (char ch : std::string_view(", trial length ")) line[len++] = ch;
-        len += Format_I(line + len, t, 0);
-        int j = 0;
-        double Pk = 0.0;
-        if (!Set_Up_Analysis(fn_Load_Rule_Of_Case(n), std::string_view(line, std::size_t(len)), j, Pk)) return;
+        const Analysis_Start_Line line{.text = "Computing lateral response of pile for load case number ",
+                                       .number = n,
+                                       .more = ", trial length ",
+                                       .more_number = t};
+        const Analysis_Start start = Set_Up_Analysis(fn_Load_Rule_Of_Case(n), line);
+        if (!start.ok) return;
 
-        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, j, Pk, rules);
+        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         if (end == Special_Iteration_End::Error) return;
         if (end != Special_Iteration_End::Converged) break;  // this length and all shorter ones fail
         if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {

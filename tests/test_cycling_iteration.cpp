@@ -21,9 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/cycle_settling.h"
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
+#include "engine/analysis_setup.h"
+#include "engine/cycle_settling.h"
 #include "engine/subsystems.h"
 #include "soil/soil.h"
 #include "test_support.h"

@@ -1,0 +1,112 @@
+// The set-up of every analysis (a load case or LRFD combination, a pushover
+// step, a pile-head stiffness case, a buckling trial, a trial pile length)
+// and the nonlinear iteration that the analyses after the load cases and the
+// deflection-versus-length analysis repeat: the load rule an analysis states,
+// its head conditions from the case tables, the nodes of its pile length, its
+// loads, the starting soil moduli and stiffness, and what the set-up hands
+// the iteration (the thrust level and thrust).
+#pragma once
+
+#include <string_view>
+
+namespace zolva {
+
+// ---- The load rule of an analysis -------------------------------------------
+
+// The loads an analysis carries at its nodes, by its own rule: the factored
+// distributed load of an LRFD combination or the distributed load of a
+// profile, and the soil movement of a profile; and the thrust level whose
+// curves its nodes read. Every field left out is none, so a rule is written
+// with designated initialisers naming the fields it sets.
+struct Analysis_Load_Rule {
+    int lrfd_combination = 0;        // distributed load: the factored load of this combination (0: none) ...
+    int dist_load_profile = -1;      // ... else the load of this profile (below 0: none)
+    int soil_movement_profile = -1;  // soil movement of this profile (below 0: none)
+    int thrust_level = 0;            // the analysis's own level of the run's thrust list (0: none), whose curves its nodes read
+};
+// The loads and the thrust level of load case n (of combination n with
+// LRFD); none for n below 1 but the one soil-movement profile of
+// UseSoilMovement ONE.
+Analysis_Load_Rule fn_Load_Rule_Of_Case(int n);
+// The distributed load and the soil movement of the rule at the nodes.
+void Set_Analysis_Loads(const Analysis_Load_Rule& rule);
+
+// ---- The set-up ---------------------------------------------------------------
+
+// Head condition, head values and axial load of entry n of the load-case
+// tables (types 1..5); the tip shear is cleared.
+void Set_Head_Conditions_From_Case_Tables(int n);
+// Thrust level handed to Update_Nodal_EI for the axial thrust Pk (kips or
+// kN): 0 when no section has moment-EI-curvature tables.
+int fn_Case_Thrust_Level(double Pk);
+
+// The run-message line the set-up writes once the nodes and loads of the
+// analysis are placed: text, then number (I0), then, when more is not empty,
+// more and more_number (I0). No line when text is empty.
+struct Analysis_Start_Line {
+    std::string_view text = {};
+    int number = 0;
+    std::string_view more = {};
+    int more_number = 0;
+};
+
+// What the set-up hands the iteration of the analysis.
+struct Analysis_Start {
+    bool ok = false;      // false: an error ended the set-up (i_Error_Code holds it); the analysis ends
+    int thrust_level = 0; // level whose curves the stiffness update reads: the own level, 0 when no section has curves
+    double thrust = 0.0;  // the axial thrust rd_Axial_Load in the unit of the thrust list (kips in US customary runs, else kN)
+    int own_level = 0;    // the analysis's own level of the run's thrust list, as its load rule states it
+};
+
+// The set-up of every analysis: a load case or combination, a pushover
+// step, a pile-head stiffness case, a buckling trial or a trial pile length,
+// once its head condition and axial load are set. The nodes at the spacing
+// of PileLength, with LRFD the distributed loads of every load category at
+// them (with their report tables), the loads of the rule, the side-resistance
+// couples, the run-message line start_line, then Start_Case_Solution at the
+// rule's thrust level.
+Analysis_Start Set_Up_Analysis(const Analysis_Load_Rule& rule, const Analysis_Start_Line& start_line = {});
+// Starting secant moduli: 0 above the ground surface, 50000 at and below it.
+void Set_Starting_Soil_Moduli();
+// Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
+// PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left to
+// Start_Case_Solution); then nodes to sections and to soil layers. The loads
+// are the analysis's own to place. Callers test i_Error_Code.
+void Place_Analysis_Nodes();
+// The deflections of a solution cleared, the two fictitious nodes above the
+// head and the tip moment too, so that nothing a case or trial reads before
+// its first solve is left from the solution before it.
+void Clear_Deflections();
+// Largest moment, stress and shear of the pile cleared before a solve.
+void Clear_Trial_Maxima();
+// The start of the solution of a load case, and of every pushover step,
+// pile-head stiffness case, buckling trial and trial pile length (each is
+// the load case of its head condition, thrust and loads), once its nodes,
+// loads, head condition and axial load are set: deflections
+// cleared, the elastic stiffness of the placement in EI_Elastic_Node, the
+// starting moduli with the first moduli of the rock layers, the nodal
+// stiffness at the thrust of rd_Axial_Load, and the moduli of every layer's
+// p-y curve at zero deflection. level is the analysis's own level of the
+// thrust list; returns the thrust level and the thrust of the iteration.
+Analysis_Start Start_Case_Solution(int level);
+
+// ---- The iteration of the analyses after the load cases -----------------------
+
+// Unstable: the iteration converged to a solution that is not stable
+// (Solution_Is_Stable), which the caller must not report as one.
+enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Unstable, Error };
+struct Special_Iteration_Rules {
+    bool clear_maxima_each_solve;  // rd_Max_Moment, rd_Max_Stress, rd_Max_Shear cleared before every solve
+    bool test_not_a_number;        // a head deflection or largest change that is not a number ends the iteration
+    int deflection_limit_from;     // first iteration at which |Y(top)| >= MaxDeflectionLimit ends it
+};
+// The nonlinear iteration of a load case without its log and report lines:
+// solve, convergence test, new moduli and, in every iteration that has not
+// converged, the stiffness update at the thrust level and thrust the set-up
+// returned. k returns the iteration reached (IterationsLimit + 1 when the
+// iterations ran out); countdown is the relaxation countdown, kept by the
+// caller.
+Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Analysis_Start& start,
+                                               const Special_Iteration_Rules& rules);
+
+}  // namespace zolva
