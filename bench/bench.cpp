@@ -20,7 +20,7 @@
 #include "common/model/run_state.h"
 #include "common/model/section_tables.h"
 #include "engine/analysis_setup.h"
-#include "engine/subsystems.h"
+#include "engine/solver.h"
 #include "zolva.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
 #include "common/model/soil_tables.h"
-#include "engine/subsystems.h"
+#include "engine/analysis_loads.h"
+#include "engine/nodal_loads.h"
 
 namespace zolva {
 

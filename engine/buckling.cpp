@@ -16,9 +16,10 @@
 #include "common/node_response.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "engine/analysis_loads.h"
 #include "engine/analysis_setup.h"
+#include "engine/buckling.h"
 #include "engine/head_condition_lines.h"
-#include "engine/subsystems.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
 

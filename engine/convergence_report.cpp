@@ -5,12 +5,12 @@
 // iteration settled.
 #include <string_view>
 
-#include "engine/cycle_settling.h"
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
 #include "common/model/unit_labels.h"
 #include "common/output.h"
-#include "engine/subsystems.h"
+#include "engine/convergence_report.h"
+#include "engine/cycle_settling.h"
 
 namespace zolva {
 

@@ -9,7 +9,7 @@
 #include "common/errors.h"
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
-#include "engine/subsystems.h"
+#include "engine/nodal_ei.h"
 #include "soil/soil.h"
 
 namespace zolva {

@@ -6,7 +6,7 @@
 
 #include "common/model/node_arrays.h"
 #include "common/node_response.h"
-#include "engine/subsystems.h"
+#include "engine/finite_solution.h"
 
 namespace zolva {
 

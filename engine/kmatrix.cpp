@@ -15,8 +15,10 @@
 #include "common/node_response.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "engine/analysis_loads.h"
 #include "engine/analysis_setup.h"
-#include "engine/subsystems.h"
+#include "engine/kmatrix.h"
+#include "engine/stability.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
 

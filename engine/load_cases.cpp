@@ -20,9 +20,15 @@
 #include "common/model/unit_labels.h"
 #include "common/output.h"
 #include "common/pile_properties.h"
+#include "engine/analysis_loads.h"
 #include "engine/analysis_setup.h"
+#include "engine/convergence_report.h"
 #include "engine/cycle_settling.h"
-#include "engine/subsystems.h"
+#include "engine/finite_solution.h"
+#include "engine/load_cases.h"
+#include "engine/solver.h"
+#include "engine/stability.h"
+#include "engine/ytop_vs_length.h"
 #include "report/report.h"
 
 namespace zolva {

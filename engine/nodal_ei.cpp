@@ -15,7 +15,7 @@
 #include "common/node_response.h"
 #include "common/output.h"
 #include "common/pile_properties.h"
-#include "engine/subsystems.h"
+#include "engine/nodal_ei.h"
 #include "section/thrust_list.h"
 
 namespace zolva {

@@ -13,7 +13,7 @@
 #include "common/model/unit_labels.h"
 #include "common/output.h"
 #include "common/pile_properties.h"
-#include "engine/subsystems.h"
+#include "engine/nodal_loads.h"
 
 namespace zolva {
 

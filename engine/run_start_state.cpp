@@ -21,11 +21,11 @@
 #include "common/model/soil_tables.h"
 #include "common/model/unit_labels.h"
 #include "engine/run_control.h"
-#include "engine/subsystems.h"
-#include "section/thrust_list.h"
+#include "engine/solver.h"
 #include "report/report.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 

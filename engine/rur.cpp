@@ -18,16 +18,19 @@
 #include "common/model/section_tables.h"
 #include "common/model/soil_tables.h"
 #include "common/output.h"
+#include "common/pile_properties.h"
 #include "common/report_helpers.h"
+#include "engine/buckling.h"
+#include "engine/kmatrix.h"
+#include "engine/load_cases.h"
+#include "engine/pushover.h"
 #include "engine/run_control.h"
-#include "engine/subsystems.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
 #include "report/report.h"
 #include "section/section.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
-#include "common/pile_properties.h"
 
 namespace zolva {
 

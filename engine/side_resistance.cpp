@@ -24,7 +24,7 @@
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
 #include "engine/side_resistance.h"
-#include "engine/subsystems.h"
+#include "engine/solver.h"
 
 namespace zolva {
 

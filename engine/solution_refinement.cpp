@@ -10,7 +10,8 @@
 
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
-#include "engine/subsystems.h"
+#include "engine/solution_refinement.h"
+#include "engine/solver.h"
 #include "engine/tip_springs.h"
 
 namespace zolva {

@@ -11,7 +11,7 @@
 #include "common/model/soil_tables.h"
 #include "common/output.h"
 #include "engine/side_resistance.h"
-#include "engine/subsystems.h"
+#include "engine/solver.h"
 #include "engine/tip_springs.h"
 
 namespace zolva {

@@ -13,7 +13,7 @@
 #include "common/model/unit_labels.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
-#include "engine/subsystems.h"
+#include "engine/stability.h"
 
 namespace zolva {
 

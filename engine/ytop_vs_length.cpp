@@ -19,7 +19,8 @@
 #include "common/report_helpers.h"
 #include "engine/analysis_setup.h"
 #include "engine/head_condition_lines.h"
-#include "engine/subsystems.h"
+#include "engine/solution_refinement.h"
+#include "engine/ytop_vs_length.h"
 #include "soil/soil.h"
 
 namespace zolva {

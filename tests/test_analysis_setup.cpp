@@ -14,7 +14,7 @@
 #include "common/model/run_state.h"
 #include "common/model/section_tables.h"
 #include "engine/analysis_setup.h"
-#include "engine/subsystems.h"
+#include "engine/nodal_ei.h"
 #include "section/thrust_list.h"
 #include "test_support.h"
 

@@ -16,8 +16,8 @@
 #include "common/model/run_state.h"
 #include "common/model/section_tables.h"
 #include "common/output.h"
-#include "section/thrust_list.h"
 #include "section/section.h"
+#include "section/thrust_list.h"
 #include "test_support.h"
 
 namespace zolva {

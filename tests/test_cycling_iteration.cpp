@@ -25,7 +25,8 @@
 #include "common/model/run_state.h"
 #include "engine/analysis_setup.h"
 #include "engine/cycle_settling.h"
-#include "engine/subsystems.h"
+#include "engine/nodal_ei.h"
+#include "engine/solver.h"
 #include "soil/soil.h"
 #include "test_support.h"
 

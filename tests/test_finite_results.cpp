@@ -14,8 +14,8 @@
 #include "common/model/node_arrays.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "engine/finite_solution.h"
 #include "engine/run_control.h"
-#include "engine/subsystems.h"
 #include "test_support.h"
 
 using namespace zolva_test;

@@ -8,8 +8,8 @@
 #include "common/model/run_state.h"
 #include "common/model/section_tables.h"
 #include "common/model/soil_tables.h"
-#include "zolva.h"
 #include "test_input_support.h"
+#include "zolva.h"
 
 using namespace zolva;
 using zolva_test::Run_Reader;

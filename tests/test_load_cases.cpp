@@ -9,7 +9,10 @@
 #include <string>
 
 #include "common/model/unit_labels.h"
+#include "common/output.h"
 #include "common/report_helpers.h"
+#include "engine/convergence_report.h"
+#include "engine/load_cases.h"
 #include "test_solver_support.h"
 #include "test_support.h"
 

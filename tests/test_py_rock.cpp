@@ -16,7 +16,6 @@
 #include "common/model/measures.h"
 #include "common/model/section_tables.h"
 #include "common/pile_properties.h"
-#include "engine/subsystems.h"
 #include "tests/test_soil_support.h"
 
 namespace zolva {

@@ -16,7 +16,7 @@
 #include "common/model/section_tables.h"
 #include "common/model/soil_tables.h"
 #include "common/pile_properties.h"
-#include "engine/subsystems.h"
+#include "engine/nodal_loads.h"
 #include "soil/soil.h"
 #include "test_support.h"
 #include "test_twin_support.h"

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/node_response.h"
+#include "engine/solution_refinement.h"
+#include "engine/solver.h"
 #include "test_solver_support.h"
 
 namespace zolva_test {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/nodal_ei.h"
 #include "test_solver_support.h"
 
 namespace zolva_test {

@@ -5,6 +5,8 @@
 
 #include "common/node_response.h"
 #include "common/pile_properties.h"
+#include "engine/nodal_loads.h"
+#include "engine/solver.h"
 #include "test_solver_support.h"
 
 namespace zolva_test {

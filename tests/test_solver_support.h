@@ -18,7 +18,7 @@
 #include "common/model/soil_tables.h"
 #include "common/node_response.h"
 #include "common/output.h"
-#include "engine/subsystems.h"
+#include "engine/solver.h"
 #include "test_support.h"
 
 namespace zolva_test {

@@ -20,7 +20,9 @@
 #include "common/model/load_tables.h"
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
-#include "engine/subsystems.h"
+#include "engine/buckling.h"
+#include "engine/kmatrix.h"
+#include "engine/pushover.h"
 #include "test_support.h"
 
 namespace {

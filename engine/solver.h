@@ -1,0 +1,46 @@
+// The finite-difference pile solver.
+#pragma once
+
+#include "common/model/fixed_array.h"
+#include "common/model/node_arrays.h"
+
+namespace zolva {
+
+// Head system of the solver: 5 x 5, column-major, only the leading n x n used.
+using Gauss_Matrix = FArray2<double, 1, 5, 1, 5>;
+using Gauss_Vector = FArray<double, 1, 5>;
+
+// One linear solution of the pile for the current moduli, stiffnesses, loads
+// and head condition; k is the iteration number of the case (1 first).
+void Solve_Pile_Difference_Equations(int& k);
+
+// Gaussian elimination without pivoting of A x = b (n = 4 or 5); a pivot
+// below 1e-50 raises runtime error 11.
+void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n);
+
+// Sets the solver's work storage (recursion coefficients, head system and
+// its solution) to the zeros it holds at load time; called as a run starts.
+void Clear_Solver_Work();
+
+// Work storage of the response of the pile of the last solve to a load,
+// owned by the caller: the load as right sides of the equations and the
+// right-hand terms of the recursion for them (the solve's own recursion is
+// left as it was solved).
+struct Pile_Response_Work {
+    Node_Real rows, terms;
+};
+
+// Deflections y (nodes 1..Num_Nodes) of the pile of the last solve under
+// the nodal loads `load` (force/length) alone: no head values, no tip shear
+// or moment. Valid after a solve that succeeded.
+void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y);
+
+// Deflections y (nodes 1..Num_Nodes), y0 and ym1 (nodes 0 and -1) of the
+// equations of the last solve with other right sides: rows(m) for the row
+// of node m (the difference equation times h^4; the tip row at Num_Nodes),
+// head_first and head_second for the two rows of the head condition, scaled
+// as the head system holds them. Valid after a solve that succeeded.
+void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
+                     double& ym1);
+
+}  // namespace zolva
