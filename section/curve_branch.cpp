@@ -161,7 +161,7 @@ struct Section_Force_Shape {
     double Least_Slope(double lo, double hi) const {
         const double fc = rd_fc_Cur, e0 = rd_Eps0_Cur;
         if (!(e0 > 0.0) || !(Concrete_Crushing_Strain > e0)) return -1.0;
-        const double falling = -0.15 * fc / (Concrete_Crushing_Strain - e0);
+        const double falling = -Concrete_Softening_Fraction * fc / (Concrete_Crushing_Strain - e0);
         auto unconfined = [&](double a, double b, bool linear_fall) {
             if (!(b > 0.0) || a > Concrete_Crushing_Strain) return 0.0;
             const double top = std::fmin(b, Concrete_Crushing_Strain);
@@ -183,7 +183,8 @@ struct Section_Force_Shape {
         const double bar_yield = rd_Rebar_Es_Cur != 0.0 ? std::fabs(rd_Rebar_Fy_Cur / rd_Rebar_Es_Cur) : 0.0;
         const bool bars = i_Steel_Law == i_Steel_Law_Rebar && !(hardening && rd_SH_Eps_sh < bar_yield);
         const bool core_concrete = i_Concrete_Law_Core == i_Concrete_Law_2 && b_Core_Filled_Cur &&
-                                   (i_Section_Model == 5 || i_Section_Model == 7);
+                                   (i_Section_Model == Model_Shaft_With_Pipe_Insert ||
+                                    i_Section_Model == Model_Shaft_With_Casing_And_Core);
         double slope = 0.0;
         for (int k = 1; k <= N_Slices; ++k) {
             const double y = Slice_Centroid_Depth(k), a = phi * (lo - y), b = phi * (hi - y);

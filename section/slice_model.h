@@ -18,6 +18,9 @@ namespace zolva {
 
 inline constexpr int Max_Slices = 100;
 inline constexpr double Concrete_Crushing_Strain = 0.0038;  // unconfined concrete crushes past it
+// Past its peak, unconfined concrete loses this fraction of its strength
+// linearly up to the crushing strain.
+inline constexpr double Concrete_Softening_Fraction = 0.15;
 inline constexpr int Max_Polygon_Points = 300;
 
 using Slice_Array = FArray<double, 1, Max_Slices>;
