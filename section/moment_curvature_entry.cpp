@@ -23,7 +23,6 @@ using namespace moment_curvature;
 
 namespace {
 
-constexpr int Search_Failure_Code = 216;
 constexpr double Capacity_Strain = 0.003;
 
 bool Confined_Model() { return i_Section_Model == Model_Rectangular_Confined || i_Section_Model == Model_Shaft_Confined; }
@@ -278,14 +277,12 @@ bool Build_Curve(int t, double phi0_section) {
             if (i == 120) h *= 6.0;
             MC_Curvature(i, t) = MC_Curvature(i - 1, t) + h;
         }
-        Find_Neutral_Axis(t);
+        const bool search_failed = !Find_Neutral_Axis(t);
         // Where several depths balance the thrust (concrete that cracks,
         // softens or crushes), the point stays on the branch the curve has
         // followed. A search that failed (its bracket halved onto a slice's
         // jump of force) hands over to the branch's scan; the curve ends only
         // where no depth balances the thrust.
-        const bool search_failed = i_Error_Code == Search_Failure_Code;
-        if (search_failed) i_Error_Code = 0;
         const bool balanced = Follow_Curve_Branch(t, strain_limit, search_failed);
         // A point whose branch work ran out of evaluations ends the curve:
         // with the balance settled so far, or before it when none was found.

@@ -208,7 +208,10 @@ void Compute_Core_Moment();
 void Compute_Casing_Moment();
 void Compute_HPile_Moment();
 void Compute_Steel_Pipe_Moment();
-void Find_Neutral_Axis(int& t);
+// The depth of the neutral axis of point i_MC_Point of curve t that balances
+// the curve's thrust, into MC_NA_Depth; false when the search found none (a
+// failed search, which the caller hands over to the branch follower).
+[[nodiscard]] bool Find_Neutral_Axis(int& t);
 // After the search of point i_MC_Point of curve t: when a depth nearer than
 // the search's to the depth that continues the curve's branch (mid-depth at
 // the first point) balances the thrust, the point takes the nearest such
