@@ -161,7 +161,7 @@ struct Section_Force_Shape {
     double Least_Slope(double lo, double hi) const {
         const double fc = rd_fc_Cur, e0 = rd_Eps0_Cur;
         if (!(e0 > 0.0) || !(Concrete_Crushing_Strain > e0)) return -1.0;
-        const double falling = -0.15 * fc / (Concrete_Crushing_Strain - e0);
+        const double falling = -Concrete_Softening_Fraction * fc / (Concrete_Crushing_Strain - e0);
         auto unconfined = [&](double a, double b, bool linear_fall) {
             if (!(b > 0.0) || a > Concrete_Crushing_Strain) return 0.0;
             const double top = std::fmin(b, Concrete_Crushing_Strain);
@@ -183,7 +183,8 @@ struct Section_Force_Shape {
         const double bar_yield = rd_Rebar_Es_Cur != 0.0 ? std::fabs(rd_Rebar_Fy_Cur / rd_Rebar_Es_Cur) : 0.0;
         const bool bars = i_Steel_Law == i_Steel_Law_Rebar && !(hardening && rd_SH_Eps_sh < bar_yield);
         const bool core_concrete = i_Concrete_Law_Core == i_Concrete_Law_2 && b_Core_Filled_Cur &&
-                                   (i_Section_Model == 5 || i_Section_Model == 7);
+                                   (i_Section_Model == Model_Shaft_With_Pipe_Insert ||
+                                    i_Section_Model == Model_Shaft_With_Casing_And_Core);
         double slope = 0.0;
         for (int k = 1; k <= N_Slices; ++k) {
             const double y = Slice_Centroid_Depth(k), a = phi * (lo - y), b = phi * (hi - y);
@@ -294,6 +295,69 @@ bool Scan_Near_End(double from, double reach, double thrust, double force_tol, d
     return balanced;
 }
 
+// Before a scan: a side where the force rises throughout holds at most one
+// balance: on the side of the one at reach that one; on the other side one
+// only where the residual at reach differs in sign from the residual r0
+// here. Such a side without a balance closes.
+void Close_Rising_Sides(const Section_Force_Shape& shape, Scan_Side (&sides)[2], double from, double reach,
+                        double known, double thrust, double r0) {
+    for (Scan_Side& side : sides) {
+        const double end = from + side.direction * reach;
+        if (!side.open || !shape.Rises_Throughout(std::fmin(from, end), std::fmax(from, end))) continue;
+        if (side.direction == known) {
+            side.open = false;
+            continue;
+        }
+        const double r_end = Residual_At(end, thrust);
+        if (Branch_Work_Exhausted() || (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0))) side.open = false;
+    }
+}
+
+// A stretch up to the next jump (or reach) where the force rises holds a
+// balance only where the residual changes sign across it; without one the
+// steps through it find nothing, and the side moves on to its end at once.
+// True when this round of the side is over (moved on, or closed); otherwise
+// the side steps slice by slice up to the stretch's end.
+bool Pass_Rising_Stretch(const Section_Force_Shape& shape, Scan_Side& side, double from, double jump, double reach,
+                         double thrust, double tol, double slice_step) {
+    const double stretch = std::fmin(jump - tol, reach);
+    if (!(side.offset >= side.walk_to && stretch - side.offset > slice_step && side.offset < Depth_Scale()))
+        return false;
+    const double a = from + side.direction * side.offset, b = from + side.direction * stretch;
+    if (shape.Rises_Throughout(std::fmin(a, b), std::fmax(a, b))) {
+        double r = 0.0;
+        if (!side.Try(from, stretch, thrust, r)) return true;
+        if ((r < 0.0) == (side.residual < 0.0)) {
+            side.Advance(stretch, r, reach);
+            return true;
+        }
+    }
+    side.walk_to = stretch;
+    return false;
+}
+
+// The next trial offset of a side: a slice on (farther off a fraction of
+// the distance, or the run over which the force rises), just short of the
+// next jump, or just past it (across_jump) when the side stands short of
+// it; never beyond reach.
+double Next_Trial_Offset(const Section_Force_Shape& shape, const Scan_Side& side, double from, double jump,
+                         double reach, double tol, double slice_step, bool& across_jump) {
+    double step = slice_step;
+    if (side.offset >= Depth_Scale()) {
+        step = std::fmax(step, Far_Step_Fraction * side.offset);
+        step = std::fmax(step, shape.Rising_Run(from + side.direction * side.offset, side.direction));
+    }
+    across_jump = false;
+    double offset = side.offset + step;
+    if (jump - tol <= side.offset) {
+        offset = jump + tol;
+        across_jump = true;
+    } else if (jump - tol < offset) {
+        offset = jump - tol;
+    }
+    return std::fmin(offset, reach);
+}
+
 // The scan of every point: trial depths move away from the reference depth
 // on both sides and stop just short of and just past every depth where the
 // force jumps, so that the force changes smoothly between two neighbouring
@@ -314,53 +378,14 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
     const double r0 = Residual_At(from, thrust);
     bool balanced = false;
     Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
-    // A side where the force rises throughout holds at most one balance: on
-    // the side of the one at reach that one; on the other side one only
-    // where the residual at reach differs in sign from the residual here.
-    for (Scan_Side& side : sides) {
-        const double end = from + side.direction * reach;
-        if (!side.open || !shape.Rises_Throughout(std::fmin(from, end), std::fmax(from, end))) continue;
-        if (side.direction == known) {
-            side.open = false;
-            continue;
-        }
-        const double r_end = Residual_At(end, thrust);
-        if (Branch_Work_Exhausted() || (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0))) side.open = false;
-    }
+    Close_Rising_Sides(shape, sides, from, reach, known, thrust, r0);
     while (sides[0].open || sides[1].open) {
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
             const double jump = shape.Next_Jump(from, side.direction, side.offset);
-            // A stretch up to the next jump (or reach) where the force rises
-            // holds a balance only where the residual changes sign across
-            // it; without one the steps through it find nothing.
-            const double stretch = std::fmin(jump - tol, reach);
-            if (side.offset >= side.walk_to && stretch - side.offset > slice_step && side.offset < Depth_Scale()) {
-                const double a = from + side.direction * side.offset, b = from + side.direction * stretch;
-                if (shape.Rises_Throughout(std::fmin(a, b), std::fmax(a, b))) {
-                    double r = 0.0;
-                    if (!side.Try(from, stretch, thrust, r)) continue;
-                    if ((r < 0.0) == (side.residual < 0.0)) {
-                        side.Advance(stretch, r, reach);
-                        continue;
-                    }
-                }
-                side.walk_to = stretch;
-            }
-            double step = slice_step;
-            if (side.offset >= Depth_Scale()) {
-                step = std::fmax(step, Far_Step_Fraction * side.offset);
-                step = std::fmax(step, shape.Rising_Run(from + side.direction * side.offset, side.direction));
-            }
+            if (Pass_Rising_Stretch(shape, side, from, jump, reach, thrust, tol, slice_step)) continue;
             bool across_jump = false;
-            double offset = side.offset + step;
-            if (jump - tol <= side.offset) {
-                offset = jump + tol;
-                across_jump = true;
-            } else if (jump - tol < offset) {
-                offset = jump - tol;
-            }
-            offset = std::fmin(offset, reach);
+            const double offset = Next_Trial_Offset(shape, side, from, jump, reach, tol, slice_step, across_jump);
             double r = 0.0;
             if (!side.Try(from, offset, thrust, r)) continue;
             if (!across_jump && (r < 0.0) != (side.residual < 0.0)) {

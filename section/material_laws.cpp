@@ -55,7 +55,7 @@ bool Standard_Concrete(Slice_Array& stress) {
             if (x < 1.0)
                 stress(i) = fc * (2.0 * x - x * x);
             else
-                stress(i) = fc - (e - e0) / (Concrete_Crushing_Strain - e0) * 0.15 * fc;
+                stress(i) = fc - (e - e0) / (Concrete_Crushing_Strain - e0) * Concrete_Softening_Fraction * fc;
         } else {
             stress(i) = Crushed_Stress();
         }

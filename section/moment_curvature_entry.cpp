@@ -23,7 +23,6 @@ using namespace moment_curvature;
 
 namespace {
 
-constexpr int Search_Failure_Code = 216;
 constexpr double Capacity_Strain = 0.003;
 
 bool Confined_Model() { return i_Section_Model == Model_Rectangular_Confined || i_Section_Model == Model_Shaft_Confined; }
@@ -212,22 +211,23 @@ void Record_Extremes(int i, int t) {
         MC_Max_Core_Stress(i, t) = Largest_Magnitude(Slice_HCore_Stress, i_HPile_Top_Slice, i_HPile_Bottom_Slice);
 }
 
-// Builds curve t; false when the run must end.
-bool Build_Curve(int t, double phi0_section) {
-    const int s = i_Cur_Section;
-    const double thrust = MC_Thrust_List(t);
-    i_MC_Thrust = t;
-    const bool steel = Steel_Section();
-    double phi0 = phi0_section, eps_lim = 0.0;
-    if (steel) {
-        const double k = US_Section() ? 1000.0 : 1.0;
-        const double a = Section_Analysis_Values[0], ch = Section_Analysis_Values[1];
-        const double e = Section_Analysis_Values[2] / k, fy = Section_Analysis_Values[3] / k;
-        phi0 = (1.7 * fy / e - thrust / (a * e)) / ch / 80.0;
-        eps_lim = 5.0 * fy / e - thrust / (a * e);
-        // A thrust near the squash load leaves no elastic range to step through.
-        if (!(phi0 > 0.0)) phi0 = 1.7 * fy / e / ch / 80.0 * 1.0e-3;
-    }
+// The starting curvature and the strain that ends the curve of a steel
+// section at the thrust.
+void Steel_Curve_Start(double thrust, double& phi0, double& eps_lim) {
+    const double k = US_Section() ? 1000.0 : 1.0;
+    const double a = Section_Analysis_Values[0], ch = Section_Analysis_Values[1];
+    const double e = Section_Analysis_Values[2] / k, fy = Section_Analysis_Values[3] / k;
+    phi0 = (1.7 * fy / e - thrust / (a * e)) / ch / 80.0;
+    eps_lim = 5.0 * fy / e - thrust / (a * e);
+    // A thrust near the squash load leaves no elastic range to step through.
+    if (!(phi0 > 0.0)) phi0 = 1.7 * fy / e / ch / 80.0 * 1.0e-3;
+}
+
+// The section state at the start of curve t: the concrete parameters again
+// where the thrust differs from the previous curve's, the status flags, and
+// concrete cracked from the start under a tension past its cracking load;
+// then the heading of the curve's table. False when the run must end.
+bool Start_Curve(int t, double thrust, bool steel) {
     if (t > 1 && thrust != MC_Thrust_List(t - 1)) {
         double station = rd_Station_X, angle = Thrust_Angle * rd_Pi / 180.0;
         bool flag = false;
@@ -250,11 +250,68 @@ bool Build_Curve(int t, double phi0_section) {
     }
     MC_NA_Depth(1, t) = 0.0;
     Write_MC_Table_Heading(1, 0);
+    return true;
+}
 
-    const int m = i_Section_Model;
+// The curvature of point i of curve t: phi0 at the first point, then the
+// previous point's plus the step h, which grows at fixed points.
+void Step_Curvature(int i, int t, double phi0, bool confined, double& h) {
+    if (i == 1) {
+        h = phi0;
+        MC_Curvature(1, t) = phi0;
+        return;
+    }
+    if ((i == 15 || i == 30) && confined) h *= 2.0;
+    if (i == 40) h *= 2.0;
+    if (i == 80) h *= 4.0;
+    if (i == 120) h *= 6.0;
+    MC_Curvature(i, t) = MC_Curvature(i - 1, t) + h;
+}
+
+// How a curve ended: its number of points, and the point at which no depth
+// balanced the thrust or the branch work ran out (0 where none did).
+struct Curve_End {
+    int n = 0, unbalanced_at = 0, ran_out_at = 0;
+};
+
+// The run message of point i of curve t (its moment taken) and whether the
+// curve ends there: the end test's strain at its limit, a strand section's
+// compression zone too shallow, no positive moment, or branch work run out.
+bool Point_Ends_Curve(int i, int t, double strain_limit, bool steel, bool ran_out, bool& compression_zone_formed) {
     const bool confined = Confined_Model();
     const bool strands = i_Steel_Law >= i_Steel_Law_3;
-    const double strain_limit = steel ? eps_lim : (confined ? rd_Eps_cu_Conf : Concrete_Crushing_Strain);
+    const double ec = MC_Compression_Strain(i, t);
+    char msg[3] = {' ', ' ', ' '};
+    if (b_Concrete_Cracked) msg[0] = 'C';
+    if (i_Section_Model < Model_Steel_Pipe_Pile && i_Steel_Law == i_Steel_Law_Rebar &&
+        MC_Min_Bar_Strain(i, t) < -0.005 && ec >= 0.003)
+        msg[1] = 'T';
+    if (b_Steel_Yielded) msg[2] = 'Y';
+    bool ended = false;
+    if (steel) {
+        ended = std::fmax(std::fabs(ec), std::fabs(MC_Tension_Strain(i, t))) >= strain_limit;
+    } else if (confined) {
+        ended = ec >= strain_limit;
+    } else {
+        ended = ec >= strain_limit;
+        if (strands) {
+            const bool shallow = MC_NA_Depth(i, t) < 0.1 * Slice_Section_Depth;
+            if (shallow && compression_zone_formed) {
+                ended = true;
+                msg[2] = 'Z';
+            }
+            if (!shallow && b_Concrete_Cracked) compression_zone_formed = true;
+        }
+    }
+    if (MC_Moment(i, t) <= 0.0 || ran_out) ended = true;
+    MC_Run_Message(i, t) = std::string_view(msg, 3);
+    return ended;
+}
+
+// The points of curve t, the curvature raised step by step from phi0 and
+// the neutral axis found at each, until the curve ends.
+Curve_End Walk_Curve(int t, double thrust, double phi0, double strain_limit, bool steel) {
+    const bool confined = Confined_Model();
     double h = phi0;
     bool yielded_before = b_Steel_Yielded, cracked_before = b_Concrete_Cracked;
     // A strand section ends its curve when its compression zone has become
@@ -265,78 +322,42 @@ bool Build_Curve(int t, double phi0_section) {
     // as the curvature grows on the cracked section. There the rule holds
     // once that zone has reached a tenth of the depth.
     bool compression_zone_formed = thrust >= 0.0;
-    int n = 0, unbalanced_at = 0, ran_out_at = 0;
+    Curve_End end;
     for (int i = 1; i <= N_MEI_Points_Max; ++i) {
         i_MC_Point = i;
-        if (i == 1) {
-            h = phi0;
-            MC_Curvature(1, t) = phi0;
-        } else {
-            if ((i == 15 || i == 30) && confined) h *= 2.0;
-            if (i == 40) h *= 2.0;
-            if (i == 80) h *= 4.0;
-            if (i == 120) h *= 6.0;
-            MC_Curvature(i, t) = MC_Curvature(i - 1, t) + h;
-        }
-        Find_Neutral_Axis(t);
+        Step_Curvature(i, t, phi0, confined, h);
+        const bool search_failed = !Find_Neutral_Axis(t);
         // Where several depths balance the thrust (concrete that cracks,
         // softens or crushes), the point stays on the branch the curve has
         // followed. A search that failed (its bracket halved onto a slice's
         // jump of force) hands over to the branch's scan; the curve ends only
         // where no depth balances the thrust.
-        const bool search_failed = i_Error_Code == Search_Failure_Code;
-        if (search_failed) i_Error_Code = 0;
         const bool balanced = Follow_Curve_Branch(t, strain_limit, search_failed);
         // A point whose branch work ran out of evaluations ends the curve:
         // with the balance settled so far, or before it when none was found.
-        if (Curve_Point_Ran_Out()) ran_out_at = i;
+        if (Curve_Point_Ran_Out()) end.ran_out_at = i;
         if (b_Steel_Yielded && !yielded_before && MC_Yield_Point(t) == 0) MC_Yield_Point(t) = i;
         if (b_Concrete_Cracked && !cracked_before && MC_Crack_Point(t) == 0) MC_Crack_Point(t) = i;
         yielded_before = b_Steel_Yielded;
         cracked_before = b_Concrete_Cracked;
         if (!balanced) {
-            n = i - 1;
-            unbalanced_at = i;
+            end.n = i - 1;
+            end.unbalanced_at = i;
             break;
         }
         Record_Extremes(i, t);
         int tt = t;
         Compute_Total_Moment(tt);
-        const double ec = MC_Compression_Strain(i, t);
-        char msg[3] = {' ', ' ', ' '};
-        if (b_Concrete_Cracked) msg[0] = 'C';
-        if (m < Model_Steel_Pipe_Pile && i_Steel_Law == i_Steel_Law_Rebar && MC_Min_Bar_Strain(i, t) < -0.005 &&
-            ec >= 0.003)
-            msg[1] = 'T';
-        if (b_Steel_Yielded) msg[2] = 'Y';
-        bool ended = false;
-        if (steel) {
-            ended = std::fmax(std::fabs(ec), std::fabs(MC_Tension_Strain(i, t))) >= strain_limit;
-        } else if (confined) {
-            ended = ec >= strain_limit;
-        } else {
-            ended = ec >= strain_limit;
-            if (strands) {
-                const bool shallow = MC_NA_Depth(i, t) < 0.1 * Slice_Section_Depth;
-                if (shallow && compression_zone_formed) {
-                    ended = true;
-                    msg[2] = 'Z';
-                }
-                if (!shallow && b_Concrete_Cracked) compression_zone_formed = true;
-            }
-        }
-        if (MC_Moment(i, t) <= 0.0 || ran_out_at == i) ended = true;
-        MC_Run_Message(i, t) = std::string_view(msg, 3);
-        n = i;
+        const bool ended = Point_Ends_Curve(i, t, strain_limit, steel, end.ran_out_at == i, compression_zone_formed);
+        end.n = i;
         if (ended) break;
     }
-    MC_Num_Points(t) = n;
-    if (n < 1 || !(MC_Moment(1, t) > 0.0)) {
-        Refuse_Empty_Curve(s, t, thrust);
-        return false;
-    }
+    return end;
+}
 
-    // Nominal moment capacity.
+// The nominal moment capacity of curve t of n points: at the last point of
+// a steel section, otherwise at the capacity strain of the concrete.
+void Set_Nominal_Moment(int t, int n, bool steel, double thrust) {
     if (steel) {
         MC_Nominal_Moment(t) = MC_Moment(n, t);
         MC_Capacity_Strain(t) = MC_Compression_Strain(n, t);
@@ -359,30 +380,58 @@ bool Build_Curve(int t, double phi0_section) {
             if (thrust > 0.0) Record_Warning(-355);
         }
     }
+}
 
-    if (!b_PrintSummaryOnly) {
-        Write_Curve_Rows(t);
-        if (ran_out_at > 0)
-            Write_Unsettled_End(t, ran_out_at, unbalanced_at > 0);
-        else if (unbalanced_at > 0)
-            Write_Unbalanced_End(t, unbalanced_at);
-        if (!steel && !confined && i_MC_Point >= N_MEI_Points_Max && thrust >= 0.0) {
-            Blank();
-            Out_A(R, "Warning: ");
-            Out_I(R, N_MEI_Points_Max, 0);
-            Out_A(R, " values were calculated for moment-curvature for axial thrust ");
-            Out_I(R, t, 0);
-            Out_A(R, ".");
-            Out_End(R);
-            Blank();
-            Out_Line(R, "This usually indicates that the pile is too weak or is under-reinforced,");
-            Out_Line(R, "where all reinforcing steel has yielded.");
-            Out_Line(R, "The input data should be examined and the amount of steel reinforcement ");
-            Out_Line(R, "should be increased if necessary.");
-            Blank();
-            Record_Warning(-305);
-        }
+// The warning under a curve of an unconfined concrete section that took
+// every point the tables hold.
+void Write_Point_Count_Warning(int t) {
+    Blank();
+    Out_A(R, "Warning: ");
+    Out_I(R, N_MEI_Points_Max, 0);
+    Out_A(R, " values were calculated for moment-curvature for axial thrust ");
+    Out_I(R, t, 0);
+    Out_A(R, ".");
+    Out_End(R);
+    Blank();
+    Out_Line(R, "This usually indicates that the pile is too weak or is under-reinforced,");
+    Out_Line(R, "where all reinforcing steel has yielded.");
+    Out_Line(R, "The input data should be examined and the amount of steel reinforcement ");
+    Out_Line(R, "should be increased if necessary.");
+    Blank();
+    Record_Warning(-305);
+}
+
+// The rows of curve t and the notes under them.
+void Write_Curve_Report(int t, const Curve_End& end, bool steel, double thrust) {
+    Write_Curve_Rows(t);
+    if (end.ran_out_at > 0)
+        Write_Unsettled_End(t, end.ran_out_at, end.unbalanced_at > 0);
+    else if (end.unbalanced_at > 0)
+        Write_Unbalanced_End(t, end.unbalanced_at);
+    if (!steel && !Confined_Model() && i_MC_Point >= N_MEI_Points_Max && thrust >= 0.0) Write_Point_Count_Warning(t);
+}
+
+// Builds curve t; false when the run must end.
+bool Build_Curve(int t, double phi0_section) {
+    const int s = i_Cur_Section;
+    const double thrust = MC_Thrust_List(t);
+    i_MC_Thrust = t;
+    const bool steel = Steel_Section();
+    double phi0 = phi0_section, eps_lim = 0.0;
+    if (steel) Steel_Curve_Start(thrust, phi0, eps_lim);
+    if (!Start_Curve(t, thrust, steel)) return false;
+
+    const bool confined = Confined_Model();
+    const double strain_limit = steel ? eps_lim : (confined ? rd_Eps_cu_Conf : Concrete_Crushing_Strain);
+    const Curve_End end = Walk_Curve(t, thrust, phi0, strain_limit, steel);
+    const int n = end.n;
+    MC_Num_Points(t) = n;
+    if (n < 1 || !(MC_Moment(1, t) > 0.0)) {
+        Refuse_Empty_Curve(s, t, thrust);
+        return false;
     }
+    Set_Nominal_Moment(t, n, steel, thrust);
+    if (!b_PrintSummaryOnly) Write_Curve_Report(t, end, steel, thrust);
     if (b_ElastoPlastic_MC_Cur) Idealise_Curve(t);
     return true;
 }

@@ -11,8 +11,6 @@ namespace zolva {
 
 namespace {
 
-constexpr int Search_Failure_Code = 216;
-
 // The force evaluation that left the slice state of the last accepted depth:
 // the depth the concrete laws read (rd_Neutral_Axis_Depth during the
 // evaluation), the depth evaluated, and the depth accepted.
@@ -90,8 +88,8 @@ namespace {
 // neutral axis, so the balance lies deeper when r < 0 and shallower when
 // r > 0: the step away from y doubles until the force passes the thrust, and
 // the bracket is then halved to the length tolerance. A thrust the section
-// cannot balance at this curvature is a failed search.
-void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
+// cannot balance at this curvature is a failed search: false.
+bool Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
     constexpr int Bracket_Limit = 200;
     const double direction = r < 0.0 ? 1.0 : -1.0;
     const bool above_limit_before = b_Steel_Stress_Above_Limit;  // trial depths far off must not set it
@@ -113,8 +111,7 @@ void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
     }
     if (!bracketed) {
         b_Steel_Stress_Above_Limit = above_limit_before;
-        i_Error_Code = Search_Failure_Code;
-        return;
+        return false;
     }
     for (int n = 1; n <= Search_Iteration_Limit && std::fabs(above - below) > tol; ++n) {
         double mid = 0.5 * (below + above);
@@ -129,6 +126,7 @@ void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
     Compute_Axial_Thrust_Force(depth);
     MC_NA_Depth(i_MC_Point, t) = depth;
     Remember_Accepted(depth, depth, depth);
+    return true;
 }
 
 // Neutral-axis depth of curve t by bisection from the best depth y of Newton
@@ -139,8 +137,8 @@ void Bisect_Neutral_Axis(int t, double y, double r, double thrust, double tol) {
 // first crossing that balances the thrust gives the depth, so the curve stays
 // on the branch of balances it has followed; crossings where the force only
 // jumps across the thrust are passed by. When none balances it the search
-// has failed.
-void Bisect_From_Best_Depth(int t, double y, double r, double thrust, double tol) {
+// has failed: false.
+bool Bisect_From_Best_Depth(int t, double y, double r, double thrust, double tol) {
     constexpr int Bracket_Limit = 200;
     const double force_tol = Balance_Force_Tolerance(thrust);
     const double direction = r < 0.0 ? 1.0 : -1.0;
@@ -164,19 +162,17 @@ void Bisect_From_Best_Depth(int t, double y, double r, double thrust, double tol
         r_from = r_trial;
     }
     b_Steel_Stress_Above_Limit = above_limit_before;
-    if (!balanced) {
-        i_Error_Code = Search_Failure_Code;
-        return;
-    }
+    if (!balanced) return false;
     // The slice state and flags left behind belong to the depth accepted.
     Residual_At(depth, thrust);
     MC_NA_Depth(i_MC_Point, t) = depth;
     Remember_Accepted(depth, depth, depth);
+    return true;
 }
 
 }  // namespace
 
-void Find_Neutral_Axis(int& t) {
+bool Find_Neutral_Axis(int& t) {
     const bool si = i_Units_Section == i_SI;
     const double dy = si ? 2.54e-9 : 1.0e-7;
     const double tol = Search_Length_Tolerance();
@@ -206,15 +202,14 @@ void Find_Neutral_Axis(int& t) {
         // from the best depth found; the curve ends there only when no depth
         // balances the thrust.
         if (n >= Search_Iteration_Limit && std::isfinite(y_next)) {
-            Bisect_From_Best_Depth(t, best_y, best_r, thrust, tol);
-            if (i_Error_Code == Search_Failure_Code) rd_Neutral_Axis_Depth = y_next;
-            return;
+            const bool balanced = Bisect_From_Best_Depth(t, best_y, best_r, thrust, tol);
+            if (!balanced) rd_Neutral_Axis_Depth = y_next;
+            return balanced;
         }
         // A depth that is not a number can never balance the thrust: the search has failed.
         if (!std::isfinite(y_next)) {
             rd_Neutral_Axis_Depth = y_next;
-            i_Error_Code = Search_Failure_Code;
-            return;
+            return false;
         }
         if (std::fabs(s) > tol) {
             y = y_next;
@@ -224,14 +219,11 @@ void Find_Neutral_Axis(int& t) {
             // A force that no longer changes with depth (every bar yielded,
             // no concrete in compression) stops the Newton steps without a
             // balance: the depth is then found by bisection.
-            if (d == 0.0 && r != 0.0) {
-                Bisect_Neutral_Axis(t, y, r, thrust, tol);
-                return;
-            }
+            if (d == 0.0 && r != 0.0) return Bisect_Neutral_Axis(t, y, r, thrust, tol);
             rd_Neutral_Axis_Depth = y_next;
             MC_NA_Depth(i_MC_Point, t) = y_next;
             Remember_Accepted(y, y_plus, y_next);
-            return;
+            return true;
         }
         y = best_y;
     }

@@ -18,6 +18,9 @@ namespace zolva {
 
 inline constexpr int Max_Slices = 100;
 inline constexpr double Concrete_Crushing_Strain = 0.0038;  // unconfined concrete crushes past it
+// Past its peak, unconfined concrete loses this fraction of its strength
+// linearly up to the crushing strain.
+inline constexpr double Concrete_Softening_Fraction = 0.15;
 inline constexpr int Max_Polygon_Points = 300;
 
 using Slice_Array = FArray<double, 1, Max_Slices>;
@@ -205,7 +208,10 @@ void Compute_Core_Moment();
 void Compute_Casing_Moment();
 void Compute_HPile_Moment();
 void Compute_Steel_Pipe_Moment();
-void Find_Neutral_Axis(int& t);
+// The depth of the neutral axis of point i_MC_Point of curve t that balances
+// the curve's thrust, into MC_NA_Depth; false when the search found none (a
+// failed search, which the caller hands over to the branch follower).
+[[nodiscard]] bool Find_Neutral_Axis(int& t);
 // After the search of point i_MC_Point of curve t: when a depth nearer than
 // the search's to the depth that continues the curve's branch (mid-depth at
 // the first point) balances the thrust, the point takes the nearest such
