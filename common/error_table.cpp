@@ -174,7 +174,6 @@ const Error_Table_Entry Error_Table[] = {
     // Moment-curvature of sliced sections.
     {214, "RUN00014", "Calc_Bending_Strains_Due_To_Prestressing: concrete area of zero or less"},
     {215, "RUN00015", "Calc_Bending_Strains_Due_To_Prestressing: strand area of zero or less"},
-    {216, "RUN00016", "Find_Neutral_Axis: no balance found (stored directly, cleared by its caller)"},
     {224, "RUN00024", "moment-curvature thrust checks: a load case, stiffness, pushover or buckling-trial thrust above the compression capacity"},
     {225, "RUN00025", "moment-curvature thrust checks: a load case, stiffness, pushover or buckling-trial thrust above the tension capacity"},
     {226, "RUN00026", "moment-curvature thrust checks: LRFD thrust above the compression capacity"},
