@@ -217,7 +217,94 @@ void Confined_Slice_Stress(bool every_slice) {
     }
 }
 
+// Bounds of the confined law's stress in compression over the cells of a
+// grid of x = strain / strain at peak from 0 to the ultimate strain, for
+// bounds of the force without the law's power. The law rises to its peak
+// (x = 1) and falls after it, so over a cell it lies between its values at
+// the cell's ends (and under the peak stress where the cell holds x = 1).
+// A cell's bounds are made the first time a strain falls in it, for the
+// law's parameters of the grid.
+constexpr int Stress_Grid_Cells = 16384;
+struct Confined_Stress_Grid {
+    double r = NAN, ecc = NAN, ecu = NAN, fcc = NAN;
+    double top = 0.0, cells_per_x = 0.0;
+    double lo[Stress_Grid_Cells] = {}, hi[Stress_Grid_Cells] = {};
+};
+Confined_Stress_Grid Stress_Grid;
+
+// The relative slack of every bound: far above the rounding of the law's few
+// operations and of the power (under an ulp), far below the widths that
+// decide anything.
+constexpr double Bound_Slack = 1.0e-12;
+
+// The grid for the current law; false where the law has no such bounds.
+bool Ready_Stress_Grid() {
+    const double r = rd_r_Conf, ecc = rd_Eps_cc_Conf, ecu = rd_Eps_cu_Conf, fcc = rd_fcc_Conf;
+    if (!(r > 1.0 && ecc > 0.0 && ecu > 0.0 && fcc > 0.0) || !std::isfinite(r + ecc + ecu + fcc)) return false;
+    Confined_Stress_Grid& g = Stress_Grid;
+    if (g.r == r && g.ecc == ecc && g.ecu == ecu && g.fcc == fcc) return true;
+    g.r = r;
+    g.ecc = ecc;
+    g.ecu = ecu;
+    g.fcc = fcc;
+    g.top = ecu / ecc;
+    g.cells_per_x = Stress_Grid_Cells / g.top;
+    for (int k = 0; k < Stress_Grid_Cells; ++k) g.lo[k] = NAN;
+    return std::isfinite(g.cells_per_x) && g.top > 0.0;
+}
+
+// Bounds of the law's stress over cell k, made the first time a strain
+// falls in it. The cell is taken a millionth of its width wider on each side
+// than its grid points, so that it holds every x whose x times the cells per
+// unit of x (rounded) falls in it.
+void Fill_Stress_Cell(Confined_Stress_Grid& g, int k) {
+    const double a = std::fmax(0.0, g.top * (k - 1.0e-6) / Stress_Grid_Cells);
+    const double b = g.top * (k + 1.0 + 1.0e-6) / Stress_Grid_Cells;
+    const double r = g.r;
+    const double f_a = g.fcc * r * a / (r - 1.0 + std::pow(a, r));
+    const double f_b = g.fcc * r * b / (r - 1.0 + std::pow(b, r));
+    double top = std::fmax(f_a, f_b);
+    if (a <= 1.0 && 1.0 <= b) top = std::fmax(top, g.fcc);
+    g.hi[k] = top * (1.0 + Bound_Slack);
+    g.lo[k] = std::fmin(f_a, f_b) * (1.0 - Bound_Slack);
+}
+
 }  // namespace
+
+bool Confined_Concrete_Force_Bounds(double& lo, double& hi, double& size) {
+    if (!Ready_Stress_Grid()) return false;
+    Confined_Stress_Grid& g = Stress_Grid;
+    // The tension side as the law gives it, the compression side bounded.
+    const double phi = Curvature_Now();
+    bool cracked = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi < rd_Eps_Crack_Cur;
+    const double ecc = g.ecc, ecu = g.ecu, cells_per_x = g.cells_per_x, crushed = Crushed_Stress();
+    double tension = 0.0, tension_size = 0.0, c_lo = 0.0, c_hi = 0.0;
+    for (int i = 1; i <= N_Slices; ++i) {
+        const double e = Slice_Strain(i), area = Slice_Area_Confined(i);
+        if (e <= 0.0) {
+            const double f = Concrete_Tension_Stress(e, cracked) * area;
+            tension += f;
+            tension_size += std::fabs(f);
+            continue;
+        }
+        if (area == 0.0) continue;
+        if (e > ecu) {
+            c_lo += crushed * area;
+            c_hi += crushed * area;
+            continue;
+        }
+        const double cell = e / ecc * cells_per_x;
+        if (!(cell < Stress_Grid_Cells)) return false;
+        const int k = int(cell);
+        if (std::isnan(g.lo[k])) Fill_Stress_Cell(g, k);
+        c_lo += g.lo[k] * area;
+        c_hi += g.hi[k] * area;
+    }
+    lo = c_lo + tension;
+    hi = c_hi + tension;
+    size = std::fabs(c_hi) + tension_size;
+    return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(size);
+}
 
 void Compute_Confined_Concrete_Slice_Stress() { Confined_Slice_Stress(true); }
 
