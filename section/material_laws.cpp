@@ -191,10 +191,10 @@ namespace {
 // The confined law in compression, at a strain e above 0.
 double Confined_Compression_Stress(double e) {
     if (e <= rd_Eps_cu_Conf) {
-        const double r = rd_r_Conf;
-        const double x = rd_Eps_cc_Conf != 0.0 ? e / rd_Eps_cc_Conf : 0.0;
+        const double r = rd_r_Conf, ecc = rd_Eps_cc_Conf, fcc_r = rd_fcc_Conf * r;
+        const double x = ecc != 0.0 ? e / ecc : 0.0;
         const double den = r - 1.0 + std::pow(x, r);
-        return den != 0.0 ? rd_fcc_Conf * r * x / den : 0.0;
+        return den != 0.0 ? fcc_r * x / den : 0.0;
     }
     return Crushed_Stress();
 }
@@ -207,14 +207,31 @@ void Confined_Slice_Stress(bool every_slice) {
     const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi;
     Store_Tension_Face_Strain(eb);
     bool cracked = eb < rd_Eps_Crack_Cur;
-    for (int i = 1; i <= N_Slices; ++i)
-        if (Slice_Strain(i) <= 0.0) Slice_Conf_Stress(i) = Concrete_Tension_Stress(Slice_Strain(i), cracked);
-    b_Concrete_Cracked = cracked;
-    for (int i = 1; i <= N_Slices; ++i) {
+    // One pass: the tension slices crack in the order of the slices, the
+    // compression slices depend on nothing but their own strain.
+    // The law's constants held apart from the globals, which the power's
+    // call would otherwise have read again at every slice; the same
+    // operations as Confined_Compression_Stress.
+    const int n = N_Slices;
+    const double ecu = rd_Eps_cu_Conf, r = rd_r_Conf, ecc = rd_Eps_cc_Conf, fcc_r = rd_fcc_Conf * r;
+    const double crushed = Crushed_Stress();
+    for (int i = 1; i <= n; ++i) {
         const double e = Slice_Strain(i);
-        if (e <= 0.0) continue;
-        Slice_Conf_Stress(i) = every_slice || Slice_Area_Confined(i) != 0.0 ? Confined_Compression_Stress(e) : 0.0;
+        double s = 0.0;
+        if (e <= 0.0) {
+            s = Concrete_Tension_Stress(e, cracked);
+        } else if (!every_slice && Slice_Area_Confined(i) == 0.0) {
+            s = 0.0;
+        } else if (e <= ecu) {
+            const double x = ecc != 0.0 ? e / ecc : 0.0;
+            const double den = r - 1.0 + std::pow(x, r);
+            s = den != 0.0 ? fcc_r * x / den : 0.0;
+        } else {
+            s = crushed;
+        }
+        Slice_Conf_Stress(i) = s;
     }
+    b_Concrete_Cracked = cracked;
 }
 
 // Bounds of the confined law's stress in compression over the cells of a
