@@ -374,7 +374,8 @@ void Compute_Steel_Slice_Stress_By_Type() {
         // With a yield stress and limit of 0 or more a slice without bars
         // keeps the stress 0 and sets no flag.
         const bool skip_bare = fy >= 0.0 && limit >= 0.0;
-        for (int i = 1; i <= N_Slices; ++i) {
+        const int n = N_Slices;
+        for (int i = 1; i <= n; ++i) {
             const bool bar = Slice_Area_Rebar(i) > 0.0;
             if (!bar && skip_bare) continue;
             double s = bar ? es * Slice_Strain(i) : 0.0;
@@ -392,25 +393,35 @@ void Compute_Steel_Slice_Stress_By_Type() {
         if (yielded) b_Steel_Yielded = true;
         return;
     }
-    if (i_Steel_Law < i_Steel_Law_PCI_250 || i_Steel_Law > i_Steel_Law_CFCC) return;
+    const int law = i_Steel_Law;
+    if (law < i_Steel_Law_PCI_250 || law > i_Steel_Law_CFCC) return;
     const bool si = SI_Section();
-    for (int i = 1; i <= N_Slices; ++i) {
-        if (!(Slice_Area_Rebar(i) > 0.0)) continue;
-        const double e = Slice_Strain(i) + rd_Strand_Prestrain;
-        if (i_Steel_Law == i_Steel_Law_CFCC) {
-            const int size = First_Strand_Size();
-            double em = 0.0, fpu = 0.0;
-            if (size >= 0 && size <= 10) {
-                em = si ? CFCC_Table[size].e_kpa : CFCC_Table[size].e_ksi;
-                fpu = si ? CFCC_Table[size].fpu_kpa : CFCC_Table[size].fpu_ksi;
-            }
-            const double eu = em != 0.0 ? fpu / em : 0.0;
-            Slice_Steel_Stress(i) = std::fabs(e) <= eu ? em * e : 0.0;
-        } else {
-            double s = Strand_Stress(i_Steel_Law, e);
-            if (si) s *= KPa_Per_Ksi;
-            Slice_Steel_Stress(i) = s;
+    // The law, the prestrain and the slice count held apart from the
+    // globals, which the stores of the stresses would otherwise make the
+    // loop read again at every slice.
+    const int n = N_Slices;
+    const double prestrain = rd_Strand_Prestrain;
+    if (law == i_Steel_Law_CFCC) {
+        const int size = First_Strand_Size();
+        double em = 0.0, fpu = 0.0;
+        if (size >= 0 && size <= 10) {
+            em = si ? CFCC_Table[size].e_kpa : CFCC_Table[size].e_ksi;
+            fpu = si ? CFCC_Table[size].fpu_kpa : CFCC_Table[size].fpu_ksi;
         }
+        const double eu = em != 0.0 ? fpu / em : 0.0;
+        for (int i = 1; i <= n; ++i) {
+            if (!(Slice_Area_Rebar(i) > 0.0)) continue;
+            const double e = Slice_Strain(i) + prestrain;
+            Slice_Steel_Stress(i) = std::fabs(e) <= eu ? em * e : 0.0;
+        }
+        return;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (!(Slice_Area_Rebar(i) > 0.0)) continue;
+        const double e = Slice_Strain(i) + prestrain;
+        double s = Strand_Stress(law, e);
+        if (si) s *= KPa_Per_Ksi;
+        Slice_Steel_Stress(i) = s;
     }
 }
 
