@@ -416,12 +416,25 @@ void Compute_Steel_Slice_Stress_By_Type() {
         }
         return;
     }
-    for (int i = 1; i <= n; ++i) {
-        if (!(Slice_Area_Rebar(i) > 0.0)) continue;
-        const double e = Slice_Strain(i) + prestrain;
-        double s = Strand_Stress(law, e);
-        if (si) s *= KPa_Per_Ksi;
-        Slice_Steel_Stress(i) = s;
+    // One loop per law, so that the law's choice is made once per section
+    // evaluation, not at every slice.
+    auto over_slices = [&](auto law_code) {
+        for (int i = 1; i <= n; ++i) {
+            if (!(Slice_Area_Rebar(i) > 0.0)) continue;
+            const double e = Slice_Strain(i) + prestrain;
+            double s = Strand_Stress(law_code(), e);
+            if (si) s *= KPa_Per_Ksi;
+            Slice_Steel_Stress(i) = s;
+        }
+    };
+    switch (law) {
+        case 4: over_slices([] { return 4; }); break;
+        case 5: over_slices([] { return 5; }); break;
+        case 6: over_slices([] { return 6; }); break;
+        case 7: over_slices([] { return 7; }); break;
+        case 8: over_slices([] { return 8; }); break;
+        case 9: over_slices([] { return 9; }); break;
+        default: over_slices([law] { return law; }); break;
     }
 }
 
