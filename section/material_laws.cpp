@@ -259,14 +259,15 @@ bool Ready_Stress_Grid() {
     const double r = rd_r_Conf, ecc = rd_Eps_cc_Conf, ecu = rd_Eps_cu_Conf, fcc = rd_fcc_Conf;
     if (!(r > 1.0 && ecc > 0.0 && ecu > 0.0 && fcc > 0.0) || !std::isfinite(r + ecc + ecu + fcc)) return false;
     Confined_Stress_Grid& g = Stress_Grid;
-    if (g.r == r && g.ecc == ecc && g.ecu == ecu && g.fcc == fcc) return true;
-    g.r = r;
-    g.ecc = ecc;
-    g.ecu = ecu;
-    g.fcc = fcc;
-    g.top = ecu / ecc;
-    g.cells_per_x = Stress_Grid_Cells / g.top;
-    for (int k = 0; k < Stress_Grid_Cells; ++k) g.lo[k] = NAN;
+    if (!(g.r == r && g.ecc == ecc && g.ecu == ecu && g.fcc == fcc)) {
+        g.r = r;
+        g.ecc = ecc;
+        g.ecu = ecu;
+        g.fcc = fcc;
+        g.top = ecu / ecc;
+        g.cells_per_x = Stress_Grid_Cells / g.top;
+        for (int k = 0; k < Stress_Grid_Cells; ++k) g.lo[k] = NAN;
+    }
     return std::isfinite(g.cells_per_x) && g.top > 0.0;
 }
 
@@ -280,6 +281,14 @@ void Fill_Stress_Cell(Confined_Stress_Grid& g, int k) {
     const double r = g.r;
     const double f_a = g.fcc * r * a / (r - 1.0 + std::pow(a, r));
     const double f_b = g.fcc * r * b / (r - 1.0 + std::pow(b, r));
+    // Where the power overflows (or the stress falls out of the normal
+    // numbers) the cell gives no bound: its sums become infinite.
+    const double smallest = 1.0e-200 * g.fcc;
+    if (!(std::isfinite(f_a) && std::isfinite(f_b) && f_b > smallest && (a == 0.0 || f_a > smallest))) {
+        g.lo[k] = -INFINITY;
+        g.hi[k] = INFINITY;
+        return;
+    }
     double top = std::fmax(f_a, f_b);
     if (a <= 1.0 && 1.0 <= b) top = std::fmax(top, g.fcc);
     g.hi[k] = top * (1.0 + Bound_Slack);
