@@ -40,6 +40,9 @@ double Balance_Force_Tolerance(double thrust);
 // Force of the section less the thrust at depth c (the concrete laws read c too).
 double Residual_At(double c, double thrust);
 
+// Counts one evaluation against the branch work under way, as Residual_At does.
+void Count_Branch_Evaluation();
+
 // Halves [a, b], across which the residual changes sign (ra at a), to a
 // balance within force_tol, found in a bracket no wider than twice
 // length_tol (any bracket when it is infinite): true with the depth in a;

@@ -502,6 +502,16 @@ int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape&
     return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
 }
 
+// The residual at depth c where only its sign counts: 1 or -1 where bounds
+// of the force decide it (a confined section's law without its power),
+// otherwise the residual itself. Counts as one evaluation either way.
+double Residual_Sign_At(double c, double thrust) {
+    const int sign = Bounded_Residual_Sign(c, thrust);
+    if (sign == 0) return Residual_At(c, thrust);
+    Count_Branch_Evaluation();
+    return sign;
+}
+
 // At the current curvature: whether the tooth holds a balance, the residual
 // changing sign between its ends (a tooth unbounded below is taken to end
 // under the thrust, one unbounded above over it). A tooth without one has
@@ -524,8 +534,8 @@ bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, doub
             tooth = next;
             continue;
         }
-        const double r_lo = std::isfinite(lo) ? Residual_At(lo + tol, thrust) : -1.0;
-        const double r_hi = std::isfinite(hi) ? Residual_At(hi - tol, thrust) : 1.0;
+        const double r_lo = std::isfinite(lo) ? Residual_Sign_At(lo + tol, thrust) : -1.0;
+        const double r_hi = std::isfinite(hi) ? Residual_Sign_At(hi - tol, thrust) : 1.0;
         if (Branch_Work_Exhausted() || !std::isfinite(r_lo) || !std::isfinite(r_hi)) return false;
         if ((r_lo <= 0.0) != (r_hi < 0.0)) return true;
         const double at = r_hi < 0.0 ? hi + tol : lo - tol;

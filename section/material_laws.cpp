@@ -191,10 +191,10 @@ namespace {
 // The confined law in compression, at a strain e above 0.
 double Confined_Compression_Stress(double e) {
     if (e <= rd_Eps_cu_Conf) {
-        const double r = rd_r_Conf;
-        const double x = rd_Eps_cc_Conf != 0.0 ? e / rd_Eps_cc_Conf : 0.0;
+        const double r = rd_r_Conf, ecc = rd_Eps_cc_Conf, fcc_r = rd_fcc_Conf * r;
+        const double x = ecc != 0.0 ? e / ecc : 0.0;
         const double den = r - 1.0 + std::pow(x, r);
-        return den != 0.0 ? rd_fcc_Conf * r * x / den : 0.0;
+        return den != 0.0 ? fcc_r * x / den : 0.0;
     }
     return Crushed_Stress();
 }
@@ -207,17 +207,130 @@ void Confined_Slice_Stress(bool every_slice) {
     const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi;
     Store_Tension_Face_Strain(eb);
     bool cracked = eb < rd_Eps_Crack_Cur;
-    for (int i = 1; i <= N_Slices; ++i)
-        if (Slice_Strain(i) <= 0.0) Slice_Conf_Stress(i) = Concrete_Tension_Stress(Slice_Strain(i), cracked);
-    b_Concrete_Cracked = cracked;
-    for (int i = 1; i <= N_Slices; ++i) {
+    // One pass: the tension slices crack in the order of the slices, the
+    // compression slices depend on nothing but their own strain.
+    // The law's constants held apart from the globals, which the power's
+    // call would otherwise have read again at every slice; the same
+    // operations as Confined_Compression_Stress.
+    const int n = N_Slices;
+    const double ecu = rd_Eps_cu_Conf, r = rd_r_Conf, ecc = rd_Eps_cc_Conf, fcc_r = rd_fcc_Conf * r;
+    const double crushed = Crushed_Stress();
+    for (int i = 1; i <= n; ++i) {
         const double e = Slice_Strain(i);
-        if (e <= 0.0) continue;
-        Slice_Conf_Stress(i) = every_slice || Slice_Area_Confined(i) != 0.0 ? Confined_Compression_Stress(e) : 0.0;
+        double s = 0.0;
+        if (e <= 0.0) {
+            s = Concrete_Tension_Stress(e, cracked);
+        } else if (!every_slice && Slice_Area_Confined(i) == 0.0) {
+            s = 0.0;
+        } else if (e <= ecu) {
+            const double x = ecc != 0.0 ? e / ecc : 0.0;
+            const double den = r - 1.0 + std::pow(x, r);
+            s = den != 0.0 ? fcc_r * x / den : 0.0;
+        } else {
+            s = crushed;
+        }
+        Slice_Conf_Stress(i) = s;
     }
+    b_Concrete_Cracked = cracked;
+}
+
+// Bounds of the confined law's stress in compression over the cells of a
+// grid of x = strain / strain at peak from 0 to the ultimate strain, for
+// bounds of the force without the law's power. The law rises to its peak
+// (x = 1) and falls after it, so over a cell it lies between its values at
+// the cell's ends (and under the peak stress where the cell holds x = 1).
+// A cell's bounds are made the first time a strain falls in it, for the
+// law's parameters of the grid.
+constexpr int Stress_Grid_Cells = 16384;
+struct Confined_Stress_Grid {
+    double r = NAN, ecc = NAN, ecu = NAN, fcc = NAN;
+    double top = 0.0, cells_per_x = 0.0;
+    double lo[Stress_Grid_Cells] = {}, hi[Stress_Grid_Cells] = {};
+};
+Confined_Stress_Grid Stress_Grid;
+
+// The relative slack of every bound: far above the rounding of the law's few
+// operations and of the power (under an ulp), far below the widths that
+// decide anything.
+constexpr double Bound_Slack = 1.0e-12;
+
+// The grid for the current law; false where the law has no such bounds.
+bool Ready_Stress_Grid() {
+    const double r = rd_r_Conf, ecc = rd_Eps_cc_Conf, ecu = rd_Eps_cu_Conf, fcc = rd_fcc_Conf;
+    if (!(r > 1.0 && ecc > 0.0 && ecu > 0.0 && fcc > 0.0) || !std::isfinite(r + ecc + ecu + fcc)) return false;
+    Confined_Stress_Grid& g = Stress_Grid;
+    if (!(g.r == r && g.ecc == ecc && g.ecu == ecu && g.fcc == fcc)) {
+        g.r = r;
+        g.ecc = ecc;
+        g.ecu = ecu;
+        g.fcc = fcc;
+        g.top = ecu / ecc;
+        g.cells_per_x = Stress_Grid_Cells / g.top;
+        for (int k = 0; k < Stress_Grid_Cells; ++k) g.lo[k] = NAN;
+    }
+    return std::isfinite(g.cells_per_x) && g.top > 0.0;
+}
+
+// Bounds of the law's stress over cell k, made the first time a strain
+// falls in it. The cell is taken a millionth of its width wider on each side
+// than its grid points, so that it holds every x whose x times the cells per
+// unit of x (rounded) falls in it.
+void Fill_Stress_Cell(Confined_Stress_Grid& g, int k) {
+    const double a = std::fmax(0.0, g.top * (k - 1.0e-6) / Stress_Grid_Cells);
+    const double b = g.top * (k + 1.0 + 1.0e-6) / Stress_Grid_Cells;
+    const double r = g.r;
+    const double f_a = g.fcc * r * a / (r - 1.0 + std::pow(a, r));
+    const double f_b = g.fcc * r * b / (r - 1.0 + std::pow(b, r));
+    // Where the power overflows (or the stress falls out of the normal
+    // numbers) the cell gives no bound: its sums become infinite.
+    const double smallest = 1.0e-200 * g.fcc;
+    if (!(std::isfinite(f_a) && std::isfinite(f_b) && f_b > smallest && (a == 0.0 || f_a > smallest))) {
+        g.lo[k] = -INFINITY;
+        g.hi[k] = INFINITY;
+        return;
+    }
+    double top = std::fmax(f_a, f_b);
+    if (a <= 1.0 && 1.0 <= b) top = std::fmax(top, g.fcc);
+    g.hi[k] = top * (1.0 + Bound_Slack);
+    g.lo[k] = std::fmin(f_a, f_b) * (1.0 - Bound_Slack);
 }
 
 }  // namespace
+
+bool Confined_Concrete_Force_Bounds(double& lo, double& hi, double& size) {
+    if (!Ready_Stress_Grid()) return false;
+    Confined_Stress_Grid& g = Stress_Grid;
+    // The tension side as the law gives it, the compression side bounded.
+    const double phi = Curvature_Now();
+    bool cracked = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi < rd_Eps_Crack_Cur;
+    const double ecc = g.ecc, ecu = g.ecu, cells_per_x = g.cells_per_x, crushed = Crushed_Stress();
+    double tension = 0.0, tension_size = 0.0, c_lo = 0.0, c_hi = 0.0;
+    for (int i = 1; i <= N_Slices; ++i) {
+        const double e = Slice_Strain(i), area = Slice_Area_Confined(i);
+        if (e <= 0.0) {
+            const double f = Concrete_Tension_Stress(e, cracked) * area;
+            tension += f;
+            tension_size += std::fabs(f);
+            continue;
+        }
+        if (area == 0.0) continue;
+        if (e > ecu) {
+            c_lo += crushed * area;
+            c_hi += crushed * area;
+            continue;
+        }
+        const double cell = e / ecc * cells_per_x;
+        if (!(cell < Stress_Grid_Cells)) return false;
+        const int k = int(cell);
+        if (std::isnan(g.lo[k])) Fill_Stress_Cell(g, k);
+        c_lo += g.lo[k] * area;
+        c_hi += g.hi[k] * area;
+    }
+    lo = c_lo + tension;
+    hi = c_hi + tension;
+    size = std::fabs(c_hi) + tension_size;
+    return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(size);
+}
 
 void Compute_Confined_Concrete_Slice_Stress() { Confined_Slice_Stress(true); }
 
@@ -270,7 +383,8 @@ void Compute_Steel_Slice_Stress_By_Type() {
         // With a yield stress and limit of 0 or more a slice without bars
         // keeps the stress 0 and sets no flag.
         const bool skip_bare = fy >= 0.0 && limit >= 0.0;
-        for (int i = 1; i <= N_Slices; ++i) {
+        const int n = N_Slices;
+        for (int i = 1; i <= n; ++i) {
             const bool bar = Slice_Area_Rebar(i) > 0.0;
             if (!bar && skip_bare) continue;
             double s = bar ? es * Slice_Strain(i) : 0.0;
@@ -288,25 +402,48 @@ void Compute_Steel_Slice_Stress_By_Type() {
         if (yielded) b_Steel_Yielded = true;
         return;
     }
-    if (i_Steel_Law < i_Steel_Law_PCI_250 || i_Steel_Law > i_Steel_Law_CFCC) return;
+    const int law = i_Steel_Law;
+    if (law < i_Steel_Law_PCI_250 || law > i_Steel_Law_CFCC) return;
     const bool si = SI_Section();
-    for (int i = 1; i <= N_Slices; ++i) {
-        if (!(Slice_Area_Rebar(i) > 0.0)) continue;
-        const double e = Slice_Strain(i) + rd_Strand_Prestrain;
-        if (i_Steel_Law == i_Steel_Law_CFCC) {
-            const int size = First_Strand_Size();
-            double em = 0.0, fpu = 0.0;
-            if (size >= 0 && size <= 10) {
-                em = si ? CFCC_Table[size].e_kpa : CFCC_Table[size].e_ksi;
-                fpu = si ? CFCC_Table[size].fpu_kpa : CFCC_Table[size].fpu_ksi;
-            }
-            const double eu = em != 0.0 ? fpu / em : 0.0;
+    // The law, the prestrain and the slice count held apart from the
+    // globals, which the stores of the stresses would otherwise make the
+    // loop read again at every slice.
+    const int n = N_Slices;
+    const double prestrain = rd_Strand_Prestrain;
+    if (law == i_Steel_Law_CFCC) {
+        const int size = First_Strand_Size();
+        double em = 0.0, fpu = 0.0;
+        if (size >= 0 && size <= 10) {
+            em = si ? CFCC_Table[size].e_kpa : CFCC_Table[size].e_ksi;
+            fpu = si ? CFCC_Table[size].fpu_kpa : CFCC_Table[size].fpu_ksi;
+        }
+        const double eu = em != 0.0 ? fpu / em : 0.0;
+        for (int i = 1; i <= n; ++i) {
+            if (!(Slice_Area_Rebar(i) > 0.0)) continue;
+            const double e = Slice_Strain(i) + prestrain;
             Slice_Steel_Stress(i) = std::fabs(e) <= eu ? em * e : 0.0;
-        } else {
-            double s = Strand_Stress(i_Steel_Law, e);
+        }
+        return;
+    }
+    // One loop per law, so that the law's choice is made once per section
+    // evaluation, not at every slice.
+    auto over_slices = [&](auto law_code) {
+        for (int i = 1; i <= n; ++i) {
+            if (!(Slice_Area_Rebar(i) > 0.0)) continue;
+            const double e = Slice_Strain(i) + prestrain;
+            double s = Strand_Stress(law_code(), e);
             if (si) s *= KPa_Per_Ksi;
             Slice_Steel_Stress(i) = s;
         }
+    };
+    switch (law) {
+        case 4: over_slices([] { return 4; }); break;
+        case 5: over_slices([] { return 5; }); break;
+        case 6: over_slices([] { return 6; }); break;
+        case 7: over_slices([] { return 7; }); break;
+        case 8: over_slices([] { return 8; }); break;
+        case 9: over_slices([] { return 9; }); break;
+        default: over_slices([law] { return law; }); break;
     }
 }
 

@@ -50,8 +50,12 @@ void Start_Branch_Work() { Branch_Evaluations_Left = Branch_Evaluation_Limit; }
 void End_Branch_Work() { Branch_Evaluations_Left = -1; }
 bool Branch_Work_Exhausted() { return Branch_Evaluations_Left == 0; }
 
-double Residual_At(double c, double thrust) {
+void Count_Branch_Evaluation() {
     if (Branch_Evaluations_Left > 0) --Branch_Evaluations_Left;
+}
+
+double Residual_At(double c, double thrust) {
+    Count_Branch_Evaluation();
     rd_Neutral_Axis_Depth = c;
     double depth = c;
     Compute_Axial_Thrust_Force(depth);

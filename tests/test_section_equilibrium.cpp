@@ -32,9 +32,9 @@ void Tension_Pile(Pile_Section_Record& sec) {
     }
 }
 
-// The slice force at the stored depth of every point of curve t, with the
-// concrete tension state the analysis used for the curve.
-double Force_At_Point(int t, int i) {
+// The slice force at depth c, at the curvature of point i of curve t, with
+// the concrete tension state the analysis used for the curve.
+double Force_At_Depth(int t, int i, double c) {
     double station = 0, angle = 0;
     bool flag = false;
     i_MC_Thrust = t;
@@ -43,11 +43,13 @@ double Force_At_Point(int t, int i) {
     const double thrust = MC_Thrust_List(t);
     b_No_Concrete_Tension = thrust < 0.0 && thrust < rd_Tension_Cracking_Load;
     b_Concrete_Cracked = b_No_Concrete_Tension;
-    double c = MC_NA_Depth(i, t);
     rd_Neutral_Axis_Depth = c;
     Compute_Axial_Thrust_Force(c);
     return F_Total;
 }
+
+// The slice force at the stored depth of every point of curve t.
+double Force_At_Point(int t, int i) { return Force_At_Depth(t, i, MC_NA_Depth(i, t)); }
 
 TEST_F(Section_Equilibrium, TensionPileKeepsEveryPointBalancedAndAMomentCapacity) {
     Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
@@ -90,15 +92,75 @@ void Confined_Tension_Pile(Pile_Section_Record& sec) {
     sec.Sect_Transverse_Bar_Spacing = 4.0;
 }
 
-// The same pile confined by #4 hoops at 4 in: near the tension capacity the
-// bars yield at moderate curvature and the search must still find the balance.
-TEST_F(Section_Equilibrium, ConfinedTensionPileKeepsEveryPointBalanced) {
-    Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
+// The confined pile with two hoops each way, its curves built at the run's thrusts.
+void Build_Hooped_Pile_Curves() {
     Pile_Section_Record& sec = Pile_Section(1);
     Confined_Tension_Pile(sec);
     sec.i_Transverse_Count_1 = 2;
     sec.i_Transverse_Count_2 = 2;
     Compute_Section_Bending_Stiffness();
+}
+
+// The bounds of a confined section's force that decide the sign of the
+// residual at the ends of a tooth without the confined law's power: where
+// they answer, they give the sign the exact force gives, down to thrusts a
+// rounding away from the force; where the thrust is well away from the force
+// they do answer.
+TEST_F(Section_Equilibrium, ConfinedForceBoundsGiveTheSignOfTheExactForceWhereTheyAnswer) {
+    Set_Run_Thrusts({0.0, 1500.0, 3000.0});
+    Build_Hooped_Pile_Curves();
+    ASSERT_EQ(i_Error_Code, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    int answered = 0, far_answered = 0, far = 0;
+    for (int t = 1; t <= 3; ++t) {
+        for (int i = 2; i <= MC_Num_Points(t); i += 7) {
+            // Depths over and past the section: tension and compression
+            // slices, the confined law rising and falling, crushed slices.
+            for (double c = -6.0; c <= 90.0; c += 0.53) {
+                const double f = Force_At_Depth(t, i, c);
+                SCOPED_TRACE(testing::Message() << "thrust " << MC_Thrust_List(t) << " point " << i << " c " << c);
+                const double scale = std::fabs(f) + 1.0;
+                // Thrusts from far away down to a few roundings from the force.
+                const double offsets[] = {-0.2, -1e-3, -1e-6, -1e-9, -1e-13, 0.0, 1e-13, 1e-9, 1e-6, 1e-3, 0.2};
+                for (double d : offsets) {
+                    const double thrust = f + d * scale;
+                    Force_At_Depth(t, i, c);  // the state the walk evaluates in
+                    const int sign = Bounded_Residual_Sign(c, thrust);
+                    const double exact = Force_At_Depth(t, i, c) - thrust;
+                    if (sign != 0) {
+                        ++answered;
+                        ASSERT_EQ(sign, exact > 0.0 ? 1 : -1) << "offset " << d << " residual " << exact;
+                    }
+                    if (std::fabs(d) >= 0.2) {
+                        ++far;
+                        if (sign != 0) ++far_answered;
+                    }
+                }
+            }
+        }
+    }
+    // Well away from the force the bounds decide nearly always.
+    EXPECT_GT(far, 500);
+    EXPECT_GE(far_answered, far * 99 / 100);
+    EXPECT_GT(answered, far_answered);
+}
+
+// A section without a confined law has no such bounds.
+TEST_F(Section_Equilibrium, AnUnconfinedSectionHasNoConfinedForceBounds) {
+    Set_Run_Thrusts({0.0});
+    Tension_Pile(Pile_Section(1));
+    Compute_Section_Bending_Stiffness();
+    ASSERT_EQ(i_Error_Code, 0);
+    ASSERT_NE(i_Section_Model, Model_Rectangular_Confined);
+    Force_At_Depth(1, 2, 10.0);
+    EXPECT_EQ(Bounded_Residual_Sign(10.0, -1.0e9), 0);
+}
+
+// The same pile confined by #4 hoops at 4 in: near the tension capacity the
+// bars yield at moderate curvature and the search must still find the balance.
+TEST_F(Section_Equilibrium, ConfinedTensionPileKeepsEveryPointBalanced) {
+    Set_Run_Thrusts({-450.0, -400.0, -300.0, 0.0});
+    Build_Hooped_Pile_Curves();
     ASSERT_EQ(i_Error_Code, 0);
     ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
     for (int t = 1; t <= 4; ++t) {
