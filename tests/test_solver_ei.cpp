@@ -4,7 +4,10 @@
 // elastic-plastic sections, and the averaging under tension.
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
+#include "common/output.h"
 #include "engine/nodal_ei.h"
 #include "test_solver_support.h"
 
@@ -86,7 +89,15 @@ TEST_F(NodalEI, ALevelTheSectionHasNoCurveForIsAnInternalError) {
     // The section's curves hold levels 1 and 2 only: level 3 is read off no
     // curve of another thrust, and the stiffness stays.
     EI_Node.fill(2.0e10);
+    std::FILE* report = std::tmpfile();
+    Out_Attach(Report_Stream, report, '.');
     Update(3, 150.0);
+    Out_Detach(Report_Stream);
+    std::rewind(report);
+    std::string text;
+    for (int ch; (ch = std::fgetc(report)) != EOF;) text += char(ch);
+    std::fclose(report);
+    EXPECT_EQ(text, "\nInternal error: section 1 holds no curve for thrust level 3 of the analysis.\n\n");
     EXPECT_EQ(i_Error_Code, 99);
     EXPECT_DOUBLE_EQ(EI_Node(4), 2.0e10);
     i_Error_Code = 0;
