@@ -41,18 +41,6 @@ void track_hinge(int i) {
     }
 }
 
-// The thrust level of an analysis that a section holds no curve for: the
-// list and the curves disagree, which no input can cause.
-void Stop_Thrust_Level_Without_Curve(int s, int t) {
-    char line[120] = "Internal error: section ";
-    int len = 24 + Format_I(line + 24, s, 0);
-    for (char ch : std::string_view(" holds no curve for thrust level ")) line[len++] = ch;
-    len += Format_I(line + len, t, 0);
-    for (char ch : std::string_view(" of the analysis.")) line[len++] = ch;
-    Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
-    i_Error_Code = 99;
-}
-
 }  // namespace
 
 void Save_Previous_EI() {
@@ -108,7 +96,7 @@ void Update_Nodal_EI(int& t, double& p) {
         // curves were built for; a level beyond them would read the curve
         // of another thrust.
         if (t > n) {
-            Stop_Thrust_Level_Without_Curve(s, t);
+            Stop_Section_Level_Without_Curve(s, "thrust level ", t, " of the analysis.");
             return;
         }
         if (own_level_alone) own_curve(s) = t;

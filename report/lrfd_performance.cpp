@@ -167,15 +167,7 @@ int Governing_Node(int s, double phi, const Value& value, const Capacity& capaci
 int Curve_Of_LRFD_Level(int s, int k) {
     const int t = fn_Thrust_Level_Of_LRFD_Level(k);
     if (t >= 1 && t <= MEI_Section_Num_Thrusts(s)) return t;
-    if (i_Error_Code != 99) {
-        char line[120] = "Internal error: section ";
-        int len = 24 + Format_I(line + 24, s, 0);
-        for (char ch : std::string_view(" holds no curve for LRFD thrust level ")) line[len++] = ch;
-        len += Format_I(line + len, k, 0);
-        line[len++] = '.';
-        Write_Error_Text({"", std::string_view(line, std::size_t(len)), ""}, true, true);
-        i_Error_Code = 99;
-    }
+    if (i_Error_Code != 99) Stop_Section_Level_Without_Curve(s, "LRFD thrust level ", k, ".");
     return 1;
 }
 

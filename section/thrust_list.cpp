@@ -11,6 +11,7 @@
 #include "common/model/load_tables.h"
 #include "common/model/run_state.h"
 #include "common/model/section_tables.h"
+#include "common/output.h"
 
 namespace zolva {
 
@@ -322,6 +323,21 @@ Thrust_Level_Owner fn_Owner_Of_Thrust_Level(int t) {
         for (int n = 1; n <= Max_Buckling_Trials; ++n)
             if (Level_Of_Trial(n) == t) return {Thrust_Owner::Buckling_Trial, n};
     return {Thrust_Owner::None, 0};
+}
+
+void Stop_Section_Level_Without_Curve(int s, std::string_view what, int level, std::string_view tail) {
+    for (Output_Stream* o : {&Report_Stream, &Message_Stream}) {
+        Out_End(*o);
+        Out_A(*o, "Internal error: section ");
+        Out_I(*o, s, 0);
+        Out_A(*o, " holds no curve for ");
+        Out_A(*o, what);
+        Out_I(*o, level, 0);
+        Out_A(*o, tail);
+        Out_End(*o);
+        Out_End(*o);
+    }
+    i_Error_Code = 99;
 }
 
 }  // namespace zolva

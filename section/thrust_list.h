@@ -8,6 +8,8 @@
 // loadings only prints the levels built here.
 #pragma once
 
+#include <string_view>
+
 #include "common/model/fixed_array.h"
 #include "common/model/section_tables.h"
 
@@ -93,5 +95,11 @@ struct Thrust_Level_Owner {
     int number;
 };
 Thrust_Level_Owner fn_Owner_Of_Thrust_Level(int t);
+
+// The internal error (code 99) of section s holding no curve for a level a
+// look-up asked for: "Internal error: section s holds no curve for " what
+// level tail, between empty lines, in the report and the run-message file.
+// No input can cause it: the list and the curves disagree.
+void Stop_Section_Level_Without_Curve(int s, std::string_view what, int level, std::string_view tail);
 
 }  // namespace zolva
