@@ -7,6 +7,7 @@
 
 #include "common/model/measures.h"
 #include "common/model/run_state.h"
+#include "section/slice_laws.h"
 #include "section/slice_model.h"
 
 namespace zolva {
@@ -15,28 +16,11 @@ namespace {
 
 bool SI_Section() { return i_Units_Section == i_SI; }
 
-// The stress that crushed concrete (and a confined core past its ultimate
-// strain) keeps: 0.001 ksi, in the section's stress unit.
-double Crushed_Stress() { return SI_Section() ? 0.001 * KPa_Per_Ksi : 0.001; }
-
 double Curvature_Now() { return MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust); }
 
 void Store_Tension_Face_Strain(double eb) {
     if (i_MC_Point >= 1 && i_MC_Point <= Max_MEI_Points && i_MC_Thrust >= 1 && i_MC_Thrust <= Max_Thrusts)
         MC_Tension_Strain(i_MC_Point, i_MC_Thrust) = eb;
-}
-
-// Tension branch of the standard law for one slice: the stress and the cracked state.
-double Concrete_Tension_Stress(double e, bool& cracked) {
-    if (cracked) return 0.0;
-    const double e0 = rd_Eps0_Cur;
-    const double x = e0 != 0.0 ? std::fabs(e / e0) : 0.0;
-    const double s = -rd_fc_Cur * (2.0 * x - x * x);
-    if (rd_ft_Cur > s || b_No_Concrete_Tension) {
-        cracked = true;
-        return 0.0;
-    }
-    return s;
 }
 
 // The standard concrete law over all slices into `stress`; returns the cracked state.
@@ -45,21 +29,9 @@ bool Standard_Concrete(Slice_Array& stress) {
     const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi + rd_Conc_Prestrain;
     Store_Tension_Face_Strain(eb);
     bool cracked = eb < rd_Eps_Crack_Cur;
-    const double fc = rd_fc_Cur, e0 = rd_Eps0_Cur;
-    for (int i = 1; i <= N_Slices; ++i) {
-        const double e = Slice_Strain(i);
-        if (e <= 0.0) {
-            stress(i) = Concrete_Tension_Stress(e, cracked);
-        } else if (e <= Concrete_Crushing_Strain) {
-            const double x = e0 != 0.0 ? e / e0 : 0.0;
-            if (x < 1.0)
-                stress(i) = fc * (2.0 * x - x * x);
-            else
-                stress(i) = fc - (e - e0) / (Concrete_Crushing_Strain - e0) * Concrete_Softening_Fraction * fc;
-        } else {
-            stress(i) = Crushed_Stress();
-        }
-    }
+    const Standard_Concrete_Law law;
+    const int n = N_Slices;
+    for (int i = 1; i <= n; ++i) stress(i) = law.Stress(Slice_Strain(i), cracked);
     return cracked;
 }
 
@@ -188,17 +160,6 @@ void Compute_Cover_Concrete_Slice_Stress() { b_Concrete_Cracked = Standard_Concr
 
 namespace {
 
-// The confined law in compression, at a strain e above 0.
-double Confined_Compression_Stress(double e) {
-    if (e <= rd_Eps_cu_Conf) {
-        const double r = rd_r_Conf, ecc = rd_Eps_cc_Conf, fcc_r = rd_fcc_Conf * r;
-        const double x = ecc != 0.0 ? e / ecc : 0.0;
-        const double den = r - 1.0 + std::pow(x, r);
-        return den != 0.0 ? fcc_r * x / den : 0.0;
-    }
-    return Crushed_Stress();
-}
-
 // The confined law over the slices; with `every_slice` false a slice in
 // compression without confined concrete is given 0 (it adds nothing to the
 // force or the moment) instead of the law's stress.
@@ -209,137 +170,35 @@ void Confined_Slice_Stress(bool every_slice) {
     bool cracked = eb < rd_Eps_Crack_Cur;
     // One pass: the tension slices crack in the order of the slices, the
     // compression slices depend on nothing but their own strain.
-    // The law's constants held apart from the globals, which the power's
-    // call would otherwise have read again at every slice; the same
-    // operations as Confined_Compression_Stress.
     const int n = N_Slices;
-    const double ecu = rd_Eps_cu_Conf, r = rd_r_Conf, ecc = rd_Eps_cc_Conf, fcc_r = rd_fcc_Conf * r;
-    const double crushed = Crushed_Stress();
+    const Standard_Concrete_Law tension;
+    const Confined_Concrete_Law law;
     for (int i = 1; i <= n; ++i) {
         const double e = Slice_Strain(i);
         double s = 0.0;
         if (e <= 0.0) {
-            s = Concrete_Tension_Stress(e, cracked);
+            s = tension.Tension(e, cracked);
         } else if (!every_slice && Slice_Area_Confined(i) == 0.0) {
             s = 0.0;
-        } else if (e <= ecu) {
-            const double x = ecc != 0.0 ? e / ecc : 0.0;
-            const double den = r - 1.0 + std::pow(x, r);
-            s = den != 0.0 ? fcc_r * x / den : 0.0;
         } else {
-            s = crushed;
+            s = law.Compression(e);
         }
         Slice_Conf_Stress(i) = s;
     }
     b_Concrete_Cracked = cracked;
 }
 
-// Bounds of the confined law's stress in compression over the cells of a
-// grid of x = strain / strain at peak from 0 to the ultimate strain, for
-// bounds of the force without the law's power. The law rises to its peak
-// (x = 1) and falls after it, so over a cell it lies between its values at
-// the cell's ends (and under the peak stress where the cell holds x = 1).
-// A cell's bounds are made the first time a strain falls in it, for the
-// law's parameters of the grid.
-constexpr int Stress_Grid_Cells = 16384;
-struct Confined_Stress_Grid {
-    double r = NAN, ecc = NAN, ecu = NAN, fcc = NAN;
-    double top = 0.0, cells_per_x = 0.0;
-    double lo[Stress_Grid_Cells] = {}, hi[Stress_Grid_Cells] = {};
-};
-Confined_Stress_Grid Stress_Grid;
-
-// The relative slack of every bound: far above the rounding of the law's few
-// operations and of the power (under an ulp), far below the widths that
-// decide anything.
-constexpr double Bound_Slack = 1.0e-12;
-
-// The grid for the current law; false where the law has no such bounds.
-bool Ready_Stress_Grid() {
-    const double r = rd_r_Conf, ecc = rd_Eps_cc_Conf, ecu = rd_Eps_cu_Conf, fcc = rd_fcc_Conf;
-    if (!(r > 1.0 && ecc > 0.0 && ecu > 0.0 && fcc > 0.0) || !std::isfinite(r + ecc + ecu + fcc)) return false;
-    Confined_Stress_Grid& g = Stress_Grid;
-    if (!(g.r == r && g.ecc == ecc && g.ecu == ecu && g.fcc == fcc)) {
-        g.r = r;
-        g.ecc = ecc;
-        g.ecu = ecu;
-        g.fcc = fcc;
-        g.top = ecu / ecc;
-        g.cells_per_x = Stress_Grid_Cells / g.top;
-        for (int k = 0; k < Stress_Grid_Cells; ++k) g.lo[k] = NAN;
-    }
-    return std::isfinite(g.cells_per_x) && g.top > 0.0;
-}
-
-// Bounds of the law's stress over cell k, made the first time a strain
-// falls in it. The cell is taken a millionth of its width wider on each side
-// than its grid points, so that it holds every x whose x times the cells per
-// unit of x (rounded) falls in it.
-void Fill_Stress_Cell(Confined_Stress_Grid& g, int k) {
-    const double a = std::fmax(0.0, g.top * (k - 1.0e-6) / Stress_Grid_Cells);
-    const double b = g.top * (k + 1.0 + 1.0e-6) / Stress_Grid_Cells;
-    const double r = g.r;
-    const double f_a = g.fcc * r * a / (r - 1.0 + std::pow(a, r));
-    const double f_b = g.fcc * r * b / (r - 1.0 + std::pow(b, r));
-    // Where the power overflows (or the stress falls out of the normal
-    // numbers) the cell gives no bound: its sums become infinite.
-    const double smallest = 1.0e-200 * g.fcc;
-    if (!(std::isfinite(f_a) && std::isfinite(f_b) && f_b > smallest && (a == 0.0 || f_a > smallest))) {
-        g.lo[k] = -INFINITY;
-        g.hi[k] = INFINITY;
-        return;
-    }
-    double top = std::fmax(f_a, f_b);
-    if (a <= 1.0 && 1.0 <= b) top = std::fmax(top, g.fcc);
-    g.hi[k] = top * (1.0 + Bound_Slack);
-    g.lo[k] = std::fmin(f_a, f_b) * (1.0 - Bound_Slack);
-}
-
 }  // namespace
-
-bool Confined_Concrete_Force_Bounds(double& lo, double& hi, double& size) {
-    if (!Ready_Stress_Grid()) return false;
-    Confined_Stress_Grid& g = Stress_Grid;
-    // The tension side as the law gives it, the compression side bounded.
-    const double phi = Curvature_Now();
-    bool cracked = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi < rd_Eps_Crack_Cur;
-    const double ecc = g.ecc, ecu = g.ecu, cells_per_x = g.cells_per_x, crushed = Crushed_Stress();
-    double tension = 0.0, tension_size = 0.0, c_lo = 0.0, c_hi = 0.0;
-    for (int i = 1; i <= N_Slices; ++i) {
-        const double e = Slice_Strain(i), area = Slice_Area_Confined(i);
-        if (e <= 0.0) {
-            const double f = Concrete_Tension_Stress(e, cracked) * area;
-            tension += f;
-            tension_size += std::fabs(f);
-            continue;
-        }
-        if (area == 0.0) continue;
-        if (e > ecu) {
-            c_lo += crushed * area;
-            c_hi += crushed * area;
-            continue;
-        }
-        const double cell = e / ecc * cells_per_x;
-        if (!(cell < Stress_Grid_Cells)) return false;
-        const int k = int(cell);
-        if (std::isnan(g.lo[k])) Fill_Stress_Cell(g, k);
-        c_lo += g.lo[k] * area;
-        c_hi += g.hi[k] * area;
-    }
-    lo = c_lo + tension;
-    hi = c_hi + tension;
-    size = std::fabs(c_hi) + tension_size;
-    return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(size);
-}
 
 void Compute_Confined_Concrete_Slice_Stress() { Confined_Slice_Stress(true); }
 
 void Compute_Confined_Concrete_Force_Stress() { Confined_Slice_Stress(false); }
 
 void Complete_Confined_Concrete_Slice_Stress() {
+    const Confined_Concrete_Law law;
     for (int i = 1; i <= N_Slices; ++i) {
         const double e = Slice_Strain(i);
-        if (e > 0.0 && Slice_Area_Confined(i) == 0.0) Slice_Conf_Stress(i) = Confined_Compression_Stress(e);
+        if (e > 0.0 && Slice_Area_Confined(i) == 0.0) Slice_Conf_Stress(i) = law.Compression(e);
     }
 }
 
@@ -377,26 +236,13 @@ void Compute_Steel_Slice_Stress_By_Type() {
     Slice_Steel_Stress.fill(0.0);
     if (i_Steel_Law == i_Steel_Law_Rebar) {
         // The limit test sees the elastic stress, before the clamp to the yield stress.
-        const double es = rd_Rebar_Es_Cur, fy = rd_Rebar_Fy_Cur, limit = rd_Steel_Stress_Limit;
-        const bool bars = i_Num_Bars_Cur > 0;
+        const Rebar_Law law;
         bool above_limit = false, yielded = false;
-        // With a yield stress and limit of 0 or more a slice without bars
-        // keeps the stress 0 and sets no flag.
-        const bool skip_bare = fy >= 0.0 && limit >= 0.0;
         const int n = N_Slices;
         for (int i = 1; i <= n; ++i) {
             const bool bar = Slice_Area_Rebar(i) > 0.0;
-            if (!bar && skip_bare) continue;
-            double s = bar ? es * Slice_Strain(i) : 0.0;
-            if (std::fabs(s) > limit) above_limit = true;
-            if (s > fy) {
-                s = fy;
-                if (bars && bar) yielded = true;
-            } else if (s < -fy) {
-                s = -fy;
-                if (bars && bar) yielded = true;
-            }
-            Slice_Steel_Stress(i) = s;
+            if (!bar && law.skip_bare) continue;
+            Slice_Steel_Stress(i) = law.Stress(Slice_Strain(i), bar, above_limit, yielded);
         }
         if (above_limit) b_Steel_Stress_Above_Limit = true;
         if (yielded) b_Steel_Yielded = true;
@@ -453,31 +299,16 @@ void Compute_Rebar_Slice_Stress() {
         return;
     }
     Slice_Steel_Stress.fill(0.0);
-    const double es = rd_Rebar_Es_Cur, fy = rd_Rebar_Fy_Cur;
-    const double ey = es != 0.0 ? fy / es : 0.0;
-    const double esh = rd_SH_Eps_sh, esu = rd_SH_Eps_su, ratio = rd_SH_fsu_Ratio;
-    const double r = esu - esh;
-    const double m = r != 0.0 ? (ratio * (30.0 * r + 1.0) * (30.0 * r + 1.0) - 60.0 * r - 1.0) / (15.0 * r * r) : 0.0;
-    for (int i = 1; i <= N_Slices; ++i) {
+    const Hardening_Rebar_Law law;
+    bool above_limit = false, yielded = false;
+    const int n = N_Slices;
+    for (int i = 1; i <= n; ++i) {
         // A slice without bars keeps the stress 0 and sets no flag.
         if (!(Slice_Area_Rebar(i) > 0.0)) continue;
-        const double e = Slice_Strain(i), a = std::fabs(e);
-        const double sign = e < 0.0 ? -1.0 : 1.0;
-        if (a >= ey) b_Steel_Yielded = true;
-        double s;
-        if (a <= ey) {
-            s = es * e;
-        } else if (a <= esh) {
-            s = sign * fy;
-        } else if (a <= esu) {
-            const double d = a - esh;
-            s = sign * fy * ((m * d + 2.0) / (60.0 * d + 2.0) + d * (60.0 - m) / (2.0 * (30.0 * r + 1.0) * (30.0 * r + 1.0)));
-        } else {
-            s = sign * ratio * fy;
-        }
-        Slice_Steel_Stress(i) = s;
-        if (std::fabs(s) > rd_Steel_Stress_Limit) b_Steel_Stress_Above_Limit = true;
+        Slice_Steel_Stress(i) = law.Stress(Slice_Strain(i), above_limit, yielded);
     }
+    if (above_limit) b_Steel_Stress_Above_Limit = true;
+    if (yielded) b_Steel_Yielded = true;
 }
 
 void Compute_Casing_Slice_Stress() {

@@ -116,8 +116,10 @@ void Compute_Slice_Strains(double& phi, double& c) {
 
 void Compute_Axial_Thrust_Force(double& c) {
     double phi = MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust);
-    Compute_Slice_Strains(phi, c);
     b_Steel_Yielded = false;
+    const bool confined = i_Section_Model == Model_Rectangular_Confined || i_Section_Model == Model_Shaft_Confined;
+    if (confined && Compute_Confined_Section_Force(phi, c)) return;
+    Compute_Slice_Strains(phi, c);
     switch (i_Section_Model) {
         case 1:
         case 3:
@@ -182,27 +184,6 @@ void Compute_Axial_Thrust_Force(double& c) {
             break;
         default: break;
     }
-}
-
-int Bounded_Residual_Sign(double c, double thrust) {
-    if (i_Section_Model != Model_Rectangular_Confined && i_Section_Model != Model_Shaft_Confined) return 0;
-    rd_Neutral_Axis_Depth = c;
-    double phi = MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust);
-    Compute_Slice_Strains(phi, c);
-    double lo = 0.0, hi = 0.0, size = 0.0;
-    if (!Confined_Concrete_Force_Bounds(lo, hi, size)) return 0;
-    b_Steel_Yielded = false;
-    Compute_Cover_Concrete_Slice_Stress();
-    Compute_Rebar_Slice_Stress();
-    // The cover and the bars summed as the force evaluation sums them; the
-    // margin covers the rounding of the confined sum and of the total.
-    const double cover = Sum_Products(Slice_Cover_Force, Slice_Cover_Stress, Slice_Area_Cover, 1, N_Slices);
-    const double bars = Sum_Products(Slice_Steel_Force, Slice_Steel_Stress, Slice_Area_Rebar, 1, N_Slices);
-    const double margin = 1.0e-12 * (size + std::fabs(cover) + std::fabs(bars) + std::fabs(thrust));
-    if (!std::isfinite(cover + bars + margin)) return 0;
-    if (lo + cover + bars - margin > thrust) return 1;
-    if (hi + cover + bars + margin < thrust) return -1;
-    return 0;
 }
 
 void Compute_Concrete_Moment() { M_Concrete = Moment_Of_Stress(Slice_Conc_Stress, Slice_Area_Concrete); }

@@ -189,10 +189,6 @@ void Compute_Confined_Concrete_Slice_Stress();
 // Complete_Confined_Concrete_Slice_Stress gives it afterwards from the slice
 // strains left behind (for the largest confined stress of a point).
 void Compute_Confined_Concrete_Force_Stress();
-// Bounds lo to hi of the confined concrete's force from the slice strains,
-// the law's power taken from a grid, and the size of its slice forces (for
-// the rounding of the exact sum); false where no bound is given.
-bool Confined_Concrete_Force_Bounds(double& lo, double& hi, double& size);
 void Complete_Confined_Concrete_Slice_Stress();
 void Compute_Core_Concrete_Slice_Stress();
 void Compute_Steel_Slice_Stress_By_Type();
@@ -204,10 +200,14 @@ void Compute_HPile_Slice_Stress();
 // ---- Forces and moments, neutral axis -------------------------------------------------------
 void Compute_Slice_Strains(double& phi, double& c);
 void Compute_Axial_Thrust_Force(double& c);
+// The force of a confined section (models 12 and 13) at curvature phi and
+// neutral-axis depth c: the slice strains, the slice state and the force
+// totals, as the laws' own loops give them; false (nothing done) for bars
+// of another law.
+bool Compute_Confined_Section_Force(double phi, double c);
 // The sign of the section's force less the thrust at depth c, where bounds
 // of the force without the exact confined law decide it: 1 or -1; 0 where
-// they do not (or the section has no such bounds). Leaves slice state as a
-// force evaluation does, the confined stresses aside.
+// they do not (or the section has no such bounds). Changes no slice state.
 int Bounded_Residual_Sign(double c, double thrust);
 void Compute_Concrete_Moment();
 void Compute_Concrete_Moment_2();
