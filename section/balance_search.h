@@ -43,6 +43,18 @@ double Residual_At(double c, double thrust);
 // Counts one evaluation against the branch work under way, as Residual_At does.
 void Count_Branch_Evaluation();
 
+// Whether Residual_Beyond_At may answer from bounds of the force: only while
+// the branch work under way evaluates the depth it accepts again at its end,
+// so that no slice state of a trial depth is kept. Off when the work ends.
+void Allow_Bounded_Residuals(bool allow);
+
+// The residual at depth c where only its sign and whether it lies within
+// `band` of 0 count. Where bounds of the force (allowed above) place it
+// beyond the band, a stand-in of its sign and the largest finite magnitude,
+// leaving no slice state; otherwise the residual, as Residual_At. Counts one
+// evaluation either way.
+double Residual_Beyond_At(double c, double thrust, double band);
+
 // Halves [a, b], across which the residual changes sign (ra at a), to a
 // balance within force_tol, found in a bracket no wider than twice
 // length_tol (any bracket when it is infinite): true with the depth in a;

@@ -166,10 +166,11 @@ void Fill_Stress_Cell(Confined_Stress_Grid& g, int k) {
 
 // The sign of the force less the thrust at depth c, from bounds of the
 // confined concrete's force and the exact force of the cover and the bars,
-// summed as the exact force sums them: 1 or -1 where the bounds decide, 0
-// where they do not. Reads the section, changes no slice state.
+// summed as the exact force sums them: 1 or -1 where the bounds place it
+// beyond `band` of 0, 0 where they do not. Reads the section, changes no
+// slice state.
 template <class Bars>
-int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c, double thrust) {
+int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c, double thrust, double band) {
     const int n = N_Slices;
     const double eb = (c - Slice_Section_Depth) * phi;
     bool confined_cracked = eb < rd_Eps_Crack_Cur, cover_cracked = eb + rd_Conc_Prestrain < rd_Eps_Crack_Cur;
@@ -206,8 +207,8 @@ int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c
     const double margin = 1.0e-12 * (size + std::fabs(cover) + std::fabs(bar_sum) + std::fabs(thrust));
     if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(size)) return 0;
     if (!std::isfinite(cover + bar_sum + margin)) return 0;
-    if (lo + cover + bar_sum - margin > thrust) return 1;
-    if (hi + cover + bar_sum + margin < thrust) return -1;
+    if (lo + cover + bar_sum - margin > thrust + band) return 1;
+    if (hi + cover + bar_sum + margin < thrust - band) return -1;
     return 0;
 }
 
@@ -223,13 +224,13 @@ bool Compute_Confined_Section_Force(double phi, double c) {
     return true;
 }
 
-int Bounded_Residual_Sign(double c, double thrust) {
+int Bounded_Residual_Sign(double c, double thrust, double band) {
     if (i_Section_Model != Model_Rectangular_Confined && i_Section_Model != Model_Shaft_Confined) return 0;
     if (!Ready_Stress_Grid()) return 0;
     const double phi = MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust);
-    if (b_Strain_Hardening_Cur) return Bounded_Sign(Hardening_Bars{}, Stress_Grid, phi, c, thrust);
+    if (b_Strain_Hardening_Cur) return Bounded_Sign(Hardening_Bars{}, Stress_Grid, phi, c, thrust, band);
     if (i_Steel_Law != i_Steel_Law_Rebar) return 0;
-    return Bounded_Sign(Plain_Bars{}, Stress_Grid, phi, c, thrust);
+    return Bounded_Sign(Plain_Bars{}, Stress_Grid, phi, c, thrust, band);
 }
 
 }  // namespace zolva

@@ -239,12 +239,13 @@ struct Scan_Side {
     bool open;
     double walk_to = 0.0;  // the scan steps slice by slice up to this offset
 
-    // The residual r at the trial `offset` from `from`; false, closing the
-    // side, when it is not a number.
-    bool Try(double from, double offset, double thrust, double& r) {
+    // The residual r at the trial `offset` from `from` (where only its sign
+    // and whether it lies within force_tol count); false, closing the side,
+    // when it is not a number.
+    bool Try(double from, double offset, double thrust, double force_tol, double& r) {
         if (Branch_Work_Exhausted()) open = false;
         if (!open) return false;
-        r = Residual_At(from + direction * offset, thrust);
+        r = Residual_Beyond_At(from + direction * offset, thrust, force_tol);
         if (!std::isfinite(r)) open = false;
         return open;
     }
@@ -264,7 +265,7 @@ struct Scan_Side {
 // best, when a balance lies nearer the reference depth than reach.
 bool Scan_Near_End(double from, double reach, double thrust, double force_tol, double tol, double& best) {
     const double step_cap = Depth_Scale() / 1000.0;
-    const double r0 = Residual_At(from, thrust);
+    const double r0 = Residual_Beyond_At(from, thrust, force_tol);
     bool balanced = std::isfinite(r0) && std::fabs(r0) <= force_tol;
     if (balanced) best = from;
     Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
@@ -276,7 +277,7 @@ bool Scan_Near_End(double from, double reach, double thrust, double force_tol, d
             const double offset = side.offset + step;
             const double trial = from + side.direction * offset;
             double r = 0.0;
-            if (!side.Try(from, offset, thrust, r)) continue;
+            if (!side.Try(from, offset, thrust, force_tol, r)) continue;
             double depth = trial;
             bool here = std::fabs(r) <= force_tol;
             if (!here && (r < 0.0) != (side.residual < 0.0)) {
@@ -308,7 +309,7 @@ void Close_Rising_Sides(const Section_Force_Shape& shape, Scan_Side (&sides)[2],
             side.open = false;
             continue;
         }
-        const double r_end = Residual_At(end, thrust);
+        const double r_end = Residual_Beyond_At(end, thrust, 0.0);
         if (Branch_Work_Exhausted() || (std::isfinite(r_end) && (r_end < 0.0) == (r0 < 0.0))) side.open = false;
     }
 }
@@ -319,14 +320,14 @@ void Close_Rising_Sides(const Section_Force_Shape& shape, Scan_Side (&sides)[2],
 // True when this round of the side is over (moved on, or closed); otherwise
 // the side steps slice by slice up to the stretch's end.
 bool Pass_Rising_Stretch(const Section_Force_Shape& shape, Scan_Side& side, double from, double jump, double reach,
-                         double thrust, double tol, double slice_step) {
+                         double thrust, double force_tol, double tol, double slice_step) {
     const double stretch = std::fmin(jump - tol, reach);
     if (!(side.offset >= side.walk_to && stretch - side.offset > slice_step && side.offset < Depth_Scale()))
         return false;
     const double a = from + side.direction * side.offset, b = from + side.direction * stretch;
     if (shape.Rises_Throughout(std::fmin(a, b), std::fmax(a, b))) {
         double r = 0.0;
-        if (!side.Try(from, stretch, thrust, r)) return true;
+        if (!side.Try(from, stretch, thrust, force_tol, r)) return true;
         if ((r < 0.0) == (side.residual < 0.0)) {
             side.Advance(stretch, r, reach);
             return true;
@@ -375,7 +376,7 @@ double Next_Trial_Offset(const Section_Force_Shape& shape, const Scan_Side& side
 bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double reach, double known, double thrust,
                         double force_tol, double tol, double& best) {
     const double slice_step = Depth_Scale() / N_Slices;
-    const double r0 = Residual_At(from, thrust);
+    const double r0 = Residual_Beyond_At(from, thrust, force_tol);
     bool balanced = false;
     Scan_Side sides[2] = {{1.0, 0.0, r0, std::isfinite(r0)}, {-1.0, 0.0, r0, std::isfinite(r0)}};
     Close_Rising_Sides(shape, sides, from, reach, known, thrust, r0);
@@ -383,11 +384,11 @@ bool Scan_Across_Slices(const Section_Force_Shape& shape, double from, double re
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
             const double jump = shape.Next_Jump(from, side.direction, side.offset);
-            if (Pass_Rising_Stretch(shape, side, from, jump, reach, thrust, tol, slice_step)) continue;
+            if (Pass_Rising_Stretch(shape, side, from, jump, reach, thrust, force_tol, tol, slice_step)) continue;
             bool across_jump = false;
             const double offset = Next_Trial_Offset(shape, side, from, jump, reach, tol, slice_step, across_jump);
             double r = 0.0;
-            if (!side.Try(from, offset, thrust, r)) continue;
+            if (!side.Try(from, offset, thrust, force_tol, r)) continue;
             if (!across_jump && (r < 0.0) != (side.residual < 0.0)) {
                 double depth = from + side.direction * side.offset;
                 const double trial = from + side.direction * offset;
@@ -502,16 +503,6 @@ int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape&
     return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
 }
 
-// The residual at depth c where only its sign counts: 1 or -1 where bounds
-// of the force decide it (a confined section's law without its power),
-// otherwise the residual itself. Counts as one evaluation either way.
-double Residual_Sign_At(double c, double thrust) {
-    const int sign = Bounded_Residual_Sign(c, thrust);
-    if (sign == 0) return Residual_At(c, thrust);
-    Count_Branch_Evaluation();
-    return sign;
-}
-
 // At the current curvature: whether the tooth holds a balance, the residual
 // changing sign between its ends (a tooth unbounded below is taken to end
 // under the thrust, one unbounded above over it). A tooth without one has
@@ -534,8 +525,8 @@ bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, doub
             tooth = next;
             continue;
         }
-        const double r_lo = std::isfinite(lo) ? Residual_Sign_At(lo + tol, thrust) : -1.0;
-        const double r_hi = std::isfinite(hi) ? Residual_Sign_At(hi - tol, thrust) : 1.0;
+        const double r_lo = std::isfinite(lo) ? Residual_Beyond_At(lo + tol, thrust, 0.0) : -1.0;
+        const double r_hi = std::isfinite(hi) ? Residual_Beyond_At(hi - tol, thrust, 0.0) : 1.0;
         if (Branch_Work_Exhausted() || !std::isfinite(r_lo) || !std::isfinite(r_hi)) return false;
         if ((r_lo <= 0.0) != (r_hi < 0.0)) return true;
         const double at = r_hi < 0.0 ? hi + tol : lo - tol;
@@ -560,16 +551,16 @@ bool Balance_In_Tooth(const Section_Force_Shape& shape, const Tooth& tooth, doub
     for (int n = 1; n <= 200 && !(std::isfinite(a) && std::isfinite(b)); ++n, step *= 2.0) {
         if (!std::isfinite(a)) {
             a = b - step;
-            if (Residual_At(a, thrust) < 0.0) break;
+            if (Residual_Beyond_At(a, thrust, 0.0) < 0.0) break;
             a = NAN;
         } else {
             b = a + step;
-            if (Residual_At(b, thrust) > 0.0) break;
+            if (Residual_Beyond_At(b, thrust, 0.0) > 0.0) break;
             b = NAN;
         }
     }
     if (!std::isfinite(a) || !std::isfinite(b)) return false;
-    const double ra = Residual_At(a, thrust);
+    const double ra = Residual_Beyond_At(a, thrust, force_tol);
     if (!std::isfinite(ra)) return false;
     depth = a;
     if (std::fabs(ra) <= force_tol) return true;
@@ -598,6 +589,8 @@ void Keep_To_Tooth(int t) {
     Tooth tooth = Tooth_At(before, c_before);
     const Tooth settled = Tooth_At(now, c_now);
     if (settled == tooth) return;
+    // Every way out evaluates the depth taken again.
+    Allow_Bounded_Residuals(true);
 
     const double thrust = MC_Thrust_List(t);
     const double force_tol = Balance_Force_Tolerance(thrust);
@@ -648,6 +641,10 @@ bool Follow_Nearest_Balance(int t, double strain_limit, bool search_failed) {
     if (!std::isfinite(from)) return !search_failed;
     const double tol = Search_Length_Tolerance();
     const double found = search_failed ? NAN : MC_NA_Depth(i, t);
+    // After a search that balanced, every way out that evaluated evaluates
+    // the depth taken again; after a failed one the last trial's slice state
+    // may stay.
+    Allow_Bounded_Residuals(!search_failed);
     // A balance nearer than the search's; after a failed search, any balance.
     double reach = search_failed ? Failed_Search_Reach * Depth_Scale() : std::fabs(found - from) - tol;
     if (!(reach > 0.0)) return true;

@@ -2,6 +2,7 @@
 // which the axial force of the slices balances the axial thrust of the curve,
 // at the current curvature.
 #include <cmath>
+#include <limits>
 
 #include "common/model/run_state.h"
 #include "section/balance_search.h"
@@ -22,6 +23,9 @@ Accepted_Evaluation Last_Accepted;
 // Evaluations left to the branch work of the current point; negative while
 // no branch work is under way.
 int Branch_Evaluations_Left = -1;
+
+// Residuals may be answered from bounds of the force (Residual_Beyond_At).
+bool Bounded_Residuals = false;
 
 }  // namespace
 
@@ -47,7 +51,10 @@ double Balance_Force_Tolerance(double thrust) {
 }
 
 void Start_Branch_Work() { Branch_Evaluations_Left = Branch_Evaluation_Limit; }
-void End_Branch_Work() { Branch_Evaluations_Left = -1; }
+void End_Branch_Work() {
+    Branch_Evaluations_Left = -1;
+    Bounded_Residuals = false;
+}
 bool Branch_Work_Exhausted() { return Branch_Evaluations_Left == 0; }
 
 void Count_Branch_Evaluation() {
@@ -62,6 +69,15 @@ double Residual_At(double c, double thrust) {
     return F_Total - thrust;
 }
 
+void Allow_Bounded_Residuals(bool allow) { Bounded_Residuals = allow && Branch_Evaluations_Left >= 0; }
+
+double Residual_Beyond_At(double c, double thrust, double band) {
+    const int sign = Bounded_Residuals ? Bounded_Residual_Sign(c, thrust, band) : 0;
+    if (sign == 0) return Residual_At(c, thrust);
+    Count_Branch_Evaluation();
+    return sign * std::numeric_limits<double>::max();
+}
+
 // The bracket can shrink no further where the force jumps across the thrust,
 // as where concrete cracks or crushes between two neighbouring depths.
 bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol, double length_tol) {
@@ -69,7 +85,7 @@ bool Halve_To_Balance(double& a, double ra, double b, double thrust, double forc
         if (Branch_Work_Exhausted()) return false;
         const double mid = 0.5 * (a + b);
         if (!(std::fmin(a, b) < mid && mid < std::fmax(a, b))) return std::fabs(ra) <= force_tol;
-        const double rm = Residual_At(mid, thrust);
+        const double rm = Residual_Beyond_At(mid, thrust, force_tol);
         if (!std::isfinite(rm)) return false;
         if (rm == 0.0 || (std::fabs(rm) <= force_tol && std::fabs(b - a) <= 2.0 * length_tol)) {
             a = mid;

@@ -206,9 +206,10 @@ void Compute_Axial_Thrust_Force(double& c);
 // of another law.
 bool Compute_Confined_Section_Force(double phi, double c);
 // The sign of the section's force less the thrust at depth c, where bounds
-// of the force without the exact confined law decide it: 1 or -1; 0 where
-// they do not (or the section has no such bounds). Changes no slice state.
-int Bounded_Residual_Sign(double c, double thrust);
+// of the force without the exact confined law place it beyond `band` of 0:
+// 1 or -1; 0 where they do not (or the section has no such bounds). Changes
+// no slice state.
+int Bounded_Residual_Sign(double c, double thrust, double band = 0.0);
 void Compute_Concrete_Moment();
 void Compute_Concrete_Moment_2();
 void Compute_Concrete_Core_Moment();
