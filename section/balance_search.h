@@ -27,11 +27,12 @@ double Search_Length_Tolerance();
 
 // Records the force evaluation that left the slice state of an accepted
 // depth: the depth the concrete laws read, the depth evaluated, the depth
-// accepted.
+// accepted. Called right after that evaluation, whose slice state stands.
 void Remember_Accepted(double law_depth, double evaluated_depth, double accepted_depth);
 
 // Evaluates the forces again as the evaluation last remembered did, so that
-// the slice state and flags are those of the depth accepted.
+// the slice state and flags are those of the depth accepted (where a force
+// evaluation has run since; otherwise they still are).
 void Replay_Accepted();
 
 // The largest miss of the thrust that still counts as a balance.

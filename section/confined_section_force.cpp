@@ -60,6 +60,7 @@ void Exact_Force(const Bars& bars, double phi, double c) {
     // The slices whose confined stress needs the law's power, taken after
     // the pass so that the pass makes no call.
     int powered[Max_Slices];
+    double ratio[Max_Slices];
     int m = 0;
     for (int i = 1; i <= n; ++i) {
         const double e = (c - Slice_Centroid_Depth(i)) * phi;
@@ -71,10 +72,12 @@ void Exact_Force(const Bars& bars, double phi, double c) {
         if (e <= 0.0) {
             s = concrete.Tension(e, confined_cracked);
         } else if (Slice_Area_Confined(i) != 0.0) {
-            if (e <= confined.ecu)
-                powered[m++] = i;
-            else
+            if (e <= confined.ecu) {
+                powered[m] = i;
+                ratio[m++] = confined.Ratio(e);
+            } else {
                 s = confined.crushed;
+            }
         }
         Slice_Conf_Stress(i) = s;
         const double cover = concrete.Stress(e, cover_cracked);
@@ -87,10 +90,7 @@ void Exact_Force(const Bars& bars, double phi, double c) {
         Slice_Steel_Force(i) = bar_force;
         bar_sum += bar_force;
     }
-    for (int k = 0; k < m; ++k) {
-        const int i = powered[k];
-        Slice_Conf_Stress(i) = confined.Compression(Slice_Strain(i));
-    }
+    for (int k = 0; k < m; ++k) Slice_Conf_Stress(powered[k]) = confined.Of_Ratio(ratio[k]);
     double confined_sum = 0.0;
     for (int i = 1; i <= n; ++i) confined_sum += Slice_Conf_Stress(i) * Slice_Area_Confined(i);
     b_Concrete_Cracked = cover_cracked;
@@ -113,7 +113,7 @@ void Exact_Force(const Bars& bars, double phi, double c) {
 constexpr int Stress_Grid_Cells = 16384;
 struct Confined_Stress_Grid {
     double r = NAN, ecc = NAN, ecu = NAN, fcc = NAN;
-    double top = 0.0, cells_per_x = 0.0;
+    double top = 0.0, cells_per_x = 0.0, cells_per_strain = 0.0;
     double lo[Stress_Grid_Cells] = {}, hi[Stress_Grid_Cells] = {};
 };
 Confined_Stress_Grid Stress_Grid;
@@ -135,9 +135,10 @@ bool Ready_Stress_Grid() {
         g.fcc = fcc;
         g.top = ecu / ecc;
         g.cells_per_x = Stress_Grid_Cells / g.top;
+        g.cells_per_strain = g.cells_per_x / ecc;
         for (int k = 0; k < Stress_Grid_Cells; ++k) g.lo[k] = NAN;
     }
-    return std::isfinite(g.cells_per_x) && g.top > 0.0;
+    return std::isfinite(g.cells_per_x) && std::isfinite(g.cells_per_strain) && g.top > 0.0;
 }
 
 // Bounds of the law's stress over cell k, made the first time a strain
@@ -175,7 +176,7 @@ int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c
     const double eb = (c - Slice_Section_Depth) * phi;
     bool confined_cracked = eb < rd_Eps_Crack_Cur, cover_cracked = eb + rd_Conc_Prestrain < rd_Eps_Crack_Cur;
     const Standard_Concrete_Law concrete;
-    const double ecc = g.ecc, ecu = g.ecu, cells_per_x = g.cells_per_x, crushed = Crushed_Stress();
+    const double ecu = g.ecu, cells_per_strain = g.cells_per_strain, crushed = Crushed_Stress();
     bool above_limit = false, yielded = false;
     // The tension side of the confined concrete as the law gives it, its
     // compression side bounded.
@@ -191,7 +192,9 @@ int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c
             c_lo += crushed * area;
             c_hi += crushed * area;
         } else {
-            const double cell = e / ecc * cells_per_x;
+            // The cell of x = e / ecc: its few roundings lie far inside the
+            // millionth of a cell by which every cell is widened.
+            const double cell = e * cells_per_strain;
             if (!(cell < Stress_Grid_Cells)) return 0;
             const int k = int(cell);
             if (std::isnan(g.lo[k])) Fill_Stress_Cell(g, k);

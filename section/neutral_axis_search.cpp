@@ -1,7 +1,9 @@
 // The neutral-axis search of a curve point: the depth of the neutral axis at
 // which the axial force of the slices balances the axial thrust of the curve,
 // at the current curvature.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "common/model/run_state.h"
@@ -14,9 +16,11 @@ namespace {
 
 // The force evaluation that left the slice state of the last accepted depth:
 // the depth the concrete laws read (rd_Neutral_Axis_Depth during the
-// evaluation), the depth evaluated, and the depth accepted.
+// evaluation), the depth evaluated, the depth accepted, and its place in the
+// count of force evaluations.
 struct Accepted_Evaluation {
     double law_depth = 0.0, evaluated_depth = 0.0, accepted_depth = 0.0;
+    unsigned long serial = 0;
 };
 Accepted_Evaluation Last_Accepted;
 
@@ -27,18 +31,50 @@ int Branch_Evaluations_Left = -1;
 // Residuals may be answered from bounds of the force (Residual_Beyond_At).
 bool Bounded_Residuals = false;
 
+// The signs the bounds gave in the branch work under way, by curvature,
+// depth, thrust and band: the walk across the teeth of a point asks again
+// for the ends of a tooth at a curvature it has visited. A slot belongs to
+// the branch work whose serial it holds; the section and its laws do not
+// change within one.
+struct Bounded_Answer {
+    std::uint64_t phi = 0, c = 0, thrust = 0, band = 0;
+    unsigned work = 0;
+    int sign = 0;
+};
+constexpr int Answer_Slot_Bits = 6, Answer_Slots = 1 << Answer_Slot_Bits;
+Bounded_Answer Answers[Answer_Slots];
+unsigned Branch_Work_Serial = 0;
+
+int Remembered_Bounded_Sign(double c, double thrust, double band) {
+    const double phi = MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const std::uint64_t key_phi = bits(phi), key_c = bits(c), key_thrust = bits(thrust), key_band = bits(band);
+    const std::uint64_t mix = (key_c ^ (key_phi >> 17) ^ (key_band >> 29)) * 0x9E3779B97F4A7C15ULL;
+    Bounded_Answer& slot = Answers[mix >> (64 - Answer_Slot_Bits)];
+    if (slot.work == Branch_Work_Serial && slot.phi == key_phi && slot.c == key_c && slot.thrust == key_thrust &&
+        slot.band == key_band)
+        return slot.sign;
+    const int sign = Bounded_Residual_Sign(c, thrust, band);
+    slot = {key_phi, key_c, key_thrust, key_band, Branch_Work_Serial, sign};
+    return sign;
+}
+
 }  // namespace
 
 double Search_Length_Tolerance() { return i_Units_Section == i_SI ? 2.54e-8 : 1.0e-6; }
 
 void Remember_Accepted(double law_depth, double evaluated_depth, double accepted_depth) {
-    Last_Accepted = {law_depth, evaluated_depth, accepted_depth};
+    Last_Accepted = {law_depth, evaluated_depth, accepted_depth, Force_Evaluation_Count};
 }
 
 void Replay_Accepted() {
-    rd_Neutral_Axis_Depth = Last_Accepted.law_depth;
-    double depth = Last_Accepted.evaluated_depth;
-    Compute_Axial_Thrust_Force(depth);
+    // Where no force evaluation has run since (the trials were all answered
+    // by bounds), the slice state and flags are still the accepted depth's.
+    if (Force_Evaluation_Count != Last_Accepted.serial) {
+        rd_Neutral_Axis_Depth = Last_Accepted.law_depth;
+        double depth = Last_Accepted.evaluated_depth;
+        Compute_Axial_Thrust_Force(depth);
+    }
     rd_Neutral_Axis_Depth = Last_Accepted.accepted_depth;
 }
 
@@ -50,7 +86,15 @@ double Balance_Force_Tolerance(double thrust) {
     return 1.0e-9 * std::fmax(range, std::fabs(thrust));
 }
 
-void Start_Branch_Work() { Branch_Evaluations_Left = Branch_Evaluation_Limit; }
+void Start_Branch_Work() {
+    Branch_Evaluations_Left = Branch_Evaluation_Limit;
+    // Serial 0 belongs to no work: the slots as they start, and all of them
+    // again when the serial wraps round, are stale.
+    if (++Branch_Work_Serial == 0) {
+        for (Bounded_Answer& slot : Answers) slot.work = 0;
+        Branch_Work_Serial = 1;
+    }
+}
 void End_Branch_Work() {
     Branch_Evaluations_Left = -1;
     Bounded_Residuals = false;
@@ -72,7 +116,7 @@ double Residual_At(double c, double thrust) {
 void Allow_Bounded_Residuals(bool allow) { Bounded_Residuals = allow && Branch_Evaluations_Left >= 0; }
 
 double Residual_Beyond_At(double c, double thrust, double band) {
-    const int sign = Bounded_Residuals ? Bounded_Residual_Sign(c, thrust, band) : 0;
+    const int sign = Bounded_Residuals ? Remembered_Bounded_Sign(c, thrust, band) : 0;
     if (sign == 0) return Residual_At(c, thrust);
     Count_Branch_Evaluation();
     return sign * std::numeric_limits<double>::max();

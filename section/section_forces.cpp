@@ -115,6 +115,7 @@ void Compute_Slice_Strains(double& phi, double& c) {
 }
 
 void Compute_Axial_Thrust_Force(double& c) {
+    ++Force_Evaluation_Count;
     double phi = MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust);
     b_Steel_Yielded = false;
     const bool confined = i_Section_Model == Model_Rectangular_Confined || i_Section_Model == Model_Shaft_Confined;

@@ -56,13 +56,14 @@ struct Confined_Concrete_Law {
     double ecu = rd_Eps_cu_Conf, r = rd_r_Conf, ecc = rd_Eps_cc_Conf, fcc_r = rd_fcc_Conf * rd_r_Conf;
     double crushed = Crushed_Stress();
 
-    double Compression(double e) const {
-        if (e <= ecu) {
-            const double x = ecc != 0.0 ? e / ecc : 0.0;
-            const double den = r - 1.0 + std::pow(x, r);
-            return den != 0.0 ? fcc_r * x / den : 0.0;
-        }
-        return crushed;
+    double Compression(double e) const { return e <= ecu ? Of_Ratio(Ratio(e)) : crushed; }
+
+    // Up to the ultimate strain, by the ratio x of the strain to the strain
+    // at peak stress.
+    double Ratio(double e) const { return ecc != 0.0 ? e / ecc : 0.0; }
+    double Of_Ratio(double x) const {
+        const double den = r - 1.0 + std::pow(x, r);
+        return den != 0.0 ? fcc_r * x / den : 0.0;
     }
 };
 

@@ -114,6 +114,7 @@ inline int i_Core_Inner_Top_Slice = 1, i_Core_Inner_Bottom_Slice = 0;
 inline FArray<double, 1, Max_Polygon_Points> Slice_Work;  // cumulative areas by slice index (scratch)
 
 // ---- Slice state of one force evaluation ---------------------------------------------------
+inline unsigned long Force_Evaluation_Count = 0;  // force evaluations so far (Compute_Axial_Thrust_Force)
 inline Slice_Array Slice_Strain;           // strain at slice i's mid-height
 inline Slice_Array Slice_Conc_Stress, Slice_Cover_Stress, Slice_Conf_Stress, Slice_Core_Conc_Stress;
 inline Slice_Array Slice_Steel_Stress, Slice_Casing_Stress, Slice_HCore_Stress;
