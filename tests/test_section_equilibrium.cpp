@@ -5,6 +5,7 @@
 // search run out of iterations.
 #include <cmath>
 
+#include "section/balance_search.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 
@@ -131,6 +132,14 @@ TEST_F(Section_Equilibrium, ConfinedForceBoundsGiveTheSignOfTheExactForceWhereTh
                         ++answered;
                         ASSERT_EQ(sign, exact > 0.0 ? 1 : -1) << "offset " << d << " residual " << exact;
                     }
+                    // Asked whether the residual lies beyond a band of 0, they
+                    // answer only where the exact residual does.
+                    for (double band : {1e-13 * scale, 1e-9 * scale, 1e-6 * scale}) {
+                        const int beyond = Bounded_Residual_Sign(c, thrust, band);
+                        if (beyond == 0) continue;
+                        ASSERT_EQ(beyond, exact > 0.0 ? 1 : -1) << "offset " << d << " band " << band;
+                        ASSERT_GT(std::fabs(exact), band) << "offset " << d << " residual " << exact;
+                    }
                     if (std::fabs(d) >= 0.2) {
                         ++far;
                         if (sign != 0) ++far_answered;
@@ -143,6 +152,75 @@ TEST_F(Section_Equilibrium, ConfinedForceBoundsGiveTheSignOfTheExactForceWhereTh
     EXPECT_GT(far, 500);
     EXPECT_GE(far_answered, far * 99 / 100);
     EXPECT_GT(answered, far_answered);
+}
+
+// The force of a confined section in one pass over the slices is, to the
+// last bit, the force the laws' own loops give, slice by slice and summed in
+// the order of the slices: the stresses, the bars' slice forces, every total
+// and the cracked state.
+TEST_F(Section_Equilibrium, ConfinedForceInOnePassIsTheLawsOwnForce) {
+    Set_Run_Thrusts({-300.0, 0.0, 1500.0, 3000.0});
+    Build_Hooped_Pile_Curves();
+    ASSERT_EQ(i_Error_Code, 0);
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    int compared = 0;
+    for (int t = 1; t <= 4; ++t) {
+        for (int i = 1; i <= MC_Num_Points(t); i += 5) {
+            for (double c = -6.0; c <= 90.0; c += 0.71) {
+                SCOPED_TRACE(testing::Message() << "thrust " << MC_Thrust_List(t) << " point " << i << " c " << c);
+                const double total = Force_At_Depth(t, i, c);
+                const double confined = F_Conf_Concrete, cover = F_Cover_Concrete, bars = F_Rebar;
+                const bool cracked = b_Concrete_Cracked;
+                const Slice_Array conf_stress = Slice_Conf_Stress, cover_stress = Slice_Cover_Stress;
+                const Slice_Array steel_stress = Slice_Steel_Stress, steel_force = Slice_Steel_Force;
+                // The laws' own loops over the strains the pass left.
+                Compute_Confined_Concrete_Force_Stress();
+                Compute_Cover_Concrete_Slice_Stress();
+                Compute_Rebar_Slice_Stress();
+                double own_confined = 0.0, own_cover = 0.0, own_bars = 0.0;
+                for (int k = 1; k <= N_Slices; ++k) {
+                    own_confined += Slice_Conf_Stress(k) * Slice_Area_Confined(k);
+                    own_cover += Slice_Cover_Stress(k) * Slice_Area_Cover(k);
+                    own_bars += Slice_Steel_Stress(k) * Slice_Area_Rebar(k);
+                    ASSERT_EQ(conf_stress(k), Slice_Conf_Stress(k)) << "slice " << k;
+                    ASSERT_EQ(cover_stress(k), Slice_Cover_Stress(k)) << "slice " << k;
+                    ASSERT_EQ(steel_stress(k), Slice_Steel_Stress(k)) << "slice " << k;
+                    ASSERT_EQ(steel_force(k), Slice_Steel_Stress(k) * Slice_Area_Rebar(k)) << "slice " << k;
+                }
+                ASSERT_EQ(confined, own_confined);
+                ASSERT_EQ(cover, own_cover);
+                ASSERT_EQ(bars, own_bars);
+                ASSERT_EQ(total, (own_confined + own_cover) + own_bars);
+                ASSERT_EQ(cracked, b_Concrete_Cracked);
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+// The replay of an accepted depth gives back its slice state, after a force
+// evaluation elsewhere and after trials answered by bounds alone.
+TEST_F(Section_Equilibrium, ReplayGivesBackTheAcceptedSliceState) {
+    Set_Run_Thrusts({1500.0});
+    Build_Hooped_Pile_Curves();
+    ASSERT_EQ(i_Error_Code, 0);
+    const int i = MC_Num_Points(1) / 2;
+    const double accepted = Force_At_Depth(1, i, 20.0);
+    const Slice_Array conf_stress = Slice_Conf_Stress, strain = Slice_Strain;
+    Remember_Accepted(20.0, 20.0, 20.0);
+    for (int trial = 0; trial < 2; ++trial) {
+        SCOPED_TRACE(trial == 0 ? "after bounds alone" : "after a force evaluation");
+        Bounded_Residual_Sign(35.0, 1500.0);
+        if (trial == 1) Force_At_Depth(1, i, 35.0);
+        Replay_Accepted();
+        EXPECT_EQ(F_Total, accepted);
+        EXPECT_EQ(rd_Neutral_Axis_Depth, 20.0);
+        for (int k = 1; k <= N_Slices; ++k) {
+            ASSERT_EQ(Slice_Conf_Stress(k), conf_stress(k)) << "slice " << k;
+            ASSERT_EQ(Slice_Strain(k), strain(k)) << "slice " << k;
+        }
+    }
 }
 
 // A section without a confined law has no such bounds.
