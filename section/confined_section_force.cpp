@@ -167,7 +167,7 @@ void Fill_Stress_Cell(Confined_Stress_Grid& g, int k) {
 
 // The sign of the force less the thrust at depth c, from bounds of the
 // confined concrete's force and the exact force of the cover and the bars,
-// summed as the exact force sums them: 1 or -1 where the bounds place it
+// summed in the order the exact force sums them: 1 or -1 where the bounds place it
 // beyond `band` of 0, 0 where they do not. Reads the section, changes no
 // slice state.
 template <class Bars>
@@ -202,8 +202,9 @@ int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c
             c_hi += g.hi[k] * area;
         }
         cover += concrete.Stress(e, cover_cracked) * Slice_Area_Cover(i);
+        // A slice without bars adds a finite stress times 0: nothing.
         const double bar_area = Slice_Area_Rebar(i);
-        bar_sum += bars.Stress(e, bar_area, above_limit, yielded) * bar_area;
+        if (bar_area != 0.0) bar_sum += bars.Stress(e, bar_area, above_limit, yielded) * bar_area;
     }
     const double lo = c_lo + tension, hi = c_hi + tension, size = std::fabs(c_hi) + tension_size;
     // The margin covers the rounding of the confined sum and of the total.
