@@ -41,17 +41,19 @@ struct Hardening_Bars {
     }
 };
 
-// The exact force at neutral-axis depth c and curvature phi: the slice
-// strains, the slice state and the force totals. The slice forces of the
-// concrete are not kept (nothing reads them); the bars' are, for their moment.
-template <class Bars>
-void Exact_Force(const Bars& bars, double phi, double c) {
+// The exact force at neutral-axis depth c and curvature phi, returned: with
+// Keep_State, also the slice strains, the slice state and the force totals;
+// without, nothing but the stress flag, which every evaluation may set. The
+// slice forces of the concrete are not kept (nothing reads them); the bars'
+// are, for their moment.
+template <bool Keep_State, class Bars>
+double Exact_Force(const Bars& bars, double phi, double c) {
     const int n = N_Slices;
     // The confined concrete and the cover crack from the tension face, each
     // by its own strain there (the cover's with the concrete's prestrain).
     const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi;
     const double eb_cover = eb + rd_Conc_Prestrain;
-    Store_Tension_Face_Strain(eb_cover);
+    if (Keep_State) Store_Tension_Face_Strain(eb_cover);
     bool confined_cracked = eb < rd_Eps_Crack_Cur, cover_cracked = eb_cover < rd_Eps_Crack_Cur;
     const Standard_Concrete_Law concrete;
     const Confined_Concrete_Law confined;
@@ -61,10 +63,12 @@ void Exact_Force(const Bars& bars, double phi, double c) {
     // the pass so that the pass makes no call.
     int powered[Max_Slices];
     double ratio[Max_Slices];
+    Slice_Array own_confined_stress;
+    Slice_Array& confined_stress = Keep_State ? Slice_Conf_Stress : own_confined_stress;
     int m = 0;
     for (int i = 1; i <= n; ++i) {
         const double e = (c - Slice_Centroid_Depth(i)) * phi;
-        Slice_Strain(i) = e;
+        if (Keep_State) Slice_Strain(i) = e;
         // A slice in compression without confined concrete adds nothing to
         // the force: it is given 0 here (Complete_Confined_Concrete_Slice_Stress
         // gives it the law's stress where that is wanted).
@@ -79,28 +83,32 @@ void Exact_Force(const Bars& bars, double phi, double c) {
                 s = confined.crushed;
             }
         }
-        Slice_Conf_Stress(i) = s;
+        confined_stress(i) = s;
         const double cover = concrete.Stress(e, cover_cracked);
-        Slice_Cover_Stress(i) = cover;
+        if (Keep_State) Slice_Cover_Stress(i) = cover;
         cover_sum += cover * Slice_Area_Cover(i);
         const double bar_area = Slice_Area_Rebar(i);
         const double bar = bars.Stress(e, bar_area, above_limit, yielded);
-        Slice_Steel_Stress(i) = bar;
         const double bar_force = bar * bar_area;
-        Slice_Steel_Force(i) = bar_force;
+        if (Keep_State) {
+            Slice_Steel_Stress(i) = bar;
+            Slice_Steel_Force(i) = bar_force;
+        }
         bar_sum += bar_force;
     }
-    for (int k = 0; k < m; ++k) Slice_Conf_Stress(powered[k]) = confined.Of_Ratio(ratio[k]);
+    for (int k = 0; k < m; ++k) confined_stress(powered[k]) = confined.Of_Ratio(ratio[k]);
     double confined_sum = 0.0;
-    for (int i = 1; i <= n; ++i) confined_sum += Slice_Conf_Stress(i) * Slice_Area_Confined(i);
-    b_Concrete_Cracked = cover_cracked;
+    for (int i = 1; i <= n; ++i) confined_sum += confined_stress(i) * Slice_Area_Confined(i);
     if (above_limit) b_Steel_Stress_Above_Limit = true;
+    if (!Keep_State) return (confined_sum + cover_sum) + bar_sum;
+    b_Concrete_Cracked = cover_cracked;
     if (yielded) b_Steel_Yielded = true;
     F_Cover_Concrete = cover_sum;
     F_Conf_Concrete = confined_sum;
     F_Concrete = F_Conf_Concrete + F_Cover_Concrete;
     F_Rebar = bar_sum;
     F_Total = F_Concrete + F_Rebar;
+    return F_Total;
 }
 
 // Bounds of the confined law's stress in compression over the cells of a
@@ -220,11 +228,21 @@ int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c
 
 bool Compute_Confined_Section_Force(double phi, double c) {
     if (b_Strain_Hardening_Cur) {
-        Exact_Force(Hardening_Bars{}, phi, c);
+        Exact_Force<true>(Hardening_Bars{}, phi, c);
         return true;
     }
     if (i_Steel_Law != i_Steel_Law_Rebar) return false;
-    Exact_Force(Plain_Bars{}, phi, c);
+    Exact_Force<true>(Plain_Bars{}, phi, c);
+    return true;
+}
+
+bool Confined_Section_Force_Only(double phi, double c, double& force) {
+    if (b_Strain_Hardening_Cur) {
+        force = Exact_Force<false>(Hardening_Bars{}, phi, c);
+        return true;
+    }
+    if (i_Steel_Law != i_Steel_Law_Rebar) return false;
+    force = Exact_Force<false>(Plain_Bars{}, phi, c);
     return true;
 }
 

@@ -116,10 +116,13 @@ double Residual_At(double c, double thrust) {
 void Allow_Bounded_Residuals(bool allow) { Bounded_Residuals = allow && Branch_Evaluations_Left >= 0; }
 
 double Residual_Beyond_At(double c, double thrust, double band) {
-    const int sign = Bounded_Residuals ? Remembered_Bounded_Sign(c, thrust, band) : 0;
-    if (sign == 0) return Residual_At(c, thrust);
+    if (!Bounded_Residuals) return Residual_At(c, thrust);
+    const int sign = Remembered_Bounded_Sign(c, thrust, band);
     Count_Branch_Evaluation();
-    return sign * std::numeric_limits<double>::max();
+    if (sign != 0) return sign * std::numeric_limits<double>::max();
+    // The work evaluates the depth it takes again: the force alone will do.
+    rd_Neutral_Axis_Depth = c;
+    return Axial_Force_Only(c) - thrust;
 }
 
 // The bracket can shrink no further where the force jumps across the thrust,
@@ -246,11 +249,11 @@ bool Find_Neutral_Axis(int& t) {
     bool have_best = false;
     for (int n = 1;; ++n) {
         rd_Neutral_Axis_Depth = y;
-        Compute_Axial_Thrust_Force(y);
-        const double r = F_Total - thrust;
+        // Only the last of the three evaluations leaves its slice state:
+        // it is the one an accepted depth keeps.
+        const double r = Axial_Force_Only(y) - thrust;
         double y_minus = y - dy, y_plus = y + dy;
-        Compute_Axial_Thrust_Force(y_minus);
-        const double f_minus = F_Total;
+        const double f_minus = Axial_Force_Only(y_minus);
         Compute_Axial_Thrust_Force(y_plus);
         const double f_plus = F_Total;
         if (!have_best || std::fabs(best_r) > std::fabs(r)) {

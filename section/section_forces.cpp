@@ -187,6 +187,15 @@ void Compute_Axial_Thrust_Force(double& c) {
     }
 }
 
+double Axial_Force_Only(double c) {
+    const bool confined = i_Section_Model == Model_Rectangular_Confined || i_Section_Model == Model_Shaft_Confined;
+    double force = 0.0;
+    const double phi = MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust);
+    if (confined && Confined_Section_Force_Only(phi, c, force)) return force;
+    Compute_Axial_Thrust_Force(c);
+    return F_Total;
+}
+
 void Compute_Concrete_Moment() { M_Concrete = Moment_Of_Stress(Slice_Conc_Stress, Slice_Area_Concrete); }
 
 void Compute_Concrete_Moment_2() {

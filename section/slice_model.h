@@ -201,11 +201,19 @@ void Compute_HPile_Slice_Stress();
 // ---- Forces and moments, neutral axis -------------------------------------------------------
 void Compute_Slice_Strains(double& phi, double& c);
 void Compute_Axial_Thrust_Force(double& c);
+// The force of the section at depth c where nothing but the force is
+// wanted: a confined section's slice state, totals and count of force
+// evaluations are left as they stood (the stress flag is set as by any
+// evaluation); any other section is evaluated as by Compute_Axial_Thrust_Force.
+double Axial_Force_Only(double c);
 // The force of a confined section (models 12 and 13) at curvature phi and
 // neutral-axis depth c: the slice strains, the slice state and the force
 // totals, as the laws' own loops give them; false (nothing done) for bars
 // of another law.
 bool Compute_Confined_Section_Force(double phi, double c);
+// The same force into `force` alone, the slice state and totals left as
+// they stood (the stress flag set as by any evaluation).
+bool Confined_Section_Force_Only(double phi, double c, double& force);
 // The sign of the section's force less the thrust at depth c, where bounds
 // of the force without the exact confined law place it beyond `band` of 0:
 // 1 or -1; 0 where they do not (or the section has no such bounds). Changes
