@@ -157,7 +157,8 @@ TEST_F(Section_Equilibrium, ConfinedForceBoundsGiveTheSignOfTheExactForceWhereTh
 // The force of a confined section in one pass over the slices is, to the
 // last bit, the force the laws' own loops give, slice by slice and summed in
 // the order of the slices: the stresses, the bars' slice forces, every total
-// and the cracked state.
+// and the cracked state. The force alone, which trials take, is the same
+// force and leaves the slice state as it stood.
 TEST_F(Section_Equilibrium, ConfinedForceInOnePassIsTheLawsOwnForce) {
     Set_Run_Thrusts({-300.0, 0.0, 1500.0, 3000.0});
     Build_Hooped_Pile_Curves();
@@ -192,6 +193,18 @@ TEST_F(Section_Equilibrium, ConfinedForceInOnePassIsTheLawsOwnForce) {
                 ASSERT_EQ(bars, own_bars);
                 ASSERT_EQ(total, (own_confined + own_cover) + own_bars);
                 ASSERT_EQ(cracked, b_Concrete_Cracked);
+                // The force alone at another depth, as a trial takes it: the
+                // same force to the last bit, and the slice state untouched.
+                const double other = c + 0.37;
+                rd_Neutral_Axis_Depth = other;
+                const double alone = Axial_Force_Only(other);
+                ASSERT_EQ(F_Total, total);
+                ASSERT_EQ(F_Rebar, bars);
+                for (int k = 1; k <= N_Slices; ++k) {
+                    ASSERT_EQ(conf_stress(k), Slice_Conf_Stress(k)) << "slice " << k;
+                    ASSERT_EQ(steel_force(k), Slice_Steel_Force(k)) << "slice " << k;
+                }
+                ASSERT_EQ(alone, Force_At_Depth(t, i, other));
                 ++compared;
             }
         }
