@@ -50,10 +50,11 @@ void Count_Branch_Evaluation();
 void Allow_Bounded_Residuals(bool allow);
 
 // The residual at depth c where only its sign and whether it lies within
-// `band` of 0 count. Where bounds of the force (allowed above) place it
-// beyond the band, a stand-in of its sign and the largest finite magnitude,
-// leaving no slice state; otherwise the residual, as Residual_At. Counts one
-// evaluation either way.
+// `band` of 0 count. While the work allows bounds (above): where bounds of
+// the force place it beyond the band, a stand-in of its sign and the largest
+// finite magnitude, otherwise the residual from the force alone, either way
+// leaving the slice state as it stood. Otherwise the residual, as
+// Residual_At. Counts one evaluation either way.
 double Residual_Beyond_At(double c, double thrust, double band);
 
 // Halves [a, b], across which the residual changes sign (ra at a), to a

@@ -15,11 +15,6 @@ namespace zolva {
 
 namespace {
 
-void Store_Tension_Face_Strain(double eb) {
-    if (i_MC_Point >= 1 && i_MC_Point <= Max_MEI_Points && i_MC_Thrust >= 1 && i_MC_Thrust <= Max_Thrusts)
-        MC_Tension_Strain(i_MC_Point, i_MC_Thrust) = eb;
-}
-
 // A slice's bar stress by the bar law of the section, with the area of its
 // bars: bars without strain hardening (a slice without bars keeps the stress
 // 0 and sets no flag where the law allows) and with it (a slice without bars

@@ -18,11 +18,6 @@ bool SI_Section() { return i_Units_Section == i_SI; }
 
 double Curvature_Now() { return MC_Curvature(i_MC_Point < 1 ? 1 : i_MC_Point, i_MC_Thrust < 1 ? 1 : i_MC_Thrust); }
 
-void Store_Tension_Face_Strain(double eb) {
-    if (i_MC_Point >= 1 && i_MC_Point <= Max_MEI_Points && i_MC_Thrust >= 1 && i_MC_Thrust <= Max_Thrusts)
-        MC_Tension_Strain(i_MC_Point, i_MC_Thrust) = eb;
-}
-
 // The standard concrete law over all slices into `stress`; returns the cracked state.
 bool Standard_Concrete(Slice_Array& stress) {
     const double phi = Curvature_Now();

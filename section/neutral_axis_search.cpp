@@ -68,8 +68,9 @@ void Remember_Accepted(double law_depth, double evaluated_depth, double accepted
 }
 
 void Replay_Accepted() {
-    // Where no force evaluation has run since (the trials were all answered
-    // by bounds), the slice state and flags are still the accepted depth's.
+    // Where no force evaluation has run since (the trials were answered by
+    // bounds or took the force alone), the slice state and flags are still
+    // the accepted depth's.
     if (Force_Evaluation_Count != Last_Accepted.serial) {
         rd_Neutral_Axis_Depth = Last_Accepted.law_depth;
         double depth = Last_Accepted.evaluated_depth;

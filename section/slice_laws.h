@@ -18,6 +18,13 @@ namespace zolva {
 // strain) keeps: 0.001 ksi, in the section's stress unit.
 inline double Crushed_Stress() { return i_Units_Section == i_SI ? 0.001 * KPa_Per_Ksi : 0.001; }
 
+// The strain of the tension face that a concrete law's pass starts from,
+// kept for the point of the curve under way.
+inline void Store_Tension_Face_Strain(double eb) {
+    if (i_MC_Point >= 1 && i_MC_Point <= Max_MEI_Points && i_MC_Thrust >= 1 && i_MC_Thrust <= Max_Thrusts)
+        MC_Tension_Strain(i_MC_Point, i_MC_Thrust) = eb;
+}
+
 // The standard concrete law: a parabola to the strain at peak strength,
 // then a linear loss of Concrete_Softening_Fraction of the strength up to
 // the crushing strain, and the crushed stress past it. In tension the
