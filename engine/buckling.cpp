@@ -27,7 +27,8 @@ namespace zolva {
 
 namespace {
 
-constexpr int Max_Buckling_Trials = 101;
+// The error text below states the limit.
+static_assert(Max_Buckling_Trials == 101);
 
 // Input error 91: control data of the analysis that cannot be analysed.
 void stop_bad_control(std::string_view problem, std::string_view solution) {

@@ -165,7 +165,7 @@ void Interpolate_Soil_Movement_At_Nodes(int& n, int& profile) {
 
 double fn_Side_Resistance_at_Depth_X(double& z) {
     int n = i_Num_Side_Resistance_Points;
-    if (n > 52) n = 52;
+    if (n > Max_Curve_Table_Points) n = Max_Curve_Table_Points;
     if (n <= 0) return 0.0;
     // A depth within Depth_Tolerance of a row is at that row (at either end,
     // and at a step of two rows at one depth), in both unit systems however

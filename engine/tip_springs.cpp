@@ -9,9 +9,9 @@ namespace {
 
 // Value of the curve at v and the slope of the segment that gives it (0
 // beyond the last point).
-double curve_at(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double v, double& slope) {
+double curve_at(const Curve_Table& xs, const Curve_Table& ys, int n, double v, double& slope) {
     slope = 0.0;
-    if (n > 52) n = 52;
+    if (n > Max_Curve_Table_Points) n = Max_Curve_Table_Points;
     if (n <= 0) return 0.0;
     if (n == 1) return ys(1);
     for (int j = 2; j <= n; ++j) {
@@ -27,12 +27,12 @@ double curve_at(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys
 
 }  // namespace
 
-double Tip_Curve_Value(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double v) {
+double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v) {
     double slope = 0.0;
     return curve_at(xs, ys, n, v, slope);
 }
 
-Tip_Spring Tip_Spring_At(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double d,
+Tip_Spring Tip_Spring_At(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
                          double force, bool was_held, double k_max) {
     const double v = std::fabs(d);
     double tangent = 0.0;
@@ -66,7 +66,7 @@ Tip_Spring Tip_Spring_At(const FArray<double, 1, 52>& xs, const FArray<double, 1
     } else {
         // At rest on a curve through the origin: the secant to its first
         // point beyond the origin, the stiffness of its first segment.
-        if (n > 52) n = 52;
+        if (n > Max_Curve_Table_Points) n = Max_Curve_Table_Points;
         for (int j = 1; j <= n; ++j) {
             if (xs(j) > 0.0) {
                 k = Tip_Curve_Value(xs, ys, n, xs(j)) / xs(j);

@@ -5,7 +5,7 @@
 // curve as it settles the soil springs.
 #pragma once
 
-#include "common/model/fixed_array.h"
+#include "common/model/soil_tables.h"
 
 namespace zolva {
 
@@ -20,7 +20,7 @@ struct Tip_Spring {
 // Value of the curve (xs, ys; n points) at v >= 0: linear interpolation on
 // the first point j >= 2 whose abscissa is >= v; beyond the last point the
 // last value.
-double Tip_Curve_Value(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double v);
+double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v);
 
 // The spring of the curve at the signed displacement d and the force of the
 // previous solve, at most k_max stiff. A curve through the origin gives its
@@ -31,7 +31,7 @@ double Tip_Curve_Value(const FArray<double, 1, 52>& xs, const FArray<double, 1, 
 // held solve (was_held) stays within that start, and when a slipping tip
 // turns back against its force; otherwise it gives its secant from the start
 // with the start's force.
-Tip_Spring Tip_Spring_At(const FArray<double, 1, 52>& xs, const FArray<double, 1, 52>& ys, int n, double d,
+Tip_Spring Tip_Spring_At(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
                          double force, bool was_held, double k_max);
 
 // The tip springs of a solve as its tip rows hold them: the tip shear

@@ -89,10 +89,10 @@ void read_axial_thrust_loading() {
 }
 
 // A table of points (index, first value, second value) after its count line.
-void read_point_table(int& count, std::string_view what, std::string_view progress, FArray<double, 1, 52>& first,
-                      FArray<double, 1, 52>& second) {
+void read_point_table(int& count, std::string_view what, std::string_view progress, Curve_Table& first,
+                      Curve_Table& second) {
     int n = 0;
-    if (!Read_Count(n, what, 52)) return;
+    if (!Read_Count(n, what, Max_Curve_Table_Points)) return;
     count = n;
     if (n <= 0) return;
     Out_Line(Message_Stream, progress);
@@ -102,8 +102,8 @@ void read_point_table(int& count, std::string_view what, std::string_view progre
 
 // A depth of the side-resistance table (internal units) as entered, with its unit.
 void add_side_resistance_depth(Input_Message_Line& m, int row) {
-    Message_Add_Real(m, iunits == 1 ? Side_Resistance_Depth(row) / 12.0 : Side_Resistance_Depth(row), 4);
-    Message_Add(m, iunits == 1 ? " ft" : " m");
+    Message_Add_Real(m, iunits == i_USCS ? Side_Resistance_Depth(row) / 12.0 : Side_Resistance_Depth(row), 4);
+    Message_Add(m, iunits == i_USCS ? " ft" : " m");
 }
 
 // Input error 39: a side resistance below zero.
@@ -113,7 +113,7 @@ void stop_negative_side_resistance(int row) {
     Message_Add_Int(m, row);
     Message_Add(m, " of the SIDE RESISTANCE block is ");
     Message_Add_Real(m, Side_Resistance_Moment(row), 4);
-    Message_Add(m, iunits == 1 ? " psi" : " kPa");
+    Message_Add(m, iunits == i_USCS ? " psi" : " kPa");
     Message_Add(m, ", below zero.");
     Stop_Numbered_Input_Error(39,
                               {Message_View(m), "          A side resistance resists the rotation of the pile up to "
@@ -147,7 +147,7 @@ void stop_falling_side_resistance_depth(int row) {
 // table would give couples that mean nothing, or none at all.
 void finish_side_resistance_table() {
     const int n = i_Num_Side_Resistance_Points;
-    if (iunits == 1)
+    if (iunits == i_USCS)
         for (int i = 1; i <= n; ++i) Side_Resistance_Depth(i) *= 12.0;
     for (int i = 1; i <= n; ++i) {
         if (Side_Resistance_Moment(i) < 0.0) {
@@ -268,7 +268,7 @@ void read_buckling() {
     if (!b_ComputePileBuckling) return;
     if (!Read_Values({As_Int(i_Buckling_BC_Type)})) return;
     int n = 0;
-    if (!Read_Count(n, "number of pile buckling steps", 101)) return;
+    if (!Read_Count(n, "number of pile buckling steps", Max_Buckling_Trials)) return;
     i_Num_Buckling_Steps = n;
     for (int i = 0; i < 4; ++i)
         if (!Read_Values({As_Real(Buckling_Head_Values[i])})) return;

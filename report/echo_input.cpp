@@ -397,10 +397,14 @@ bool Check_Echo_Counts() {
                 return false;
     }
     if (b_UsePYModifiers && !Check_Table_Count("p-y modifier rows", i_Num_PY_Modifier_Rows, 1, 80)) return false;
-    if (b_UseTipShear && !Check_Table_Count("tip shear curve points", i_Num_Tip_Shear_Points, 0, 52)) return false;
-    if (b_UseTipMoment && !Check_Table_Count("tip moment curve points", i_Num_Tip_Moment_Points, 0, 52)) return false;
+    if (b_UseTipShear &&
+        !Check_Table_Count("tip shear curve points", i_Num_Tip_Shear_Points, 0, Max_Curve_Table_Points))
+        return false;
+    if (b_UseTipMoment &&
+        !Check_Table_Count("tip moment curve points", i_Num_Tip_Moment_Points, 0, Max_Curve_Table_Points))
+        return false;
     if (b_UseSideResistanceMoment &&
-        !Check_Table_Count("side resistance points", i_Num_Side_Resistance_Points, 0, 52))
+        !Check_Table_Count("side resistance points", i_Num_Side_Resistance_Points, 0, Max_Curve_Table_Points))
         return false;
     if (ib_PrintPYCurves == 1 &&
         !Check_Table_Count("depths for output of p-y curves", i_Num_PY_Output_Depths, 1, 100))

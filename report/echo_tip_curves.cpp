@@ -16,15 +16,13 @@ namespace zolva {
 
 namespace {
 
-constexpr int Max_Tip_Points = 52;
-
 // What the two curves differ in.
 struct Tip_Curve {
     std::string_view title, heading, problem;
     bool moment;                     // moment curve (rotation, moment) or shear curve
     int count;
-    const FArray<double, 1, 52>* x;  // abscissas
-    const FArray<double, 1, 52>* y;  // ordinates
+    const Curve_Table* x;  // abscissas
+    const Curve_Table* y;  // ordinates
 };
 
 // The closing line of the error text: the moment curve's wording depends on
@@ -76,11 +74,11 @@ void Echo_Tip_Curve(const Tip_Curve& c) {
     Out_End(r);
     Out_Line(r, "-----     ------------     ---------------");
 
-    // The point count was checked against the 52 entries of the tables
+    // The point count was checked against the entries of the tables
     // before the echo; no entry past them is read.
-    const int n = c.count > Max_Tip_Points ? Max_Tip_Points : c.count;
-    const FArray<double, 1, 52>& x = *c.x;
-    const FArray<double, 1, 52>& y = *c.y;
+    const int n = c.count > Max_Curve_Table_Points ? Max_Curve_Table_Points : c.count;
+    const Curve_Table& x = *c.x;
+    const Curve_Table& y = *c.y;
     if (n <= 0) Out_End(r);  // an empty line stands for the rows
     for (int i = 1; i <= n; ++i) {
         Out_I(r, i, 4);

@@ -212,7 +212,8 @@ void Echo_Side_Resistance() {
     Out_End(r);
     Out_Line(r, "-----     ------------     ---------------");
     // The point count was checked against its table before the echo.
-    const int n = i_Num_Side_Resistance_Points > 52 ? 52 : i_Num_Side_Resistance_Points;
+    const int n = i_Num_Side_Resistance_Points > Max_Curve_Table_Points ? Max_Curve_Table_Points
+                                                                         : i_Num_Side_Resistance_Points;
     if (n <= 0) Out_End(r);
     for (int k = 1; k <= n; ++k) {
         Out_I(r, k, 4);

@@ -17,8 +17,6 @@ namespace zolva {
 
 namespace {
 
-constexpr int Max_Buckling_Trials = 101;
-
 // LRFD thrusts closer than this are one level.
 constexpr double Same_Thrust = 1.0e-15;
 

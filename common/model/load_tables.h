@@ -57,6 +57,7 @@ inline FArray<double, 1, 101> Pushover_User_Deflection;  // user pile-head defle
 inline double rd_Pushover_Axial_Thrust = 0;       // force
 
 // ---- Buckling control ----------------------------------------------------------------------
+inline constexpr int Max_Buckling_Trials = 101;  // trials a buckling analysis runs at most
 inline int i_Buckling_BC_Type = 0;                // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness
 inline int i_Num_Buckling_Steps = 0;
 inline double Buckling_Head_Values[4] = {};       // shear, moment, slope (radians), rotational stiffness

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/model/fixed_array.h"
+#include "common/model/load_tables.h"
 
 namespace zolva {
 
@@ -153,10 +154,11 @@ inline int i_Hinge1_Node_C = 0, i_Hinge1_Last_Node_C = 0, i_Hinge2_Node_C = 0;  
 
 // Buckling trials recorded, record r (1..i_Num_Buckling_Records).
 inline int i_Num_Buckling_Records = 0;                 // trials recorded (m)
-inline FArray<double, 1, 101> Buckling_Trial_Thrust;     // axial thrust of the trial (force)
-inline FArray<double, 1, 101> Buckling_Trial_Ytop;       // pile-head deflection (length)
-inline FArray<double, 1, 101> Buckling_Trial_Max_Moment; // signed moment of largest magnitude (force*length)
-inline FArray<double, 1, 101> Buckling_Trial_Max_Shear;  // signed shear of largest magnitude (force)
+using Buckling_Trial_Table = FArray<double, 1, Max_Buckling_Trials>;
+inline Buckling_Trial_Table Buckling_Trial_Thrust;     // axial thrust of the trial (force)
+inline Buckling_Trial_Table Buckling_Trial_Ytop;       // pile-head deflection (length)
+inline Buckling_Trial_Table Buckling_Trial_Max_Moment; // signed moment of largest magnitude (force*length)
+inline Buckling_Trial_Table Buckling_Trial_Max_Shear;  // signed shear of largest magnitude (force)
 inline FArray<double, 1, 2> Buckling_Fit_Coeff;          // 1 intercept b (length/force), 2 slope a (1/force)
 inline double rd_Buckling_Capacity = 0;                  // estimated buckling capacity (force)
 inline double rd_Buckling_R_Squared = 0;                 // coefficient of determination of the fit

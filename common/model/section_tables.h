@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/model/fixed_array.h"
+#include "common/model/load_tables.h"
 
 namespace zolva {
 
@@ -11,9 +12,10 @@ inline constexpr int Max_Sections = 20;
 inline constexpr int Max_Bars = 300;
 // Axial thrusts a run builds curves for: 100 load cases or LRFD
 // combinations, the thrust of the pile-head stiffness cases, the pushover
-// thrust and 101 buckling trials, so that every analysis has curves of its
+// thrust and the buckling trials, so that every analysis has curves of its
 // own thrust.
-inline constexpr int Max_Thrusts = 100 + 1 + 1 + 101;
+inline constexpr int Max_Thrusts = Max_Load_Cases + 1 + 1 + Max_Buckling_Trials;
+static_assert(Max_LRFD <= Max_Load_Cases);
 // Axial thrusts of the input: the curves of an input moment-curvature
 // section, the thrusts of a bending-properties run.
 inline constexpr int Max_Input_Thrusts = 100;

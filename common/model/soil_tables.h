@@ -88,15 +88,17 @@ inline int i_Num_PY_Output_Depths = 0;          // at most 100
 inline FArray<PY_Output_Depth_Record, 1, 100> PYOutputDepthRec;
 
 // ---- Side resistance and tip curves ---------------------------------------------------
+inline constexpr int Max_Curve_Table_Points = 52;  // points of each of these tables
+using Curve_Table = FArray<double, 1, Max_Curve_Table_Points>;
 inline int i_Num_Side_Resistance_Points = 0;
-inline FArray<double, 1, 52> Side_Resistance_Depth;    // depth of the point (length)
-inline FArray<double, 1, 52> Side_Resistance_Moment;   // side-resistance moment per length
+inline Curve_Table Side_Resistance_Depth;    // depth of the point (length)
+inline Curve_Table Side_Resistance_Moment;   // side-resistance moment per length
 inline int i_Num_Tip_Shear_Points = 0;
-inline FArray<double, 1, 52> Tip_Shear_Disp;           // tip displacement (length)
-inline FArray<double, 1, 52> Tip_Shear_Force;          // tip shear (force)
+inline Curve_Table Tip_Shear_Disp;           // tip displacement (length)
+inline Curve_Table Tip_Shear_Force;          // tip shear (force)
 inline int i_Num_Tip_Moment_Points = 0;
-inline FArray<double, 1, 52> Tip_Moment_Rotation;      // tip rotation (radians)
-inline FArray<double, 1, 52> Tip_Moment_Value;         // tip moment (force*length)
+inline Curve_Table Tip_Moment_Rotation;      // tip rotation (radians)
+inline Curve_Table Tip_Moment_Value;         // tip moment (force*length)
 
 // Tables of soil resistance
 // p-y output depths placed by the print pass, and the work values of one p-y point.
