@@ -38,7 +38,7 @@
 #include <string_view>
 
 #include "common/model/run_state.h"
-#include "engine/run_control.h"
+#include "engine/run_files.h"
 
 namespace zolva {
 

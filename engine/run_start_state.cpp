@@ -20,7 +20,7 @@
 #include "common/model/section_tables.h"
 #include "common/model/soil_tables.h"
 #include "common/model/unit_labels.h"
-#include "engine/run_control.h"
+#include "engine/run_start_state.h"
 #include "engine/solver.h"
 #include "report/report.h"
 #include "section/section_work.h"

@@ -24,17 +24,28 @@
 #include "engine/kmatrix.h"
 #include "engine/load_cases.h"
 #include "engine/pushover.h"
-#include "engine/run_control.h"
+#include "engine/run_files.h"
+#include "engine/run_start_state.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
 #include "report/report.h"
-#include "section/section.h"
+#include "section/section_driver.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
 
 namespace zolva {
 
 namespace {
+
+// Values kept within one call of RUR.
+struct Run_Control_Record {
+    int n_analysed = 0;            // load cases analysed
+    int n_converged = 0;           // load cases converged
+    double section_end_time = 0;   // wall-clock seconds when the section computations ended
+    int saved_print_py = 0;        // ib_PrintPYCurves as read, kept while the solves run in compute mode
+    bool later_analysis_run = false;  // a stiffness, pushover or buckling analysis ran after the load cases
+};
+Run_Control_Record Run_Control;
 
 // The four files of a run; only RUR opens and closes them.
 std::FILE* report_file = nullptr;
@@ -641,8 +652,7 @@ bool read_input() {
     return true;
 }
 
-}  // namespace
-
+// One complete run (the body of RUR).
 int Run_Analysis(int interface_version, int decimal_selector) {
     double start_time = wall_seconds();
     Decimal_Mode = decimal_selector == 2 ? "COMMA" : "POINT";
@@ -698,6 +708,8 @@ int Run_Analysis(int interface_version, int decimal_selector) {
     run_after_load_cases();
     return close_run(start_time);
 }
+
+}  // namespace
 
 }  // namespace zolva
 

@@ -12,7 +12,6 @@
 #include "common/model/run_state.h"
 #include "engine/solution_refinement.h"
 #include "engine/solver.h"
-#include "engine/tip_springs.h"
 
 namespace zolva {
 

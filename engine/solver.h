@@ -43,4 +43,18 @@ void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, N
 void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
                      double& ym1);
 
+// The tip springs of a solve as its tip rows hold them: the tip shear
+// kV y(N) + Vc, the tip moment kM (y(N-1) - y(N)) / h + Mc, and the node
+// beyond the tip y(N+1) = a y(N) - b y(N-1) + g.
+struct Tip_Springs_Of_Solve {
+    double kV = 0.0, Vc = 0.0, kM = 0.0, Mc = 0.0;
+    bool shear_held = false, moment_held = false;
+    double a = 2.0, b = 1.0, g = 0.0;
+};
+const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve();
+
+// Sets rd_Tip_Shear, rd_Tip_Moment and Y_Node of node Num_Nodes + 1 from the
+// deflections of nodes 1..Num_Nodes and the tip springs of the last solve.
+void Set_Tip_Of_Solution();
+
 }  // namespace zolva

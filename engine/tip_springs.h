@@ -34,18 +34,4 @@ double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, doub
 Tip_Spring Tip_Spring_At(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
                          double force, bool was_held, double k_max);
 
-// The tip springs of a solve as its tip rows hold them: the tip shear
-// kV y(N) + Vc, the tip moment kM (y(N-1) - y(N)) / h + Mc, and the node
-// beyond the tip y(N+1) = a y(N) - b y(N-1) + g.
-struct Tip_Springs_Of_Solve {
-    double kV = 0.0, Vc = 0.0, kM = 0.0, Mc = 0.0;
-    bool shear_held = false, moment_held = false;
-    double a = 2.0, b = 1.0, g = 0.0;
-};
-const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve();
-
-// Sets rd_Tip_Shear, rd_Tip_Moment and Y_Node of node Num_Nodes + 1 from the
-// deflections of nodes 1..Num_Nodes and the tip springs of the last solve.
-void Set_Tip_Of_Solution();
-
 }  // namespace zolva

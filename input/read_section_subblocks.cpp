@@ -4,7 +4,7 @@
 #include "common/model/measures.h"
 #include "input/read_sections.h"
 
-#include "section/section.h"
+#include "section/bar_layouts.h"
 
 namespace zolva {
 

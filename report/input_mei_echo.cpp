@@ -9,6 +9,7 @@
 #include "common/output.h"
 #include "common/report_helpers.h"
 #include "report/report.h"
+#include "section/input_mei.h"
 #include "section/section_work.h"
 
 namespace zolva {

@@ -7,7 +7,7 @@
 
 #include "common/errors.h"
 #include "common/model/run_state.h"
-#include "section/section.h"
+#include "section/bar_layouts.h"
 
 namespace zolva {
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/model/run_state.h"
+#include "section/confined_section_force.h"
 #include "section/slice_laws.h"
 #include "section/slice_model.h"
 

@@ -11,7 +11,8 @@
 #include <cstdlib>
 
 #include "common/model/run_state.h"
-#include "section/balance_search.h"
+#include "section/curve_branch.h"
+#include "section/neutral_axis_search.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -11,6 +11,8 @@
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
 #include "common/output.h"
+#include "section/elastic_sections.h"
+#include "section/finite_tables.h"
 #include "section/section_work.h"
 
 namespace zolva {

@@ -10,7 +10,9 @@
 #include "common/model/unit_labels.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "section/elastoplastic_idealisation.h"
 #include "section/moment_curvature_parts.h"
+#include "section/moment_curvature_tables.h"
 #include "section/slice_model.h"
 
 namespace zolva::moment_curvature {

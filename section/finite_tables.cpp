@@ -7,6 +7,7 @@
 
 #include "common/errors.h"
 #include "common/model/run_state.h"
+#include "section/finite_tables.h"
 #include "section/section_work.h"
 
 namespace zolva {

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/model/run_state.h"
 #include "common/output.h"
+#include "section/input_mei.h"
 #include "section/section_work.h"
 
 namespace zolva {

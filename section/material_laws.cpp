@@ -7,6 +7,7 @@
 
 #include "common/model/measures.h"
 #include "common/model/run_state.h"
+#include "section/material_laws.h"
 #include "section/slice_laws.h"
 #include "section/slice_model.h"
 

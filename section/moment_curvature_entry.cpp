@@ -14,8 +14,17 @@
 #include "common/model/unit_labels.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "section/curve_branch.h"
+#include "section/elastoplastic_idealisation.h"
+#include "section/material_laws.h"
+#include "section/moment_curvature_entry.h"
 #include "section/moment_curvature_parts.h"
+#include "section/moment_curvature_tables.h"
+#include "section/neutral_axis_search.h"
+#include "section/section_forces.h"
+#include "section/slice_geometry.h"
 #include "section/slice_model.h"
+#include "section/thrust_checks.h"
 
 namespace zolva {
 

@@ -11,6 +11,8 @@
 #include "common/output.h"
 #include "common/report_helpers.h"
 #include "section/moment_curvature_parts.h"
+#include "section/moment_curvature_tables.h"
+#include "section/section_forces.h"
 #include "section/slice_model.h"
 
 namespace zolva::moment_curvature {

@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "common/model/run_state.h"
-#include "section/balance_search.h"
+#include "section/confined_section_force.h"
+#include "section/neutral_axis_search.h"
+#include "section/section_forces.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -11,6 +11,7 @@
 #include "common/model/unit_labels.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
+#include "section/section_capacities.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -6,7 +6,12 @@
 #include "common/model/load_tables.h"
 #include "common/model/run_state.h"
 #include "common/model/unit_labels.h"
-#include "section/section.h"
+#include "section/elastic_sections.h"
+#include "section/finite_tables.h"
+#include "section/input_mei.h"
+#include "section/moment_curvature_entry.h"
+#include "section/section_driver.h"
+#include "section/section_setup.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"
 

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "common/model/run_state.h"
+#include "section/confined_section_force.h"
+#include "section/material_laws.h"
+#include "section/section_forces.h"
 #include "section/slice_model.h"
 
 namespace zolva {

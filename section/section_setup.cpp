@@ -11,7 +11,9 @@
 #include "common/model/unit_labels.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
-#include "section/section.h"
+#include "section/bar_layouts.h"
+#include "section/section_capacities.h"
+#include "section/section_setup.h"
 #include "section/slice_model.h"
 
 namespace zolva {

@@ -2,7 +2,7 @@
 // constants the driver sets at every call, the part of the current-section
 // work record that the driver fills for every type, the section unit words,
 // the curve store of the moment-curvature analysis, the bottom curves of
-// elastic sections, and the routines that build the curves of one section.
+// elastic sections.
 //
 // Everything here describes one section at a time and is overwritten by the
 // next; only the moment-EI-curvature tables of section_tables.h stay for the run.
@@ -96,28 +96,6 @@ inline MEI_Int_Table MEI_Num_Points_Bottom;  // points of each bottom curve
 inline FArray2<double, 1, Max_Sections, 1, Max_Thrusts> MEI_Nominal_Moment_Capacity_Bottom;  // in-lbs or kN-m
 
 // ---- Routines that build the curves of section `section` ---------------------------------------
-// Curves of constant stiffness E*I of an elastic section, one per thrust.
-void Compute_Elastic_Section_MEI(int& section);
-// Elastic curves capped at the plastic moment, and the node capacities Mp_Node, Vcap_Node.
-void Compute_Elastic_Plastic_Section_MEI(int& section);
-// Resamples the input curves of a section given by moment against stiffness or curvature.
-void Compute_Input_MEI(int& section);
-// Moment-curvature analysis of a sliced section for every thrust of MC_Thrust_List.
-void Compute_Moment_Curvature(int& call_mode);
-
-// Checks the input curves of section s before they are completed or resampled:
-// curve and point counts inside the tables, thrusts in increasing order, at
-// least two points per curve, a stiffness other than zero and finite values
-// at every point. Writes the numbered input error and returns false on the
-// first fault found.
-bool Check_Input_MEI_Curves(int s);
-
-// Checks that every point of the curves of section s (and of its bottom
-// curves when `bottom`) holds a finite moment, stiffness and curvature in
-// the units the solver reads them in (the kip tables times 1000 in US
-// customary runs). On the first point that does not, writes runtime error 98
-// naming the section, leaves the section without curves and returns false.
-bool Check_Section_Tables_Finite(int s, bool bottom);
 
 // Stores the thrusts the curves of section s were built for (kips or kN).
 inline void Store_Section_Thrusts(int s, const FArray<double, 1, Max_Thrusts>& thrusts, int n) {

@@ -6,6 +6,9 @@
 
 #include "common/model/run_state.h"
 #include "common/output.h"
+#include "section/material_laws.h"
+#include "section/section_capacities.h"
+#include "section/slice_geometry.h"
 #include "section/slice_model.h"
 
 namespace zolva {

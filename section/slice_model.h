@@ -2,8 +2,7 @@
 // materials, bars), the slice model (100 horizontal slices with the area of
 // every material region), the slice state of one force evaluation, the
 // concrete and steel parameters, the status flags, the axial capacities, the
-// layout of the moment-curvature tables and the elasto-plastic curves, and
-// the routines that work on them.
+// layout of the moment-curvature tables and the elasto-plastic curves.
 //
 // Everything describes the current section only and is overwritten by the
 // next; stresses are in ksi (US customary) or kPa (SI), lengths in inches or
@@ -161,104 +160,5 @@ using EP_Section_Table = FArray3<double, 1, Max_Sections, 1, Max_Thrusts, 1, 4>;
 inline EP_Section_Table EP_Section_Curvature;  // the idealised points kept per section and curve
 inline EP_Section_Table EP_Section_Moment;
 inline EP_Section_Table EP_Section_EI;
-
-// ---- Geometry primitives -------------------------------------------------------------------
-void Rotate_Section_Polygon(const Section_Polygon& source, Section_Polygon& dest, int& n);
-void fn_Polygon_Y_Range(const Section_Polygon& poly, int& n, double& y_low, double& y_high);
-double fn_Polygon_Area_Below_Y(const Section_Polygon& poly, int& n, double& y);
-double fn_Polygon_Area_Between_Y(const Section_Polygon& poly, int& n, double& y_low, double& y_high);
-double fn_Circle_Segment_Area(double& d, double& h);
-int fn_FindSliceY(double& y);
-void Compute_Slice_Centroids();
-
-// ---- Set-up and slice areas ---------------------------------------------------------------
-void Initialize_EI_Vars(double& station, double& angle, bool& station_flag, int& concrete_law, int& core_law);
-void Compute_Slice_Areas();
-void Compute_Concrete_Slice_Areas();
-void Compute_Rebar_Slice_Areas();
-void Compute_Casing_Slice_Areas();
-void Compute_Core_Slice_Areas(int& k);
-void Compute_HP_Slice_Areas();
-
-// ---- Stress-strain laws -----------------------------------------------------------------
-void Set_Concrete_Law_Parameters(int& law);
-void Compute_Concrete_Slice_Stress();
-void Compute_Cover_Concrete_Slice_Stress();
-void Compute_Confined_Concrete_Slice_Stress();
-// The same for the force of the section: a slice in compression without
-// confined concrete gets 0 instead of the law's stress, which
-// Complete_Confined_Concrete_Slice_Stress gives it afterwards from the slice
-// strains left behind (for the largest confined stress of a point).
-void Compute_Confined_Concrete_Force_Stress();
-void Complete_Confined_Concrete_Slice_Stress();
-void Compute_Core_Concrete_Slice_Stress();
-void Compute_Steel_Slice_Stress_By_Type();
-void Compute_Rebar_Slice_Stress();
-void Compute_Casing_Slice_Stress();
-void Compute_Core_Steel_Slice_Stress();
-void Compute_HPile_Slice_Stress();
-
-// ---- Forces and moments, neutral axis -------------------------------------------------------
-void Compute_Slice_Strains(double& phi, double& c);
-void Compute_Axial_Thrust_Force(double& c);
-// The force of the section at depth c where nothing but the force is
-// wanted: a confined section's slice state, totals and count of force
-// evaluations are left as they stood (the stress flag is set as by any
-// evaluation); any other section is evaluated as by Compute_Axial_Thrust_Force.
-double Axial_Force_Only(double c);
-// The force of a confined section (models 12 and 13) at curvature phi and
-// neutral-axis depth c: the slice strains, the slice state and the force
-// totals, as the laws' own loops give them; false (nothing done) for bars
-// of another law.
-bool Compute_Confined_Section_Force(double phi, double c);
-// The same force into `force` alone, the slice state and totals left as
-// they stood (the stress flag set as by any evaluation).
-bool Confined_Section_Force_Only(double phi, double c, double& force);
-// The sign of the section's force less the thrust at depth c, where bounds
-// of the force without the exact confined law place it beyond `band` of 0:
-// 1 or -1; 0 where they do not (or the section has no such bounds). Changes
-// no slice state.
-int Bounded_Residual_Sign(double c, double thrust, double band = 0.0);
-void Compute_Concrete_Moment();
-void Compute_Concrete_Moment_2();
-void Compute_Concrete_Core_Moment();
-void Compute_Rebar_Moment();
-void Compute_Core_Moment();
-void Compute_Casing_Moment();
-void Compute_HPile_Moment();
-void Compute_Steel_Pipe_Moment();
-// The depth of the neutral axis of point i_MC_Point of curve t that balances
-// the curve's thrust, into MC_NA_Depth; false when the search found none (a
-// failed search, which the caller hands over to the branch follower).
-[[nodiscard]] bool Find_Neutral_Axis(int& t);
-// After the search of point i_MC_Point of curve t: when a depth nearer than
-// the search's to the depth that continues the curve's branch (mid-depth at
-// the first point) balances the thrust, the point takes the nearest such
-// depth, with its slice state; the curve stays on its branch. A point whose
-// depth is already the nearest keeps its search's depth and slice state.
-// After a failed search the point takes the nearest balance, if any; false
-// when none exists. strain_limit is the limit of the curve's end test.
-// Where the step from the previous point passes a tooth of a saw-tooth force
-// (slices crushing or cracking one by one), the point takes the balance that
-// continuous loading reaches, followed through sub-steps of curvature. The
-// work of a point is bounded; Curve_Point_Ran_Out tells whether the last
-// point ran out of it, the point then keeping the balance settled so far.
-bool Follow_Curve_Branch(int t, double strain_limit, bool search_failed);
-bool Curve_Point_Ran_Out();
-void Compute_Total_Moment(int& t);
-void fn_Interp_MC_Curve(int& t, double& x, double& result, const MC_Table& X, const MC_Table& Y, int& n);
-
-// ---- Prestressing, capacities, section set-up and reports -------------------------------------
-void Calc_Bending_Strains_Due_To_Prestressing();
-void Compute_Axial_Structural_Capacity();
-void Compute_Tensile_Capacity();
-void Write_Strand_Details();
-void Compute_Confined_Concrete();
-void Write_Rebar_Positions();
-void fn_Min_Bar_Clear_Spacing(double& spacing, int& a, int& b);
-// Fills the work record of a sliced section, writes its report block and runs
-// the layout, confinement, capacity, strand and rebar-position steps; false
-// when the bar layout refused the section (the driver then returns).
-bool Set_Up_Sliced_Section(int s);
 
 }  // namespace zolva

@@ -12,6 +12,7 @@
 #include "common/report_helpers.h"
 #include "section/moment_curvature_parts.h"
 #include "section/slice_model.h"
+#include "section/thrust_checks.h"
 #include "section/thrust_list.h"
 
 namespace zolva::moment_curvature {

@@ -16,7 +16,7 @@
 #include "common/model/run_state.h"
 #include "common/model/section_tables.h"
 #include "common/output.h"
-#include "section/section.h"
+#include "section/bar_layouts.h"
 #include "section/thrust_list.h"
 #include "test_support.h"
 

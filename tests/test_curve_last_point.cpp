@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "section/balance_search.h"
+#include "section/curve_branch.h"
+#include "section/neutral_axis_search.h"
+#include "section/section_driver.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 

@@ -15,7 +15,7 @@
 #include "common/output.h"
 #include "common/report_helpers.h"
 #include "engine/finite_solution.h"
-#include "engine/run_control.h"
+#include "engine/run_start_state.h"
 #include "test_support.h"
 
 using namespace zolva_test;

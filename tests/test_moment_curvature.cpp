@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "section/bar_layouts.h"
+#include "section/section_driver.h"
+#include "section/section_forces.h"
+#include "section/slice_geometry.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 

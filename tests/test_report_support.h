@@ -21,7 +21,7 @@
 #include "common/model/soil_tables.h"
 #include "common/output.h"
 #include "common/report_helpers.h"
-#include "engine/run_control.h"
+#include "engine/run_start_state.h"
 #include "report/report.h"
 #include "test_support.h"
 

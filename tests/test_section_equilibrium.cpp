@@ -5,7 +5,12 @@
 // search run out of iterations.
 #include <cmath>
 
-#include "section/balance_search.h"
+#include "section/confined_section_force.h"
+#include "section/material_laws.h"
+#include "section/neutral_axis_search.h"
+#include "section/section_driver.h"
+#include "section/section_forces.h"
+#include "section/slice_geometry.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 

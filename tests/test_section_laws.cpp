@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "input/read_sections.h"
+#include "section/material_laws.h"
+#include "section/section_capacities.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 

@@ -17,7 +17,7 @@
 #include "common/model/section_tables.h"
 #include "common/model/unit_labels.h"
 #include "common/output.h"
-#include "section/section.h"
+#include "section/section_driver.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"
 #include "test_support.h"

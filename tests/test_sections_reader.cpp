@@ -17,7 +17,6 @@
 #include "input/input_reader.h"
 #include "input/line_reader.h"
 #include "input/read_sections.h"
-#include "section/section.h"
 #include "test_input_support.h"
 
 namespace zolva {

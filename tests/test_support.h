@@ -18,7 +18,7 @@
 #include "common/errors.h"
 #include "common/model/run_state.h"
 #include "common/output.h"
-#include "engine/run_control.h"
+#include "engine/run_start_state.h"
 #include "zolva.h"
 
 namespace zolva_test {

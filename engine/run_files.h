@@ -1,22 +1,10 @@
-// Values kept within one call of RUR.
+// The files of a run: the four named in NAMES.DAT, opened, checked against
+// one another and against the files no output may be, and given up again.
 #pragma once
 
 #include <sys/types.h>
 
 namespace zolva {
-
-struct Run_Control_Record {
-    int n_analysed = 0;            // load cases analysed
-    int n_converged = 0;           // load cases converged
-    double section_end_time = 0;   // wall-clock seconds when the section computations ended
-    int saved_print_py = 0;        // ib_PrintPYCurves as read, kept while the solves run in compute mode
-    bool later_analysis_run = false;  // a stiffness, pushover or buckling analysis ran after the load cases
-};
-inline Run_Control_Record Run_Control;
-
-// Sets every table and option a run can read to the value it holds when the
-// library is loaded, so that each call is independent of the calls before it.
-void Reset_Run_State();
 
 // The four files named in NAMES.DAT as Open_Named_Files leaves them: the
 // input open for reading (a regular file only), each output (report, plot
@@ -59,8 +47,5 @@ void Withdraw_Named_Files(Named_Files& f);
 // Empties an open output (a regular file; a device is left as it is). False
 // when the file cannot be emptied.
 bool Empty_Output(int fd);
-
-// One complete run (the body of RUR).
-int Run_Analysis(int interface_version, int decimal_selector);
 
 }  // namespace zolva

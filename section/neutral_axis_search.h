@@ -1,5 +1,5 @@
-// The pieces of the neutral-axis search that the search of a point and the
-// branch follower of a curve share: force evaluations at a trial depth, the
+// The neutral-axis search of a curve point, and the pieces of it that the
+// branch follower of a curve shares: force evaluations at a trial depth, the
 // halving of a bracket to a balance, and the replay of the evaluation that
 // left the slice state of the depth the search accepted.
 #pragma once
@@ -63,5 +63,10 @@ double Residual_Beyond_At(double c, double thrust, double band);
 // false when the force only jumps across the thrust there.
 bool Halve_To_Balance(double& a, double ra, double b, double thrust, double force_tol,
                       double length_tol = INFINITY);
+
+// The depth of the neutral axis of point i_MC_Point of curve t that balances
+// the curve's thrust, into MC_NA_Depth; false when the search found none (a
+// failed search, which the caller hands over to the branch follower).
+[[nodiscard]] bool Find_Neutral_Axis(int& t);
 
 }  // namespace zolva
