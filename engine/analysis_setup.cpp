@@ -8,7 +8,6 @@
 // node arrays.
 #include "engine/analysis_setup.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -40,19 +39,6 @@ namespace {
 constexpr double Starting_Soil_Modulus_US = 50000.0;
 double Starting_Soil_Modulus() {
     return iunits == i_SI ? Starting_Soil_Modulus_US * KPa_Per_Psi : Starting_Soil_Modulus_US;
-}
-
-// Thrust level of the thrust P: 0 without a thrust list; 1 at or below the
-// first thrust; else the last level at or below P.
-int thrust_level(double P) {
-    int m = i_Num_MEI_Thrusts;
-    if (m > Max_Thrusts) m = Max_Thrusts;
-    if (m < 1) return 0;
-    if (P <= MEI_Thrust_List(1)) return 1;
-    int j = 1;
-    for (int t = 1; t <= m; ++t)
-        if (MEI_Thrust_List(t) <= P) j = t;
-    return j;
 }
 
 // An analysis whose thrust is no level of the run's list would read the
@@ -96,11 +82,16 @@ Analysis_Load_Rule fn_Load_Rule_Of_Case(int n) {
             .thrust_level = level};
 }
 
+namespace {
+
+// The distributed load and the soil movement of the rule at the nodes.
 void Set_Analysis_Loads(const Analysis_Load_Rule& rule) {
     if (rule.lrfd_combination >= 1) Set_Distributed_Load_Of_Case(rule.lrfd_combination);
     else Set_Distributed_Load_Of_Profile(rule.dist_load_profile);
     Set_Soil_Movement_Of_Profile(rule.soil_movement_profile);
 }
+
+}  // namespace
 
 // ---- The set-up -----------------------------------------------------------------
 
@@ -119,12 +110,9 @@ void Set_Head_Conditions_From_Case_Tables(int n) {
     rd_Tip_Shear = 0.0;
 }
 
-int fn_Case_Thrust_Level(double Pk) {
-    // The stiffness update reads each section's curves at the section's own
-    // thrust levels; the level only says whether there are curves to read.
-    return Section_Tables_Built() ? std::max(1, thrust_level(Pk)) : 0;
-}
+namespace {
 
+// Starting secant moduli: 0 above the ground surface, 50000 at and below it.
 // A node on the ground surface (within the depth tolerance) is in the soil.
 void Set_Starting_Soil_Moduli() {
     const double start = Starting_Soil_Modulus();
@@ -132,6 +120,10 @@ void Set_Starting_Soil_Moduli() {
     for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = Depth_Node(i) < ground ? 0.0 : start;
 }
 
+// Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
+// PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left to
+// Start_Case_Solution); then nodes to sections and to soil layers. The loads
+// are the analysis's own to place. Callers test i_Error_Code.
 void Place_Analysis_Nodes() {
     const double h = rd_Increment_Length;
     const int N = Num_Nodes;
@@ -148,6 +140,8 @@ void Place_Analysis_Nodes() {
     Assign_Nodes_To_Sections(nn);
     Assign_Nodes_To_Layers();
 }
+
+}  // namespace
 
 Analysis_Start Set_Up_Analysis(const Analysis_Load_Rule& rule, const Analysis_Start_Line& start_line) {
     rd_Increment_Length = PileLength / NumberPileIncrements;
@@ -168,6 +162,11 @@ void Clear_Trial_Maxima() {
     rd_Max_Shear = 0.0;
 }
 
+namespace {
+
+// The deflections of a solution cleared, the two fictitious nodes above the
+// head and the tip moment too, so that nothing a case or trial reads before
+// its first solve is left from the solution before it.
 void Clear_Deflections() {
     for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
     rd_Y_Node_0 = 0.0;
@@ -175,8 +174,10 @@ void Clear_Deflections() {
     rd_Tip_Moment = 0.0;
 }
 
+}  // namespace
+
 Analysis_Start Start_Case_Solution(int level) {
-    Analysis_Start start{.own_level = level};
+    Analysis_Start start;
     Clear_Deflections();
     // Every node starts from the elastic stiffness of its placement, which
     // the massive-rock model reads as the pile's own (an analysis before may

@@ -28,17 +28,12 @@ struct Analysis_Load_Rule {
 // LRFD); none for n below 1 but the one soil-movement profile of
 // UseSoilMovement ONE.
 Analysis_Load_Rule fn_Load_Rule_Of_Case(int n);
-// The distributed load and the soil movement of the rule at the nodes.
-void Set_Analysis_Loads(const Analysis_Load_Rule& rule);
 
 // ---- The set-up ---------------------------------------------------------------
 
 // Head condition, head values and axial load of entry n of the load-case
 // tables (types 1..5); the tip shear is cleared.
 void Set_Head_Conditions_From_Case_Tables(int n);
-// Thrust level handed to Update_Nodal_EI for the axial thrust Pk (kips or
-// kN): 0 when no section has moment-EI-curvature tables.
-int fn_Case_Thrust_Level(double Pk);
 
 // The run-message line the set-up writes once the nodes and loads of the
 // analysis are placed: text, then number (I0), then, when more is not empty,
@@ -55,7 +50,6 @@ struct Analysis_Start {
     bool ok = false;      // false: an error ended the set-up (i_Error_Code holds it); the analysis ends
     int thrust_level = 0; // level whose curves the stiffness update reads: the own level, 0 when no section has curves
     double thrust = 0.0;  // the axial thrust rd_Axial_Load in the unit of the thrust list (kips in US customary runs, else kN)
-    int own_level = 0;    // the analysis's own level of the run's thrust list, as its load rule states it
 };
 
 // The set-up of every analysis: a load case or combination, a pushover
@@ -66,17 +60,6 @@ struct Analysis_Start {
 // couples, the run-message line start_line, then Start_Case_Solution at the
 // rule's thrust level.
 Analysis_Start Set_Up_Analysis(const Analysis_Load_Rule& rule, const Analysis_Start_Line& start_line = {});
-// Starting secant moduli: 0 above the ground surface, 50000 at and below it.
-void Set_Starting_Soil_Moduli();
-// Nodes 1..Num_Nodes at the spacing rd_Increment_Length (the last one at
-// PileLength), their depths and elastic EI_Node (EI_Elastic_Node is left to
-// Start_Case_Solution); then nodes to sections and to soil layers. The loads
-// are the analysis's own to place. Callers test i_Error_Code.
-void Place_Analysis_Nodes();
-// The deflections of a solution cleared, the two fictitious nodes above the
-// head and the tip moment too, so that nothing a case or trial reads before
-// its first solve is left from the solution before it.
-void Clear_Deflections();
 // Largest moment, stress and shear of the pile cleared before a solve.
 void Clear_Trial_Maxima();
 // The start of the solution of a load case, and of every pushover step,

@@ -193,11 +193,13 @@ void record_solve(int k) {
     w.Lag_Repeats.fill(0);
 }
 
-}  // namespace
-
+// The largest change of deflection that the iteration in progress accepts as
+// converged: ConvergenceTolerance, or half of it once the iteration settles.
 double fn_Accepted_Change() {
     return Iteration_Watch.b_Settling ? 0.5 * ConvergenceTolerance : ConvergenceTolerance;
 }
+
+}  // namespace
 
 bool Iteration_Has_Converged(int k, int countdown) {
     record_solve(k);

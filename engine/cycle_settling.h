@@ -10,7 +10,8 @@ namespace zolva {
 
 // Records the solve of iteration k (1 first: the watch starts again) in
 // Iteration_Watch and tells whether the iteration has converged: rd_dYmax
-// within the accepted change (fn_Accepted_Change), k >= 6 and the relaxation
+// within the accepted change (ConvergenceTolerance, or half of it once the
+// iteration settles), k >= 6 and the relaxation
 // countdown at or below i_EI_Relax_Hold.
 //
 // An iteration is seen cycling once rd_dYmax repeats, above the tolerance and
@@ -28,10 +29,6 @@ namespace zolva {
 // then moving by half the step of the one before. An iteration that
 // converges without cycling is not touched.
 bool Iteration_Has_Converged(int k, int countdown);
-
-// The largest change of deflection that the iteration in progress accepts as
-// converged: ConvergenceTolerance, or half of it once the iteration settles.
-double fn_Accepted_Change();
 
 // New secant soil moduli at every node from the p-y curves for the
 // deflections of solve k, and, with with_stiffness, the new nodal stiffness at

@@ -25,12 +25,15 @@ double curve_at(const Curve_Table& xs, const Curve_Table& ys, int n, double v, d
     return ys(n);
 }
 
-}  // namespace
-
+// Value of the curve (xs, ys; n points) at v >= 0: linear interpolation on
+// the first point j >= 2 whose abscissa is >= v; beyond the last point the
+// last value.
 double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v) {
     double slope = 0.0;
     return curve_at(xs, ys, n, v, slope);
 }
+
+}  // namespace
 
 Tip_Spring Tip_Spring_At(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
                          double force, bool was_held, double k_max) {

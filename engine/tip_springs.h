@@ -17,11 +17,6 @@ struct Tip_Spring {
     bool held = false;  // the tip held rigidly by a curve that starts with a force
 };
 
-// Value of the curve (xs, ys; n points) at v >= 0: linear interpolation on
-// the first point j >= 2 whose abscissa is >= v; beyond the last point the
-// last value.
-double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v);
-
 // The spring of the curve at the signed displacement d and the force of the
 // previous solve, at most k_max stiff. A curve through the origin gives its
 // secant there (at zero displacement the stiffness of its first segment), or

@@ -104,9 +104,14 @@ void End_Branch_Work() {
 }
 bool Branch_Work_Exhausted() { return Branch_Evaluations_Left == 0; }
 
+namespace {
+
+// Counts one evaluation against the branch work under way.
 void Count_Branch_Evaluation() {
     if (Branch_Evaluations_Left > 0) --Branch_Evaluations_Left;
 }
+
+}  // namespace
 
 double Residual_At(double c, double thrust) {
     Count_Branch_Evaluation();

@@ -41,9 +41,6 @@ double Balance_Force_Tolerance(double thrust);
 // Force of the section less the thrust at depth c (the concrete laws read c too).
 double Residual_At(double c, double thrust);
 
-// Counts one evaluation against the branch work under way, as Residual_At does.
-void Count_Branch_Evaluation();
-
 // Whether Residual_Beyond_At may answer from bounds of the force: only while
 // the branch work under way evaluates the depth it accepts again at its end,
 // so that no slice state of a trial depth is kept. Off when the work ends.

@@ -68,19 +68,14 @@ void Clear_Levels() {
 void Add_Special_Thrusts(Entries& e, bool add_stiffness_thrust, double stiffness_thrust) {
     if (b_ComputeKmatrix && add_stiffness_thrust) e.Add(stiffness_thrust, Source::Stiffness, 0);
     if (b_ComputePushover) e.Add(rd_Pushover_Axial_Thrust, Source::Pushover, 0);
-    if (b_ComputePileBuckling && e.count < Max_Thrusts) {
+    if (b_ComputePileBuckling) {
+        // The reader takes at most Max_Buckling_Trials trials, for which the
+        // list has room; loads beyond the room would not be taken.
         const int nb = i_Num_Buckling_Steps;
         const Buckling_Ramp ramp = Ramp_Within_Capacity
                                        ? fn_Buckling_Ramp_Within(Ramp_Capacity)
                                        : Buckling_Ramp{rd_Buckling_Min_Load, rd_Buckling_Max_Load, false, false};
-        const int room = Max_Thrusts - e.count;
-        int stride = 1;
-        if (e.count + nb > Max_Thrusts) stride = nb / room;
-        int m = nb >= 1 ? (nb + stride - 1) / stride : 0;
-        // The stride alone does not always bring the loads within the room
-        // left; the loads beyond it are not taken.
-        if (m > room) m = room;
-        for (int i = 0; i < m; ++i) e.Add(fn_Buckling_Trial_Load(ramp, i * stride + 1, nb), Source::Trial, i * stride + 1);
+        for (int t = 1; t <= nb; ++t) e.Add(fn_Buckling_Trial_Load(ramp, t, nb), Source::Trial, t);
     }
 }
 

@@ -65,7 +65,6 @@ TEST(AnalysisSetUp, HandsTheIterationTheThrustOfItsOwnLevelInKipsAndWritesItsLin
         rule, {.text = "Set-up of case ", .number = 1, .more = ", trial length ", .more_number = 12});
     EXPECT_TRUE(s.start.ok);
     EXPECT_EQ(s.error_code, 0);
-    EXPECT_EQ(s.start.own_level, own);
     EXPECT_EQ(s.start.thrust_level, own);
     // Pounds of the case tables to kips of the thrust list, the thrust of the level.
     EXPECT_NEAR(s.start.thrust, 692.7211801165495, 1e-12);

@@ -423,7 +423,7 @@ TEST(ThrustList, BucklingRampIsCutToTheRoomLeft) {
     b_ComputePushover = true;
     rd_Pushover_Axial_Thrust = -1000;
     b_ComputePileBuckling = true;
-    i_Num_Buckling_Steps = 150;  // stride 150 div 102 = 1: 150 loads due, room for 102
+    i_Num_Buckling_Steps = 150;  // 150 loads due, room for 102
     rd_Buckling_Min_Load = 0;
     rd_Buckling_Max_Load = 149;
     Build_Axial_Thrust_List();

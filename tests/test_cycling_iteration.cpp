@@ -27,6 +27,7 @@
 #include "engine/cycle_settling.h"
 #include "engine/nodal_ei.h"
 #include "engine/solver.h"
+#include "section/thrust_list.h"
 #include "soil/soil.h"
 #include "test_support.h"
 
@@ -75,6 +76,12 @@ std::string With_Limit(const std::string& input, long long limit) {
     return input.substr(0, at) + std::to_string(limit) + input.substr(input.find('\n', at));
 }
 
+// The thrust level whose curves load case 1's stiffness update reads: its
+// own level, 0 when no section has curves.
+int Case_1_Level() {
+    return zolva::Section_Tables_Built() ? zolva::fn_Thrust_Level_Of(zolva::Thrust_Owner::Load_Case, 1) : 0;
+}
+
 // One more iteration, without settling, from the answer a run left in the
 // node arrays (axial thrust Pk in kips): the moduli and stiffness of its
 // deflections, solved once more. Returns the largest change of deflection.
@@ -83,7 +90,7 @@ double One_More_Iteration(double Pk) {
     Open_Stream_Files(report, plot, message);
     int k = 2;
     zolva::Compute_PY_Curves_At_Nodes(k);
-    int j = zolva::fn_Case_Thrust_Level(Pk);
+    int j = Case_1_Level();
     zolva::Update_Nodal_EI(j, Pk);
     zolva::Solve_Pile_Difference_Equations(k);
     Close_Stream_Files(report, plot, message);
@@ -448,7 +455,7 @@ TEST(CyclingIteration, ASettlingRenewalAveragesModuliSoilMovementLoadsAndStiffne
     Open_Stream_Files(report, plot, message);
     const State before = take();
     double Pk = 0.0;
-    const int j = zolva::fn_Case_Thrust_Level(Pk);
+    const int j = Case_1_Level();
     State renewed, settled;
     for (bool settling : {false, true}) {
         put(before);
