@@ -218,11 +218,19 @@ int Write_Inputs(const std::filesystem::path& dir) {
     return 0;
 }
 
+// The temporary folder as the host takes it: the first of TMPDIR, TMP, TEMP
+// and TEMPDIR that is set and not empty, else /tmp.
+std::filesystem::path Temporary_Folder() {
+    for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return "/tmp";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write-inputs") return Write_Inputs(argv[2]);
-    std::string templ = (std::filesystem::temp_directory_path() / "zolva-bench-XXXXXX").string();
+    std::string templ = (Temporary_Folder() / "zolva-bench-XXXXXX").string();
     if (!mkdtemp(templ.data())) return 1;
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(templ);

@@ -41,13 +41,15 @@ struct Hardening_Bars {
 // Keep_State, also the slice strains, the slice state and the force totals;
 // without, nothing but the stress flag, which every evaluation may set. The
 // slice forces of the concrete are not kept (nothing reads them); the bars'
-// are, for their moment.
+// are, for their moment. law_depth is the depth whose tension-face strain
+// tells whether the concrete has cracked, as the concrete laws take it (the
+// depth of the search's trial, also where the force is taken beside it).
 template <bool Keep_State, class Bars>
-double Exact_Force(const Bars& bars, double phi, double c) {
+double Exact_Force(const Bars& bars, double phi, double c, double law_depth) {
     const int n = N_Slices;
     // The confined concrete and the cover crack from the tension face, each
     // by its own strain there (the cover's with the concrete's prestrain).
-    const double eb = (rd_Neutral_Axis_Depth - Slice_Section_Depth) * phi;
+    const double eb = (law_depth - Slice_Section_Depth) * phi;
     const double eb_cover = eb + rd_Conc_Prestrain;
     if (Keep_State) Store_Tension_Face_Strain(eb_cover);
     bool confined_cracked = eb < rd_Eps_Crack_Cur, cover_cracked = eb_cover < rd_Eps_Crack_Cur;
@@ -224,21 +226,21 @@ int Bounded_Sign(const Bars& bars, Confined_Stress_Grid& g, double phi, double c
 
 bool Compute_Confined_Section_Force(double phi, double c) {
     if (b_Strain_Hardening_Cur) {
-        Exact_Force<true>(Hardening_Bars{}, phi, c);
+        Exact_Force<true>(Hardening_Bars{}, phi, c, rd_Neutral_Axis_Depth);
         return true;
     }
     if (i_Steel_Law != i_Steel_Law_Rebar) return false;
-    Exact_Force<true>(Plain_Bars{}, phi, c);
+    Exact_Force<true>(Plain_Bars{}, phi, c, rd_Neutral_Axis_Depth);
     return true;
 }
 
 bool Confined_Section_Force_Only(double phi, double c, double& force) {
     if (b_Strain_Hardening_Cur) {
-        force = Exact_Force<false>(Hardening_Bars{}, phi, c);
+        force = Exact_Force<false>(Hardening_Bars{}, phi, c, rd_Neutral_Axis_Depth);
         return true;
     }
     if (i_Steel_Law != i_Steel_Law_Rebar) return false;
-    force = Exact_Force<false>(Plain_Bars{}, phi, c);
+    force = Exact_Force<false>(Plain_Bars{}, phi, c, rd_Neutral_Axis_Depth);
     return true;
 }
 
