@@ -102,7 +102,7 @@ double Time_Analysis_Alone(int& iterations, int& converged) {
         const Analysis_Start start = Set_Up_Analysis(fn_Load_Rule_Of_Case(n));
         if (!start.ok) break;
         int k = 0, countdown = 0;
-        const Special_Iteration_Rules rules{true, true, 11};
+        const Special_Iteration_Rules rules{true, true};
         const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         iterations += k > IterationsLimit ? IterationsLimit : k;
         if (end == Special_Iteration_End::Converged) ++converged;

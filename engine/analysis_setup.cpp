@@ -211,7 +211,7 @@ Analysis_Start Start_Case_Solution(int level) {
     return start;
 }
 
-// ---- The iteration of the analyses after the load cases -------------------------
+// ---- The iteration of every analysis ----------------------------------------------
 
 Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Analysis_Start& start,
                                                const Special_Iteration_Rules& rules) {
@@ -222,13 +222,16 @@ Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Ana
         if (i_Error_Code > 0) return Special_Iteration_End::Error;
         if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
             return Special_Iteration_End::Not_A_Number;
+        if (rules.report_iteration) rules.report_iteration(k, rules.number);
         if (Iteration_Has_Converged(k, countdown)) {
             if (!Solved_Pile_Is_Finite()) return Special_Iteration_End::Not_A_Number;
             return Solution_Is_Stable() ? Special_Iteration_End::Converged : Special_Iteration_End::Unstable;
         }
         if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
             return Special_Iteration_End::Deflection_Limit;
-        if (!Renew_Iteration_Moduli(k, start.thrust_level, start.thrust, countdown, true))
+        const bool with_stiffness = !rules.stiffness_only_at_level ||
+                                    (i_Analysis_Type >= i_Analysis_Type_Conventional && start.thrust_level >= 1);
+        if (!Renew_Iteration_Moduli(k, start.thrust_level, start.thrust, countdown, with_stiffness))
             return Special_Iteration_End::Error;
     }
     k = limit + 1;

@@ -1,7 +1,6 @@
 // The set-up of every analysis (a load case or LRFD combination, a pushover
 // step, a pile-head stiffness case, a buckling trial, a trial pile length)
-// and the nonlinear iteration that the analyses after the load cases and the
-// deflection-versus-length analysis repeat: the load rule an analysis states,
+// and the nonlinear iteration that every analysis runs: the load rule an analysis states,
 // its head conditions from the case tables, the nodes of its pile length, its
 // loads, the starting soil moduli and stiffness, and what the set-up hands
 // the iteration (the thrust level and thrust).
@@ -73,20 +72,37 @@ void Clear_Trial_Maxima();
 // thrust list; returns the thrust level and the thrust of the iteration.
 Analysis_Start Start_Case_Solution(int level);
 
-// ---- The iteration of the analyses after the load cases -----------------------
+// ---- The iteration of every analysis ---------------------------------------------
+
+// The first iteration at which a pile-head deflection of MaxDeflectionLimit
+// or more ends the iteration.
+inline constexpr int Deflection_Limit_First_Iteration = 11;
 
 // Unstable: the iteration converged to a solution that is not stable
 // (Solution_Is_Stable), which the caller must not report as one.
 enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Unstable, Error };
+// What the analyses differ in; a rule is written with designated
+// initialisers (or the first two fields alone), every field left out taking
+// its value below.
 struct Special_Iteration_Rules {
     bool clear_maxima_each_solve;  // rd_Max_Moment, rd_Max_Stress, rd_Max_Shear cleared before every solve
     bool test_not_a_number;        // a head deflection or largest change that is not a number ends the iteration
-    int deflection_limit_from;     // first iteration at which |Y(top)| >= MaxDeflectionLimit ends it
+    // The first iteration at which |Y(top)| >= MaxDeflectionLimit ends it.
+    int deflection_limit_from = Deflection_Limit_First_Iteration;
+    // The nodal stiffness renewed only where the run is not a bending-
+    // properties run and the set-up returned a thrust level (a load case);
+    // otherwise after every solve that has not converged.
+    bool stiffness_only_at_level = false;
+    // The report lines of the analysis: called with the iteration and
+    // `number` after every solve that passed the not-a-number test, before
+    // the convergence test (none when null).
+    void (*report_iteration)(int k, int number) = nullptr;
+    int number = 0;
 };
-// The nonlinear iteration of a load case without its log and report lines:
-// solve, convergence test, new moduli and, in every iteration that has not
-// converged, the stiffness update at the thrust level and thrust the set-up
-// returned. k returns the iteration reached (IterationsLimit + 1 when the
+// The nonlinear iteration of every analysis: solve, convergence test, new
+// moduli and, in every iteration that has not converged, the stiffness
+// update at the thrust level and thrust the set-up returned, with what the
+// rules set. k returns the iteration reached (IterationsLimit + 1 when the
 // iterations ran out); countdown is the relaxation countdown, kept by the
 // caller.
 Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Analysis_Start& start,

@@ -242,7 +242,7 @@ bool solve_case(int c) {
     // Every case starts its own relaxation countdown: no stiffness depends
     // on the iterations of the case before it.
     int k = 0, countdown = 0;
-    const Special_Iteration_Rules rules{true, true, 11};
+    const Special_Iteration_Rules rules{true, true};
     switch (Iterate_Special_Analysis(k, countdown, start, rules)) {
         case Special_Iteration_End::Converged: break;
         case Special_Iteration_End::Error: return false;

@@ -23,10 +23,7 @@
 #include "engine/analysis_loads.h"
 #include "engine/analysis_setup.h"
 #include "engine/convergence_report.h"
-#include "engine/cycle_settling.h"
-#include "engine/finite_solution.h"
 #include "engine/load_cases.h"
-#include "engine/solver.h"
 #include "engine/stability.h"
 #include "engine/ytop_vs_length.h"
 #include "report/report.h"
@@ -172,57 +169,58 @@ Analysis_Start set_up_case(int n, double pile_length) {
 
 enum class Case_End { Converged, Failed, Run_Error };
 
-// The iteration of an analysed case from its start. k returns the
-// iteration reached.
-Case_End iterate_case(int n, const Analysis_Start& start, int& k) {
+// The lines of iteration k of load case n: its line in the run-message file
+// and the smallest change so far, and in the report the lines of the last
+// five iterations, after the heading of a case that has not converged.
+void write_case_iteration_lines(int k, int n) {
     const int limit = IterationsLimit;
+    write_iteration_line(Message_Stream, k, "");
+    rd_Min_dYmax = (k == 1 || rd_dYmax < rd_Min_dYmax) ? rd_dYmax : rd_Min_dYmax;
+    if (k == limit - 4) {
+        Output_Stream& s = Report_Stream;
+        Out_End(s);
+        Out_End(s);
+        Out_A(s, "Analysis Case ");
+        Out_I(s, n, 0);
+        Out_A(s, " has failed to converge within ");
+        Out_I(s, IterationsLimit, 0);
+        Out_A(s, " iterations.");
+        Out_End(s);
+        Out_Line(s, "The following lines are a few of the results from the last five iterations.");
+        Out_End(s);
+    }
+    if (k > limit - 5) write_iteration_line(Report_Stream, k, " ");
+}
+
+// The iteration of an analysed case from its start, with its lines and the
+// errors that end it. k returns the iteration reached.
+Case_End iterate_case(int n, const Analysis_Start& start, int& k) {
     int countdown = 0;
-    for (k = 1; k <= limit; ++k) {
-        Clear_Trial_Maxima();
-        Solve_Pile_Difference_Equations(k);
-        if (i_Error_Code > 0) return Case_End::Run_Error;
-        if (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)) {
+    const Special_Iteration_Rules rules{.clear_maxima_each_solve = true,
+                                        .test_not_a_number = true,
+                                        .stiffness_only_at_level = true,
+                                        .report_iteration = write_case_iteration_lines,
+                                        .number = n};
+    switch (Iterate_Special_Analysis(k, countdown, start, rules)) {
+        case Special_Iteration_End::Converged: return Case_End::Converged;
+        case Special_Iteration_End::Error: return Case_End::Run_Error;
+        case Special_Iteration_End::Not_A_Number:
+            // Deflections, or moments, shears or soil reactions, past every number.
             write_not_a_number_error(n, k);
             return Case_End::Failed;
-        }
-        write_iteration_line(Message_Stream, k, "");
-        rd_Min_dYmax = (k == 1 || rd_dYmax < rd_Min_dYmax) ? rd_dYmax : rd_Min_dYmax;
-        if (k == limit - 4) {
-            Output_Stream& s = Report_Stream;
-            Out_End(s);
-            Out_End(s);
-            Out_A(s, "Analysis Case ");
-            Out_I(s, n, 0);
-            Out_A(s, " has failed to converge within ");
-            Out_I(s, IterationsLimit, 0);
-            Out_A(s, " iterations.");
-            Out_End(s);
-            Out_Line(s, "The following lines are a few of the results from the last five iterations.");
-            Out_End(s);
-        }
-        if (k > limit - 5) write_iteration_line(Report_Stream, k, " ");
-
-        if (Iteration_Has_Converged(k, countdown)) {
-            if (!Solved_Pile_Is_Finite()) {
-                write_not_a_number_error(n, k);  // moments, shears or soil reactions past every number
-                return Case_End::Failed;
-            }
-            if (Solution_Is_Stable()) return Case_End::Converged;
+        case Special_Iteration_End::Unstable: {
             Write_Case_Analysis_Heading(n);
             char what[32] = "load case ";
             const int len = 10 + Format_I(what + 10, n, 0);
             Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
             return Case_End::Failed;
         }
-        if (k >= 11 && std::fabs(Y_Node(1)) >= MaxDeflectionLimit) {
+        case Special_Iteration_End::Deflection_Limit:
             write_deflection_limit_error(n);
             return Case_End::Failed;
-        }
-        const bool with_stiffness = i_Analysis_Type >= i_Analysis_Type_Conventional && start.thrust_level >= 1;
-        if (!Renew_Iteration_Moduli(k, start.thrust_level, start.thrust, countdown, with_stiffness))
-            return Case_End::Run_Error;
+        case Special_Iteration_End::Iterations_Exhausted: break;
     }
-    k = limit;
+    k = IterationsLimit;
     Write_Convergence_Failure_Report(n);
     return Case_End::Failed;
 }

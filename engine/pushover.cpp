@@ -217,7 +217,7 @@ void Compute_Pushover_Analysis() {
     i_Num_Pushover_Steps_Pinned = 0;
     i_Num_Pushover_Steps_Fixed = 0;
     for (int f = 1; f <= 4; ++f) Pushover_Hinge_Flags(f) = false;
-    const Special_Iteration_Rules rules{false, true, 11};
+    const Special_Iteration_Rules rules{false, true};
     // The steps carry the loads of the last load case analysed (the last
     // combination with LRFD): its distributed load and, under
     // UseSoilMovement ALL, its soil movement; with no load case none but the

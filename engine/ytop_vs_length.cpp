@@ -164,7 +164,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
     if (n < 1 || n > 100) return;  // the load-case tables hold at most 100 cases
     const double L0 = PileLength;
     i_Num_Ytop_vs_Length_Points(n) = 0;
-    const Special_Iteration_Rules rules{false, false, 11};
+    const Special_Iteration_Rules rules{false, false};
 
     for (int t = 1; t <= Max_Trial_Lengths; ++t) {
         Clear_Trial_Maxima();
