@@ -77,6 +77,17 @@ void Name_Thrust_Owner(Error_Line& line, int k, std::string_view load_case_text,
     line.Add(tail);
 }
 
+// Whether the thrust t of level k passes the compression capacity pc (both
+// in the section force unit). A level of buckling trials alone is judged by
+// the trials' own load in the solver's force unit against the capacity in
+// that unit, the one the ramp is lowered to: a trial at the capacity is no
+// thrust past it, whatever the conversion to the section unit rounds.
+bool Past_Compression_Capacity(int k, double t, double pc) {
+    if (fn_Owner_Of_Thrust_Level(k).owner != Thrust_Owner::Buckling_Trial) return t > pc;
+    const double unit = iunits == i_USCS ? 1000.0 : 1.0;
+    return fn_Buckling_Trial_Load_Of_Level(k) > pc * unit;
+}
+
 }  // namespace
 
 void Check_Thrusts() {
@@ -159,7 +170,7 @@ void Check_Thrusts() {
                 }
                 continue;
             }
-            if (t > pc) {
+            if (Past_Compression_Capacity(k, t, pc)) {
                 Name_Thrust_Owner(problem, k, "Problem:  The axial thrust load for load case no. ",
                                   " exceeds the axial structural capacity in compression.");
                 Thrust_Error(24, problem.View(), "          Axial thrust load                  = ", t,

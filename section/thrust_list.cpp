@@ -34,6 +34,12 @@ bool Ramp_Within_Capacity = false;
 FArray<double, 1, Max_LRFD> LRFD_Level_Input_Unit;
 double Ramp_Capacity = 0.0;
 
+// The ramp the list holds: as entered, or lowered to section 1's capacity.
+Buckling_Ramp List_Ramp() {
+    return Ramp_Within_Capacity ? fn_Buckling_Ramp_Within(Ramp_Capacity)
+                                : Buckling_Ramp{rd_Buckling_Min_Load, rd_Buckling_Max_Load, false, false};
+}
+
 // What an entry of the list is the thrust of, before sorting.
 enum class Source { Load_Case, LRFD_Level, Stiffness, Pushover, Trial };
 
@@ -72,9 +78,7 @@ void Add_Special_Thrusts(Entries& e, bool add_stiffness_thrust, double stiffness
         // The reader takes at most Max_Buckling_Trials trials, for which the
         // list has room; loads beyond the room would not be taken.
         const int nb = i_Num_Buckling_Steps;
-        const Buckling_Ramp ramp = Ramp_Within_Capacity
-                                       ? fn_Buckling_Ramp_Within(Ramp_Capacity)
-                                       : Buckling_Ramp{rd_Buckling_Min_Load, rd_Buckling_Max_Load, false, false};
+        const Buckling_Ramp ramp = List_Ramp();
         for (int t = 1; t <= nb; ++t) e.Add(fn_Buckling_Trial_Load(ramp, t, nb), Source::Trial, t);
     }
 }
@@ -272,7 +276,20 @@ Buckling_Ramp fn_Buckling_Ramp_Within(double c) {
 }
 
 double fn_Buckling_Trial_Load(const Buckling_Ramp& ramp, int t, int n) {
-    return n == 1 ? ramp.p_min : ramp.p_min + (t - 1) * (ramp.p_max - ramp.p_min) / (n - 1);
+    // The first and the last trial are the ends of the ramp themselves: a
+    // ramp lowered to a capacity ends at the capacity, not a rounding unit
+    // beside it.
+    if (n == 1 || t <= 1) return ramp.p_min;
+    if (t >= n) return ramp.p_max;
+    return ramp.p_min + (t - 1) * (ramp.p_max - ramp.p_min) / (n - 1);
+}
+
+double fn_Buckling_Trial_Load_Of_Level(int t) {
+    if (t < 1) return 0.0;
+    const Buckling_Ramp ramp = List_Ramp();
+    for (int n = 1; n <= Max_Buckling_Trials; ++n)
+        if (Level_Of_Trial(n) == t) return fn_Buckling_Trial_Load(ramp, n, i_Num_Buckling_Steps);
+    return 0.0;
 }
 
 int fn_Thrust_Level_Of(Thrust_Owner owner, int n) {

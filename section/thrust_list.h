@@ -66,8 +66,12 @@ struct Buckling_Ramp {
 // The ramp of the input, lowered to the compression capacity c of section 1:
 // a minimum above c sets both loads to c, then a maximum above c is lowered to c.
 Buckling_Ramp fn_Buckling_Ramp_Within(double c);
-// The axial load of trial t of n on the ramp.
+// The axial load of trial t of n on the ramp: the first trial at its
+// minimum, the last at its maximum exactly, the others evenly between.
 double fn_Buckling_Trial_Load(const Buckling_Ramp& ramp, int t, int n);
+// The axial load (force unit of the solver) of the first buckling trial of
+// the list's ramp whose level is t; 0 when no trial has level t.
+double fn_Buckling_Trial_Load_Of_Level(int t);
 
 // ---- Look-ups ----------------------------------------------------------------
 

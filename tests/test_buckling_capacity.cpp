@@ -1,0 +1,152 @@
+// Buckling ramps that reach the axial capacity of the pile: every trial that
+// runs gives the head deflection of the load case alone at its thrust (the
+// same head shear and moment, computed here in a run of its own):
+//   - a ramp lowered to the capacity runs its last trial at the capacity
+//     itself, which no rounding of the thrust to kips refuses (US and SI,
+//     also from a minimum that is no round number).
+// The soil: a sand of 35 degrees, 60 pcf, over 200 in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using zolva_test::Plot_Records;
+using zolva_test::Run_Input;
+using zolva_test::Run_Result;
+using zolva_test::Temp_Dir;
+
+// A 31.44 in shaft of 50 ft, 8 bars of 1.128 in (1 in2): a compression
+// capacity of 3,092.374 kips.
+const char* const Shaft_31 =
+    "1\n1\n1\n50\n0\n31.44\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for "
+    "concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1\n3\n0\n"
+    "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+// The shaft at 31.76 in, whose capacity in kips is not the capacity in
+// pounds over 1000 to the last bit.
+const char* const Shaft_3176 =
+    "1\n1\n1\n50\n0\n31.76\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for "
+    "concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1\n3\n0\n"
+    "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+// The shaft in SI units (798.576 mm, 27.579 MPa, 413.685 MPa bars of 645.16 mm2, cover 76.2 mm).
+const char* const Shaft_31_SI =
+    "1\n1\n1\n15.24\n0\n798.576\n27579.029\n0.75\nUse default concrete tensile strength\nUse internal stress-strain "
+    "curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n413685.44\n199947961.5\n8\n1\n0\n"
+    "28.6512\n645.16\n76.2\n0\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening "
+    "of Moment Curvature\n";
+struct Pile {
+    const char* sections;  // the SECTIONS block body
+    bool si = false;
+    bool lrfd = false;  // one combination of factor 1 on a dead load of no thrust
+};
+
+// The pile with either a buckling ramp (n trials from p_min to p_max under a
+// head shear v) or a load case of head shear v and thrust p.
+std::string Input(const Pile& pile, const std::string& loading, const std::string& buckling) {
+    std::string in = "ZOLVAP11\nTITLE\nBuckling ramp at the capacity\n\n\n\n\nOPTIONS\n";
+    in += pile.si ? "Units SI\n" : "Units USCS\n";
+    in += "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n";
+    in += pile.si ? "2.54\nConvergenceTolerance\n2.54e-07\n" : "100\nConvergenceTolerance\n1e-05\n";
+    if (pile.lrfd) in += "UseLRFD YES\n";
+    if (!buckling.empty()) in += "ComputePileBuckling YES\n";
+    in += "END OPTIONS\nSECTIONS\n" + std::string(pile.sections);
+    in += pile.si ? "SOIL LAYERS\n1\n7 0 60.96\n9.42478 35 0\n9.42478 35 0\n"
+                  : "SOIL LAYERS\n1\n7 0 200\n60 35 0\n60 35 0\n";
+    if (pile.lrfd)
+        in += "LRFD LOADS\n1\n1 1 " + std::string(pile.si ? "88.96443" : "20000") +
+              " 0 0 0\nLRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nCombination 1\n";
+    else
+        in += "LOADING\n" + loading;
+    return in + buckling + "END\n";
+}
+
+std::string Ramp(int n, double v, double p_min, double p_max) {
+    char text[200];
+    std::snprintf(text, sizeof text, "DATA PILE BUCKLING ANALYSIS\n0\n%d\n%.17g\n0.0\n0.0\n0.0\n%.17g\n%.17g\n", n, v,
+                  p_min, p_max);
+    return text;
+}
+
+std::string One_Case(double v, double p) {
+    char text[120];
+    std::snprintf(text, sizeof text, "1\n1 1 %.17g 0.0 %.17g 1 1\n", v, p);
+    return text;
+}
+
+// The head deflection of the load case alone at thrust p (head shear v, no
+// moment), from its node record of the head.
+double Load_Case_Alone(const Pile& pile, double v, double p) {
+    Temp_Dir dir;
+    Pile plain = pile;
+    plain.lrfd = false;
+    Run_Result r = Run_Input(Input(plain, One_Case(v, p), ""));
+    // A thrust at the capacity, printed to 7 digits, may be rounded past it:
+    // one unit of the last digit less is the same load case to far within
+    // the tolerance.
+    if (r.status == 224) r = Run_Input(Input(plain, One_Case(v, p - std::pow(10.0, std::floor(std::log10(p)) - 6)), ""));
+    EXPECT_GE(r.status, -500) << r.report;
+    EXPECT_LE(r.status, 0) << r.report;
+    const auto head = Plot_Records(r.plot, "Line 10(  1)");
+    return head.empty() ? std::nan("") : head[0][1];
+}
+
+struct Ramp_Row {
+    std::string name;
+    Pile pile;
+    int n;
+    double v, p_min, p_max;
+    int trials;         // trials recorded
+    int status;         // status of the buckling run
+    std::string ended;  // text of the report where the trials end early (none: empty)
+    std::vector<double> y;  // head deflections of the first trials, as given (none: only the load cases)
+};
+
+void PrintTo(const Ramp_Row& row, std::ostream* os) { *os << row.name; }
+
+std::vector<Ramp_Row> Ramp_Rows() {
+    const Pile shaft{Shaft_31}, shaft_si{Shaft_31_SI, true}, shaft_3176{Shaft_3176};
+    return {
+        // Four trials from 0 to 10,000 kips lowered to 3,092.374 kips: the
+        // last at the capacity itself.
+        {"ShaftLastTrialAtTheCapacity", shaft, 4, 20000.0, 0.0, 1.0e7, 4, -356, "", {}},
+        {"ShaftLastTrialAtTheCapacitySI", shaft_si, 4, 88.96443, 0.0, 44482.216, 4, -356, "", {}},
+        {"ShaftFromAMinimumOfNoRoundNumber", shaft, 4, 20000.0, 1174073.4000000001, 1.0e7, 4, -356, "", {}},
+        {"ShaftWhoseCapacityInKipsRoundsUp", shaft_3176, 4, 20000.0, 0.0, 1.0e7, 4, -356, "", {}},
+    };
+}
+
+class Buckling_Ramp_At_Capacity : public testing::TestWithParam<Ramp_Row> {};
+
+TEST_P(Buckling_Ramp_At_Capacity, EveryTrialIsTheLoadCaseAloneAtItsThrust) {
+    const Ramp_Row& row = GetParam();
+    Run_Result r;
+    {
+        Temp_Dir dir;
+        r = Run_Input(Input(row.pile, "0\n", Ramp(row.n, row.v, row.p_min, row.p_max)));
+    }
+    ASSERT_EQ(r.status, row.status) << r.report;
+    const auto trials = Plot_Records(r.plot, "Line 18: axial thrust");
+    ASSERT_EQ(int(trials.size()), row.trials) << r.report;
+    if (!row.ended.empty()) {
+        EXPECT_NE(r.report.find(row.ended), std::string::npos) << r.report;
+    }
+    for (std::size_t i = 0; i < row.y.size() && i < trials.size(); ++i)
+        EXPECT_NEAR(trials[i][1], row.y[i], 5e-7 * std::fabs(row.y[i])) << "trial " << i + 1;  // 7 digits
+    // The thrust of a record is printed to 7 digits: the load case at that
+    // thrust differs from the trial's by far less than the tolerance.
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+        const double alone = Load_Case_Alone(row.pile, row.v, trials[i][0]);
+        EXPECT_NEAR(trials[i][1], alone, 2e-6 * std::fabs(alone)) << "trial " << i + 1 << " at " << trials[i][0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ramps, Buckling_Ramp_At_Capacity, testing::ValuesIn(Ramp_Rows()),
+                         [](const testing::TestParamInfo<Ramp_Row>& p) { return p.param.name; });
+
+}  // namespace
