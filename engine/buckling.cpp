@@ -97,6 +97,39 @@ void write_unstable_trial_note(int t, double P) {
     Out_Line(s, "trial reported below is the last one under which the pile is stable.");
 }
 
+// A trial whose thrust a section cannot serve is not run: the trials end
+// there, with the section and its capacity named.
+void write_refused_trial_note(int t, double P, const Trial_Level_Refusal& why) {
+    Output_Stream& s = Report_Stream;
+    const std::string_view uF = Unit_Label_Force.trimmed();
+    Out_End(s);
+    Out_End(s);
+    Out_A(s, "Pile buckling trial ");
+    Out_I(s, t, 0);
+    Out_A(s, ": the axial thrust of ");
+    Write_Real_Auto(P, 12);
+    Out_A(s, " ");
+    Out_A(s, uF);
+    if (why.no_curve) {
+        Out_A(s, " leaves pile section ");
+        Out_I(s, why.section, 0);
+        Out_A(s, " no bending moment");
+        Out_End(s);
+        Out_A(s, "(its axial structural capacity in compression is ");
+    } else {
+        Out_A(s, " exceeds the axial structural capacity");
+        Out_End(s);
+        Out_A(s, "in compression of pile section ");
+        Out_I(s, why.section, 0);
+        Out_A(s, " (");
+    }
+    Write_Real_Auto(why.capacity, 12);
+    Out_A(s, " ");
+    Out_A(s, uF);
+    Out_A(s, "). The trials stop here.");
+    Out_End(s);
+}
+
 // Label, "= " at column 56, the value by Write_Real_Auto in 12 columns, a blank and the unit.
 void tab_value_line(std::string_view label, double v, std::string_view unit) {
     Output_Stream& s = Report_Stream;
@@ -395,8 +428,9 @@ void Compute_Pile_Buckling_Analysis() {
     Analysis_Load_Rule loads{.dist_load_profile = b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
                              .soil_movement_profile = fn_Soil_Movement_Profile_Of_Case(last_case)};
 
-    int unstable_trial = 0;
-    double unstable_thrust = 0.0;
+    int unstable_trial = 0, refused_trial = 0;
+    double unstable_thrust = 0.0, refused_thrust = 0.0;
+    Trial_Level_Refusal refusal;
     for (int t = 1; t <= n; ++t) {
         Clear_Trial_Maxima();
         int k = 0, countdown = 0;
@@ -415,6 +449,13 @@ void Compute_Pile_Buckling_Analysis() {
 
         // Its nodes read the curves of the trial's own thrust.
         loads.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
+        // A thrust a section cannot serve ends the trials, as a failing trial does.
+        refusal = fn_Trial_Level_Refusal(loads.thrust_level);
+        if (refusal.section > 0) {
+            refused_trial = t;
+            refused_thrust = P;
+            break;
+        }
         // The trial starts as the load case of its head condition and thrust does.
         const Analysis_Start start =
             Set_Up_Analysis(loads, {.text = "Computing lateral response of pile buckling trial ", .number = t});
@@ -437,6 +478,7 @@ void Compute_Pile_Buckling_Analysis() {
 
     write_heading(Pmin, Pmax);
     if (unstable_trial > 0) write_unstable_trial_note(unstable_trial, unstable_thrust);
+    if (refused_trial > 0) write_refused_trial_note(refused_trial, refused_thrust, refusal);
     if (i_Num_Buckling_Records == 0) {
         write_no_trial_error();
         return;

@@ -25,6 +25,7 @@
 #include "section/slice_geometry.h"
 #include "section/slice_model.h"
 #include "section/thrust_checks.h"
+#include "section/thrust_list.h"
 
 namespace zolva {
 
@@ -420,6 +421,25 @@ void Write_Curve_Report(int t, const Curve_End& end, bool steel, double thrust) 
     if (!steel && !Confined_Model() && i_MC_Point >= N_MEI_Points_Max && thrust >= 0.0) Write_Point_Count_Warning(t);
 }
 
+// Curve t left without points, with the note that says why: the section
+// carries no moment under the thrust (no_moment), or the thrust passes its
+// compression capacity. Only buckling trials hold such a thrust.
+void Leave_Curve_Empty(int t, bool no_moment) {
+    MC_Num_Points(t) = 0;
+    MC_Nominal_Moment(t) = 0.0;
+    MC_Capacity_Strain(t) = 0.0;
+    MC_Yield_Point(t) = 0;
+    MC_Crack_Point(t) = 0;
+    Blank();
+    Out_A(R, "Note: No moment-curvature curve is computed for axial thrust ");
+    Out_I(R, t, 0);
+    Out_A(R, no_moment ? ": the section carries no bending moment under it."
+                       : ": it exceeds the axial structural capacity in compression.");
+    Out_End(R);
+    Out_Line(R, "The pile buckling trials end before this thrust.");
+    Blank();
+}
+
 // Builds curve t; false when the run must end.
 bool Build_Curve(int t, double phi0_section) {
     const int s = i_Cur_Section;
@@ -436,6 +456,16 @@ bool Build_Curve(int t, double phi0_section) {
     const int n = end.n;
     MC_Num_Points(t) = n;
     if (n < 1 || !(MC_Moment(1, t) > 0.0)) {
+        // Under a thrust that only buckling trials carry (the ramp lowered to
+        // the squash load of a steel section, where the fully yielded
+        // section carries no moment), the section has no stiffness to give:
+        // the trials end there, and the run goes on with every other analysis.
+        if (i_Analysis_Type == i_Analysis_Type_Conventional &&
+            fn_Owner_Of_Thrust_Level(t).owner == Thrust_Owner::Buckling_Trial) {
+            Refuse_Trial_Level(t, s, Pile_Section(s).Sect_Axial_Compression_Capacity, true);
+            Leave_Curve_Empty(t, true);
+            return true;
+        }
         Refuse_Empty_Curve(s, t, thrust);
         return false;
     }

@@ -27,6 +27,11 @@ FArray<int, 1, Max_Buckling_Trials> Level_Of_Trial;
 int Level_Of_Stiffness = 0;
 int Level_Of_Pushover = 0;
 FArray<bool, 1, Max_Thrusts> Level_Is_LRFD;
+// Levels of buckling trials alone that a section cannot serve: the first
+// refusal of each, and the sections that refused it (bit s - 1).
+FArray<Trial_Level_Refusal, 1, Max_Thrusts> Level_Refusal;
+FArray<unsigned, 1, Max_Thrusts> Level_Refused_Sections;
+static_assert(Max_Sections <= 32, "one bit per section");
 
 // The ramp of the list: as entered, or lowered to section 1's capacity.
 bool Ramp_Within_Capacity = false;
@@ -66,6 +71,8 @@ void Clear_Levels() {
     Level_Of_Stiffness = 0;
     Level_Of_Pushover = 0;
     Level_Is_LRFD.fill(false);
+    Level_Refusal.fill(Trial_Level_Refusal{});
+    Level_Refused_Sections.fill(0u);
 }
 
 // The thrusts of the analyses after the load cases (input force unit): the
@@ -290,6 +297,20 @@ double fn_Buckling_Trial_Load_Of_Level(int t) {
     for (int n = 1; n <= Max_Buckling_Trials; ++n)
         if (Level_Of_Trial(n) == t) return fn_Buckling_Trial_Load(ramp, n, i_Num_Buckling_Steps);
     return 0.0;
+}
+
+void Refuse_Trial_Level(int t, int s, double capacity, bool no_curve) {
+    if (t < 1 || t > Max_Thrusts || s < 1 || s > Max_Sections) return;
+    if (Level_Refusal(t).section == 0) Level_Refusal(t) = {s, capacity, no_curve};
+    Level_Refused_Sections(t) |= 1u << (s - 1);
+}
+
+Trial_Level_Refusal fn_Trial_Level_Refusal(int t) {
+    return t >= 1 && t <= Max_Thrusts ? Level_Refusal(t) : Trial_Level_Refusal{};
+}
+
+bool fn_Trial_Level_Refused_By(int t, int s) {
+    return t >= 1 && t <= Max_Thrusts && s >= 1 && s <= Max_Sections && (Level_Refused_Sections(t) >> (s - 1) & 1u);
 }
 
 int fn_Thrust_Level_Of(Thrust_Owner owner, int n) {

@@ -73,6 +73,27 @@ double fn_Buckling_Trial_Load(const Buckling_Ramp& ramp, int t, int n);
 // the list's ramp whose level is t; 0 when no trial has level t.
 double fn_Buckling_Trial_Load_Of_Level(int t);
 
+// ---- Levels of buckling trials a section cannot serve --------------------------
+
+// Why the trials of a level of buckling trials alone do not run: the first
+// section (in section order) that cannot serve the level, its axial
+// compression capacity (force unit of the solver), and whether the thrust
+// passes that capacity (an LRFD run) or the section's curve at the thrust
+// has no point (the section carries no moment under it). Section 0: the
+// level is served.
+struct Trial_Level_Refusal {
+    int section = 0;
+    double capacity = 0.0;
+    bool no_curve = false;
+};
+// Section s cannot serve level t, which only buckling trials hold; the
+// section builds no curve there, and the trials end at the first trial of
+// the level.
+void Refuse_Trial_Level(int t, int s, double capacity, bool no_curve);
+Trial_Level_Refusal fn_Trial_Level_Refusal(int t);
+// Whether section s refused level t.
+bool fn_Trial_Level_Refused_By(int t, int s);
+
 // ---- Look-ups ----------------------------------------------------------------
 
 // What a level of the list is the thrust of.

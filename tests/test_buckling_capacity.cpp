@@ -1,9 +1,14 @@
 // Buckling ramps that reach the axial capacity of the pile: every trial that
 // runs gives the head deflection of the load case alone at its thrust (the
-// same head shear and moment, computed here in a run of its own):
+// same head shear and moment, computed here in a run of its own), and a
+// trial the pile cannot carry ends the trials with its reason written while
+// the run goes on:
 //   - a ramp lowered to the capacity runs its last trial at the capacity
 //     itself, which no rounding of the thrust to kips refuses (US and SI,
-//     also from a minimum that is no round number).
+//     also from a minimum that is no round number);
+//   - a pipe whose ramp is lowered to its squash load, where the fully
+//     yielded section carries no moment, keeps the trials below it and ends
+//     the trials at the squash load with the reason written.
 // The soil: a sand of 35 degrees, 60 pcf, over 200 in.
 #include <gtest/gtest.h>
 
@@ -40,6 +45,8 @@ const char* const Shaft_31_SI =
     "curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n413685.44\n199947961.5\n8\n1\n0\n"
     "28.6512\n645.16\n76.2\n0\nUnconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening "
     "of Moment Curvature\n";
+// A 29.38 x 0.5 in pipe of 50 ft, Fy 36 ksi: a squash load of 1,633.1 kips.
+const char* const Pipe_29 = "1\n1\n4\n50\n0\n29.38\n0.5\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
 struct Pile {
     const char* sections;  // the SECTIONS block body
     bool si = false;
@@ -110,7 +117,7 @@ struct Ramp_Row {
 void PrintTo(const Ramp_Row& row, std::ostream* os) { *os << row.name; }
 
 std::vector<Ramp_Row> Ramp_Rows() {
-    const Pile shaft{Shaft_31}, shaft_si{Shaft_31_SI, true}, shaft_3176{Shaft_3176};
+    const Pile shaft{Shaft_31}, shaft_si{Shaft_31_SI, true}, shaft_3176{Shaft_3176}, pipe{Pipe_29};
     return {
         // Four trials from 0 to 10,000 kips lowered to 3,092.374 kips: the
         // last at the capacity itself.
@@ -118,6 +125,12 @@ std::vector<Ramp_Row> Ramp_Rows() {
         {"ShaftLastTrialAtTheCapacitySI", shaft_si, 4, 88.96443, 0.0, 44482.216, 4, -356, "", {}},
         {"ShaftFromAMinimumOfNoRoundNumber", shaft, 4, 20000.0, 1174073.4000000001, 1.0e7, 4, -356, "", {}},
         {"ShaftWhoseCapacityInKipsRoundsUp", shaft_3176, 4, 20000.0, 0.0, 1.0e7, 4, -356, "", {}},
+        // Three trials from 0 to 10,000 kips lowered to the pipe's squash
+        // load: the fully yielded pipe carries no moment there, so trial 3
+        // ends the trials; trials 1 and 2 stand.
+        {"PipeRampLoweredToItsSquashLoad", pipe, 3, 20000.0, 0.0, 1.0e7, 2, -356,
+         "Pile buckling trial 3: the axial thrust of     1633126. lbs leaves pile section 1 no bending moment",
+         {0.12291596, 0.12787122}},
     };
 }
 
