@@ -9,6 +9,14 @@
 
 namespace zolva {
 
+double fn_Yield_Curvature(int s, int t) {
+    if (s < 1 || s > Max_Sections || t < 1 || t > Max_Thrusts || MEI_Has_Yield_Point(s, t) <= 0) return 0.0;
+    int last = MEI_Num_Points(s, t);
+    if (last > Max_MEI_Points) last = Max_MEI_Points;
+    const int yp = MEI_Yield_Point(s, t);
+    return yp >= 1 && yp <= last ? MEI_Curvature(s, t, yp) : 0.0;
+}
+
 double fn_EI_at_Node(int& i, int& s, int& t) {
     const double scale = Table_EI_Scale();
     int last = (s >= 1 && s <= Max_Sections && t >= 1 && t <= Max_Thrusts) ? MEI_Num_Points(s, t) : 0;
@@ -23,10 +31,8 @@ double fn_EI_at_Node(int& i, int& s, int& t) {
     if (std::fabs(Moment_Node(i)) <= MEI_Moment(s, t, 1)) return E1;
     double phi = Node_Curvature(i);
     if (phi <= MEI_Curvature(s, t, 1)) return E1;
-    if (MEI_Has_Yield_Point(s, t) > 0) {
-        int yp = MEI_Yield_Point(s, t);
-        if (yp >= 1 && yp <= last && phi >= MEI_Curvature(s, t, yp)) b_Plastic_Node(i) = true;
-    }
+    const double yield = fn_Yield_Curvature(s, t);
+    if (yield > 0.0 && phi >= yield) b_Plastic_Node(i) = true;
     if (phi >= MEI_Curvature(s, t, last)) return MEI_Moment(s, t, last) / phi * scale;
     for (int p = 1; p < last; ++p) {
         double c1 = MEI_Curvature(s, t, p), c2 = MEI_Curvature(s, t, p + 1);

@@ -30,6 +30,10 @@ inline double Elastic_EI_At_Node(int i) {
     return rd_Pile_EI_at_X;
 }
 
+// The curvature of the yield point of the curve of section s at thrust
+// level t; 0 when the curve has none.
+double fn_Yield_Curvature(int s, int t);
+
 // Stiffness of node i from the table of section s at thrust level t: the
 // section's elastic stiffness where it has no curve there, the first
 // stiffness up to the first moment and curvature, else the secant M / phi

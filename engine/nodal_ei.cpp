@@ -41,6 +41,21 @@ void track_hinge(int i) {
     }
 }
 
+// The plastic flag of node i read between the curves of section s at levels
+// t and t + 1 with the weights of its stiffness, w on level t: a level of no
+// weight flags nothing (an analysis at the thrust of level t is flagged by
+// that level's curve alone); between two levels the node is plastic once its
+// curvature reaches the yield curvature taken with the same weights, and
+// each curve flags by its own yield point where only one of them has one.
+// plastic1 and plastic2: the flags of the two curves.
+bool plastic_between_levels(int i, int s, int t, double w, bool plastic1, bool plastic2) {
+    if (w >= 1.0) return plastic1;
+    if (w <= 0.0) return plastic2;
+    const double c1 = fn_Yield_Curvature(s, t), c2 = fn_Yield_Curvature(s, t + 1);
+    if (c1 > 0.0 && c2 > 0.0) return (plastic1 || plastic2) && Node_Curvature(i) >= w * c1 + (1.0 - w) * c2;
+    return plastic1 || plastic2;
+}
+
 }  // namespace
 
 void Save_Previous_EI() {
@@ -131,8 +146,11 @@ void Update_Nodal_EI(int& t, double& p) {
             EI_Node(i) = ei1;
             if (!own_level && ts < nt && p > MEI_Section_Thrust(s, 1)) {
                 const double first1 = EI_Elastic_Node(i);
+                const bool plastic1 = b_Plastic_Node(i);
+                b_Plastic_Node(i) = false;
                 int t2 = ts + 1;
                 double ei2 = fn_EI_at_Node(i, s, t2);
+                const bool plastic2 = b_Plastic_Node(i);
                 double span = MEI_Section_Thrust(s, t2) - MEI_Section_Thrust(s, ts);
                 if (span > 0.0) {
                     // The node's initial stiffness too is the one at the
@@ -141,6 +159,10 @@ void Update_Nodal_EI(int& t, double& p) {
                     const double w = (MEI_Section_Thrust(s, t2) - p) / span;
                     EI_Node(i) = ei2 - (ei2 - ei1) * w;
                     EI_Elastic_Node(i) = EI_Elastic_Node(i) - (EI_Elastic_Node(i) - first1) * w;
+                    // So is its plastic flag: read with the same weights.
+                    b_Plastic_Node(i) = plastic_between_levels(i, s, ts, w, plastic1, plastic2);
+                } else {
+                    b_Plastic_Node(i) = plastic1;
                 }
             }
         }

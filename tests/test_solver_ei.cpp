@@ -138,6 +138,43 @@ TEST_F(NodalEI, PlasticNodesFormHingeZones) {
     EXPECT_EQ(i_Hinge2_Node, 10);
 }
 
+// A node's plastic flag is read from the curves its stiffness is read from,
+// with the same weights: level 1 yields at a curvature of 1e-5, level 2 at
+// 1e-4, and a third level of 200 kips again at 1e-5.
+TEST_F(NodalEI, APlasticFlagIsReadWithTheWeightsOfTheStiffness) {
+    MEI_Section_Num_Thrusts(1) = 3;
+    MEI_Section_Thrust(1, 3) = 200.0;
+    MEI_Num_Points(1, 3) = 3;
+    for (int p = 1; p <= 3; ++p) {
+        MEI_Curvature(1, 3, p) = MEI_Curvature(1, 1, p);
+        MEI_Moment(1, 3, p) = MEI_Moment(1, 1, p);
+        MEI_EI(1, 3, p) = MEI_EI(1, 1, p);
+    }
+    const int yield_point[3] = {2, 3, 2};
+    for (int t = 1; t <= 3; ++t) {
+        MEI_Has_Yield_Point(1, t) = 1;
+        MEI_Yield_Point(1, t) = yield_point[t - 1];
+    }
+    const struct {
+        double P, phi;
+        bool plastic;
+    } rows[] = {
+        {0.0, 5e-5, true},     // level 1 alone
+        {100.0, 5e-5, false},  // level 2 alone: level 3, of no weight, flags nothing
+        {100.0, 1.5e-4, true},
+        {50.0, 5e-5, false},   // half way: the yield curvature 5.5e-5
+        {50.0, 6e-5, true},
+        {150.0, 5e-5, false},  // half way between levels 2 and 3
+        {150.0, 6e-5, true},
+    };
+    for (const auto& row : rows) {
+        Bend(row.phi);
+        Update(1 + (row.P >= 100.0) + (row.P >= 200.0), row.P);
+        EXPECT_EQ(bool(b_Plastic_Node(5)), row.plastic) << "P " << row.P << ", curvature " << row.phi;
+    }
+    MEI_Num_Points(1, 3) = 0;
+}
+
 TEST_F(NodalEI, ElasticPlasticSectionsSwitchAtThePlasticMoment) {
     Pile_Section(1).i_Section_Type = Type_Elastic_Plastic;
     struct { double phi; bool plastic; double ei; } cases[] = {
