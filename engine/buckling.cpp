@@ -269,6 +269,19 @@ void fit_hyperbola(int& m, double& a, double& b, double& r2) {
     if (std::isnan(r2)) r2 = 0.0;
 }
 
+// The level of the run's list of the lowest thrust of the trials: the
+// nominal moment capacity the report compares the moments with is the one
+// under the analysis's own thrust, whatever lower thrust another analysis
+// of the run adds to the list (level 1 when no trial has a level).
+int lowest_trial_level() {
+    int lowest = 0;
+    for (int t = 1; t <= Max_Buckling_Trials; ++t) {
+        const int level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
+        if (level >= 1 && (lowest == 0 || level < lowest)) lowest = level;
+    }
+    return lowest >= 1 ? lowest : 1;
+}
+
 // unstable_thrust: the thrust of the trial that was not stable, 0 when every
 // trial was.
 void write_results(int m_recorded, double Pmax, double unstable_thrust) {
@@ -279,7 +292,7 @@ void write_results(int m_recorded, double Pmax, double unstable_thrust) {
         double Mx = Buckling_Trial_Max_Moment(1);
         for (int r = 2; r <= m_recorded; ++r)
             if (Buckling_Trial_Max_Moment(r) > Mx) Mx = Buckling_Trial_Max_Moment(r);
-        const double Mn = MEI_Nominal_Moment_Capacity(1, 1);
+        const double Mn = MEI_Nominal_Moment_Capacity(1, lowest_trial_level());
         // Without a nominal moment capacity there is no percentage to give.
         if (Mn != 0.0) {
             Out_End(s);

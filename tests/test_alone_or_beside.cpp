@@ -3,7 +3,11 @@
 //   - the plastic nodes of a load case and the yield steps of a pushover
 //     (a 24 x 0.5 in pipe with elasto-plastic curves, 200 kips) are the
 //     same beside load cases at 0 and 800 kips as alone, and so are their
-//     deflections.
+//     deflections;
+//   - the buckling report's share of the plastic moment capacity is read
+//     under the analysis's own lowest thrust, also beside a load case in
+//     tension, and is the largest trial moment over the nominal capacity
+//     of the curve at that thrust.
 // The soil: a sand of 35 degrees, 60 pcf, over 200 in.
 #include <gtest/gtest.h>
 
@@ -23,6 +27,10 @@ using zolva_test::Temp_Dir;
 
 const char* const Elasto_Plastic_Pipe =
     "1\n1\n4\n50\n0\n24\n0.5\n36000\n29000000\nCompute ElastoPlastic Moment Curvature\n";
+const char* const Shaft_36 =
+    "1\n1\n1\n50\n0\n36\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for "
+    "concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1\n3\n0\n"
+    "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
 
 std::string Input(const char* sections, const std::string& option, const std::string& loading,
                   const std::string& blocks) {
@@ -102,6 +110,38 @@ TEST(AloneOrBeside, YieldStepsOfAPushoverAreItsOwn) {
     EXPECT_EQ(second_alone[0][0], 3.0);
     EXPECT_EQ(Plot_Records(beside.plot, "Line 17a: yieldpoint#"), first_alone);
     EXPECT_EQ(Plot_Records(beside.plot, "Line 17a: yieldsecondpoint#"), second_alone);
+}
+
+// The percentage the buckling report prints (NaN when absent).
+double Printed_Percentage(const Run_Result& r) {
+    const std::string key = "Maximum moment is ";
+    const std::size_t at = r.report.find(key);
+    if (at == std::string::npos) return std::nan("");
+    return std::stod(r.report.substr(at + key.size(), 6));
+}
+
+TEST(AloneOrBeside, BucklingPercentageIsReadUnderTheAnalysissOwnThrust) {
+    // Three trials from 0 to 2,000 kips under a head shear of 20 kips.
+    const std::string ramp = "DATA PILE BUCKLING ANALYSIS\n0\n3\n20000.0\n0.0\n0.0\n0.0\n0.0\n2000000.0\n";
+    const std::string B = "ComputePileBuckling YES\n";
+    const Run_Result alone = Run_In_Own_Folder(Input(Shaft_36, B, "0\n", ramp));
+    const Run_Result beside = Run_In_Own_Folder(Input(Shaft_36, B, "1\n1 1 20000.0 0.0 -400000.0 1 1\n", ramp));
+    ASSERT_EQ(alone.status, 0) << alone.report;
+    ASSERT_EQ(beside.status, 0) << beside.report;
+    // The largest trial moment (signed) over the nominal capacity of the
+    // curve at the lowest trial thrust, 0 kips (in-kips to in-lbs).
+    const auto trials = Plot_Records(alone.plot, "Line 18: axial thrust");
+    ASSERT_EQ(trials.size(), 3u) << alone.plot;
+    double Mx = trials[0][2];
+    for (const auto& t : trials) Mx = std::max(Mx, t[2]);
+    double Mn = std::nan("");
+    for (const auto& c : Plot_Records(alone.plot, "Line 4acde"))
+        if (c[1] == trials[0][0] / 1000.0) Mn = c[2] * 1000.0;
+    ASSERT_FALSE(std::isnan(Mn)) << alone.plot;
+    const double expected = std::fabs(100.0 * Mx / Mn);
+    EXPECT_NEAR(Printed_Percentage(alone), expected, 0.006);
+    EXPECT_NEAR(Printed_Percentage(alone), 19.71, 0.006);
+    EXPECT_NEAR(Printed_Percentage(beside), expected, 0.006) << beside.report;
 }
 
 }  // namespace
