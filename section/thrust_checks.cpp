@@ -178,7 +178,10 @@ void Check_Thrusts() {
                 return;
             }
             if (t < pt) {
-                Name_Thrust_Owner(problem, k, "Problem:  The axial thrust load for LRFD load case no. ",
+                // A load case of a run without LRFD is no LRFD load case.
+                Name_Thrust_Owner(problem, k,
+                                  b_UseLRFD ? "Problem:  The axial thrust load for LRFD load case no. "
+                                            : "Problem:  The axial thrust load for load case no. ",
                                   " exceeds the axial structural capacity in tension.");
                 Thrust_Error(25, problem.View(), "          Axial thrust load              = ", t,
                              "          Nominal axial tensile capacity = ", pt);

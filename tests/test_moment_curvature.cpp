@@ -622,6 +622,23 @@ TEST_F(Moment_Curvature, ThrustAboveTheCompressionCapacityEndsTheRun) {
     EXPECT_NE(report.find("          Axial thrust load                  =        5000.000 kips"), std::string::npos);
 }
 
+// A load case of a run without LRFD is named as a load case, not as an
+// LRFD load case.
+TEST_F(Moment_Curvature, ThrustBelowTheTensionCapacityNamesThePlainLoadCase) {
+    b_UseLRFD = false;
+    Set_Run_Thrusts({-5000.0, 0.0});
+    Steel_Pipe(Pile_Section(1), 24.0, 0.5, 36000.0, 29.0e6);
+    Compute_Section_Bending_Stiffness();
+    EXPECT_EQ(i_Error_Code, 225);
+    Collect();
+    EXPECT_NE(report.find("**** Runtime Error No. 25 ****"), std::string::npos);
+    EXPECT_NE(report.find("Problem:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in "
+                          "tension."),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("LRFD"), std::string::npos) << report;
+}
+
 struct Bad_Value_Case {
     const char* name;
     void (*spoil)(Pile_Section_Record&);
