@@ -27,6 +27,7 @@
 #include "engine/nodal_loads.h"
 #include "engine/solver.h"
 #include "engine/stability.h"
+#include "engine/running_analysis.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
 
@@ -47,7 +48,9 @@ double Starting_Soil_Modulus() {
 void Stop_Analysis_Without_Own_Level(int level) {
     for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
         Out_End(*s);
-        Out_A(*s, "Internal error: the axial thrust of the analysis is not its level ");
+        Out_A(*s, "Internal error: the axial thrust of ");
+        Out_A(*s, fn_Running_Analysis_Name());
+        Out_A(*s, " is not its level ");
         Out_I(*s, level, 0);
         Out_A(*s, " of the thrust list.");
         Out_End(*s);

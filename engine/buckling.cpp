@@ -20,6 +20,7 @@
 #include "engine/analysis_setup.h"
 #include "engine/buckling.h"
 #include "engine/head_condition_lines.h"
+#include "engine/running_analysis.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
 
@@ -470,6 +471,7 @@ void Compute_Pile_Buckling_Analysis() {
             break;
         }
         // The trial starts as the load case of its head condition and thrust does.
+        Set_Running_Analysis(Running_Analysis::Buckling_Trial, t);
         const Analysis_Start start =
             Set_Up_Analysis(loads, {.text = "Computing lateral response of pile buckling trial ", .number = t});
         if (!start.ok) return;

@@ -19,6 +19,7 @@
 #include "engine/analysis_setup.h"
 #include "engine/kmatrix.h"
 #include "engine/stability.h"
+#include "engine/running_analysis.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
 
@@ -236,6 +237,7 @@ bool solve_case(int c) {
     // starts as the load case of its head condition does.
     const Analysis_Load_Rule loads{.soil_movement_profile = fn_Soil_Movement_Profile_Of_Case(1),
                                    .thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Stiffness_Cases, 0)};
+    Set_Running_Analysis(Running_Analysis::Stiffness_Case, c);
     const Analysis_Start start = Set_Up_Analysis(loads);
     if (!start.ok) return false;
 

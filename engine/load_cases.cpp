@@ -26,6 +26,7 @@
 #include "engine/load_cases.h"
 #include "engine/stability.h"
 #include "engine/ytop_vs_length.h"
+#include "engine/running_analysis.h"
 #include "report/report.h"
 
 namespace zolva {
@@ -163,6 +164,7 @@ Analysis_Start set_up_case(int n, double pile_length) {
     PileLength = pile_length;
     i_Dist_Load_Case = fn_Dist_Load_Profile_Of_Case(n);
     set_head_conditions(n);
+    Set_Running_Analysis(b_UseLRFD ? Running_Analysis::LRFD_Combination : Running_Analysis::Load_Case, n);
     return Set_Up_Analysis(fn_Load_Rule_Of_Case(n),
                            {.text = "Computing lateral response of pile for load number ", .number = n});
 }

@@ -16,6 +16,7 @@
 #include "common/output.h"
 #include "common/pile_properties.h"
 #include "engine/nodal_ei.h"
+#include "engine/running_analysis.h"
 #include "section/thrust_list.h"
 
 namespace zolva {
@@ -111,7 +112,7 @@ void Update_Nodal_EI(int& t, double& p) {
         // curves were built for; a level beyond them would read the curve
         // of another thrust.
         if (t > n) {
-            Stop_Section_Level_Without_Curve(s, "thrust level ", t, " of the analysis.");
+            Stop_Section_Level_Without_Curve(s, "thrust level ", t, fn_Running_Analysis_Name());
             return;
         }
         if (own_level_alone) own_curve(s) = t;

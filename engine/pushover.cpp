@@ -18,6 +18,7 @@
 #include "engine/analysis_setup.h"
 #include "engine/pushover.h"
 #include "engine/stability.h"
+#include "engine/running_analysis.h"
 #include "report/report.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
@@ -244,6 +245,7 @@ void Compute_Pushover_Analysis() {
         else rd_Stop_Spec = 0.0;
 
         // The step starts as the load case of its head condition does.
+        Set_Running_Analysis(Running_Analysis::Pushover_Step, s);
         const Analysis_Start start = Set_Up_Analysis(loads);
         if (!start.ok) return;
 

@@ -21,6 +21,7 @@
 #include "common/model/soil_tables.h"
 #include "common/model/unit_labels.h"
 #include "engine/run_start_state.h"
+#include "engine/running_analysis.h"
 #include "engine/solver.h"
 #include "report/report.h"
 #include "section/section_work.h"
@@ -232,6 +233,7 @@ void Reset_Run_State() {
     reset_soil();
     reset_sections();
     reset_pile_and_results();
+    Set_Running_Analysis(Running_Analysis::None, 0);
 }
 
 }  // namespace zolva

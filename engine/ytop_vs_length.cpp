@@ -21,6 +21,7 @@
 #include "engine/head_condition_lines.h"
 #include "engine/solution_refinement.h"
 #include "engine/ytop_vs_length.h"
+#include "engine/running_analysis.h"
 #include "soil/soil.h"
 
 namespace zolva {
@@ -181,6 +182,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
                                        .number = n,
                                        .more = ", trial length ",
                                        .more_number = t};
+        Set_Running_Analysis(Running_Analysis::Trial_Length, t, n);
         const Analysis_Start start = Set_Up_Analysis(fn_Load_Rule_Of_Case(n), line);
         if (!start.ok) return;
 

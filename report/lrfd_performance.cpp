@@ -7,6 +7,7 @@
 // verdicts say so, and it takes no part in the governing combination.
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "common/errors.h"
@@ -167,7 +168,17 @@ int Governing_Node(int s, double phi, const Value& value, const Capacity& capaci
 int Curve_Of_LRFD_Level(int s, int k) {
     const int t = fn_Thrust_Level_Of_LRFD_Level(k);
     if (t >= 1 && t <= MEI_Section_Num_Thrusts(s)) return t;
-    if (i_Error_Code != 99) Stop_Section_Level_Without_Curve(s, "LRFD thrust level ", k, ".");
+    if (i_Error_Code != 99) {
+        // Named by the first combination of the level.
+        char name[48] = "the LRFD load combinations";
+        const int combs = Clamped(i_Number_of_Load_Cases, Max_LRFD);  // the combinations of the table
+        for (int c = 1; c <= combs; ++c)
+            if (i_LRFD_Comb_Thrust_Index(c) == k) {
+                std::snprintf(name, sizeof name, "LRFD load combination no. %d", c);
+                break;
+            }
+        Stop_Section_Level_Without_Curve(s, "LRFD thrust level ", k, name);
+    }
     return 1;
 }
 

@@ -356,7 +356,7 @@ Thrust_Level_Owner fn_Owner_Of_Thrust_Level(int t) {
     return {Thrust_Owner::None, 0};
 }
 
-void Stop_Section_Level_Without_Curve(int s, std::string_view what, int level, std::string_view tail) {
+void Stop_Section_Level_Without_Curve(int s, std::string_view what, int level, std::string_view analysis) {
     for (Output_Stream* o : {&Report_Stream, &Message_Stream}) {
         Out_End(*o);
         Out_A(*o, "Internal error: section ");
@@ -364,7 +364,9 @@ void Stop_Section_Level_Without_Curve(int s, std::string_view what, int level, s
         Out_A(*o, " holds no curve for ");
         Out_A(*o, what);
         Out_I(*o, level, 0);
-        Out_A(*o, tail);
+        Out_A(*o, " of ");
+        Out_A(*o, analysis);
+        Out_A(*o, ".");
         Out_End(*o);
         Out_End(*o);
     }

@@ -123,8 +123,10 @@ Thrust_Level_Owner fn_Owner_Of_Thrust_Level(int t);
 
 // The internal error (code 99) of section s holding no curve for a level a
 // look-up asked for: "Internal error: section s holds no curve for " what
-// level tail, between empty lines, in the report and the run-message file.
-// No input can cause it: the list and the curves disagree.
-void Stop_Section_Level_Without_Curve(int s, std::string_view what, int level, std::string_view tail);
+// level " of " analysis ".", between empty lines, in the report and the
+// run-message file; analysis names the analysis that asked ("load case no.
+// 2", "pile buckling trial no. 3"). No input can cause it: the list and the
+// curves disagree.
+void Stop_Section_Level_Without_Curve(int s, std::string_view what, int level, std::string_view analysis);
 
 }  // namespace zolva

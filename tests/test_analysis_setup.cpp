@@ -15,6 +15,7 @@
 #include "common/model/section_tables.h"
 #include "engine/analysis_setup.h"
 #include "engine/nodal_ei.h"
+#include "engine/running_analysis.h"
 #include "section/thrust_list.h"
 #include "test_support.h"
 
@@ -91,12 +92,15 @@ TEST(AnalysisSetUp, StopsAnAnalysisWhoseLevelIsNotItsOwnThrust) {
         SCOPED_TRACE("level " + std::to_string(level));
         zolva::Analysis_Load_Rule rule = zolva::fn_Load_Rule_Of_Case(1);
         rule.thrust_level = level;
+        // Named by the analysis that runs.
+        zolva::Set_Running_Analysis(zolva::Running_Analysis::Load_Case, 1);
         const Set_Up_Outcome s = Set_Up_Case_1(rule, {.text = "Set-up of case ", .number = 1});
         EXPECT_FALSE(s.start.ok);
         EXPECT_EQ(s.error_code, 99);
-        EXPECT_EQ(s.log, "Set-up of case 1\n\nInternal error: the axial thrust of the analysis is not its level " +
+        EXPECT_EQ(s.log, "Set-up of case 1\n\nInternal error: the axial thrust of load case no. 1 is not its level " +
                              std::to_string(level) + " of the thrust list.\n\n");
     }
+    zolva::Set_Running_Analysis(zolva::Running_Analysis::None, 0);
 }
 
 }  // namespace

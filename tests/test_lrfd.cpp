@@ -465,6 +465,20 @@ TEST(LRFDPerformance, FractionIsFactoredMomentOverPhiTimesNominalCapacity) {
     EXPECT_TRUE(Has(report, "    0.90   "));  // the resistance factor cell
 }
 
+// A level section 2 holds no curve for is the internal error, named by the
+// combination of that level.
+TEST(LRFDPerformance, ALevelWithoutItsCurveNamesItsCombination) {
+    Set_Performance_Example();
+    MEI_Section_Num_Thrusts(2) = 1;  // no curve for level 2, combination 1's
+    const std::string report = Capture_Report([] { Write_LRFD_Performance_Table(); });
+    EXPECT_EQ(i_Error_Code, 99);
+    EXPECT_TRUE(Has(report, "\nInternal error: section 2 holds no curve for LRFD thrust level 2 of LRFD load "
+                            "combination no. 1.\n"))
+        << report;
+    i_Error_Code = 0;
+    MEI_Section_Num_Thrusts(2) = 2;
+}
+
 TEST(LRFDPerformance, AllPassWhenEveryFractionIsBelowOne) {
     Set_Performance_Example();
     Max_Moment_Section_Case(1, 2) = 1.0e6;

@@ -9,6 +9,7 @@
 
 #include "common/output.h"
 #include "engine/nodal_ei.h"
+#include "engine/running_analysis.h"
 #include "test_solver_support.h"
 
 namespace zolva_test {
@@ -101,6 +102,38 @@ TEST_F(NodalEI, ALevelTheSectionHasNoCurveForIsAnInternalError) {
     EXPECT_EQ(i_Error_Code, 99);
     EXPECT_DOUBLE_EQ(EI_Node(4), 2.0e10);
     i_Error_Code = 0;
+}
+
+TEST_F(NodalEI, TheInternalErrorNamesTheAnalysisThatRuns) {
+    const struct {
+        Running_Analysis kind;
+        int n, of_case;
+        const char* name;
+    } rows[] = {
+        {Running_Analysis::Load_Case, 2, 0, "load case no. 2"},
+        {Running_Analysis::LRFD_Combination, 4, 0, "LRFD load combination no. 4"},
+        {Running_Analysis::Stiffness_Case, 1, 0, "pile-head stiffness case no. 1"},
+        {Running_Analysis::Pushover_Step, 5, 0, "pushover step no. 5"},
+        {Running_Analysis::Buckling_Trial, 3, 0, "pile buckling trial no. 3"},
+        {Running_Analysis::Trial_Length, 7, 2, "trial pile length no. 7 of load case no. 2"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Set_Running_Analysis(row.kind, row.n, row.of_case);
+        std::FILE* report = std::tmpfile();
+        Out_Attach(Report_Stream, report, '.');
+        Update(3, 150.0);
+        Out_Detach(Report_Stream);
+        std::rewind(report);
+        std::string text;
+        for (int ch; (ch = std::fgetc(report)) != EOF;) text += char(ch);
+        std::fclose(report);
+        EXPECT_EQ(text, std::string("\nInternal error: section 1 holds no curve for thrust level 3 of ") + row.name +
+                            ".\n\n");
+        EXPECT_EQ(i_Error_Code, 99);
+        i_Error_Code = 0;
+    }
+    Set_Running_Analysis(Running_Analysis::None, 0);
 }
 
 TEST_F(NodalEI, SecantStiffnessIsReadFromTheCurvature) {
