@@ -23,7 +23,7 @@ const Error_Table_Entry Error_Table[] = {
     // Input file reader: block loop, options, loading, soil layers.
     {134, "INP00034", "input line reader: the file ends before END"},
     {135, "INP00035", "Read_Values: a value is missing or not of the kind asked for"},
-    {136, "INP00036", "Check_Required_Options: Units, NumberPileIncrements, IterationsLimit, MaxDeflectionLimit or ConvergenceTolerance not set"},
+    {136, "INP00036", "Check_Required_Options: Units, NumberPileIncrements, IterationsLimit, MaxDeflectionLimit or ConvergenceTolerance not set, or ComputeEIOnly not set in an LRFD run"},
     {137, "INP00037", "Stop_Count_Error: a count larger than its table"},
     {132, "INP00032", "Read_Soil_Layers: massive-rock rock type code outside 1 to 71"},
     {138, "INP00038", "Read_Soil_Layers: soil code outside 1 to 18"},

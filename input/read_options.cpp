@@ -318,6 +318,14 @@ void Check_Required_Options() {
                                   "Solution: Enter the LRFD LOADS and LRFD FACTORS AND CASES blocks, or set UseLRFD NO and enter the load cases in the LOADING block.");
         return;
     }
+    // The factored capacities of an LRFD run are read off the sections'
+    // moment-curvature curves, which only a run that sets ComputeEIOnly builds.
+    if (b_UseLRFD && i_Analysis_Type != i_Analysis_Type_EI_Only && i_Analysis_Type != i_Analysis_Type_Conventional) {
+        Stop_Numbered_Input_Error(
+            36, {"Problem:  The input data file does not set the option ComputeEIOnly in its OPTIONS block, which an LRFD run needs."},
+            "Solution: Add the line ComputeEIOnly NO to the OPTIONS block (ComputeEIOnly YES computes the bending properties only).");
+        return;
+    }
     LRFD_Soil_Movement_Usable();
 }
 

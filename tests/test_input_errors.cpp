@@ -92,6 +92,13 @@ std::vector<Bad_Input> bad_inputs() {
                          "END OPTIONS\nEND\n",
          36, "**** Input Data Error No. 36 ****", true,
          "Problem:  The input data file does not set the option ConvergenceTolerance in its OPTIONS block."},
+        {"LRFD without ComputeEIOnly",
+         "OPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100\n"
+         "ConvergenceTolerance\n1E-5\nUseLRFD YES\nEND OPTIONS\nLRFD LOADS\n1\n1 1 20000 0 0 0\n"
+         "LRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nDead load\nEND\n",
+         36, "**** Input Data Error No. 36 ****", true,
+         "Problem:  The input data file does not set the option ComputeEIOnly in its OPTIONS block, which an LRFD run "
+         "needs."},
         {"no OPTIONS at all", "END\n", 36, "**** Input Data Error No. 36 ****", true,
          "Solution: Add the line Units USCS or Units SI to the OPTIONS block."},
         {"load cases over 100", opt + "LOADING\n101\n" + repeat_lines(101, " 1 5 0 0 0 1", " 1 5 0 0 0 1") + "END\n", 37,

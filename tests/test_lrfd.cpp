@@ -51,7 +51,8 @@ std::string Combination(int n, std::vector<double> factors, double phi_m, double
     return s + buf + name + "\n";
 }
 
-std::string LRFD_Options() { return Options_Block("USCS", "UseLRFD YES\n"); }
+// An LRFD run sets ComputeEIOnly: its capacities are read off the curves.
+std::string LRFD_Options() { return Options_Block("USCS", "UseLRFD YES\nComputeEIOnly NO\n"); }
 
 // Leaves the options as other tests expect them.
 void Reset_Options() {
