@@ -577,8 +577,15 @@ void Compute_Moment_Curvature(int& call_mode) {
     Write_Run_Message_Legend(1);
     MC_Max_Steel_Stress.fill(0.0);
 
-    for (int t = 1; t <= i_MC_Num_Thrusts; ++t)
+    for (int t = 1; t <= i_MC_Num_Thrusts; ++t) {
+        // A thrust of buckling trials alone past this section's capacity
+        // (an LRFD run) gets no curve: the trials end before it.
+        if (fn_Trial_Level_Refused_By(t, s)) {
+            Leave_Curve_Empty(t, false);
+            continue;
+        }
         if (!Build_Curve(t, phi0)) return;
+    }
 
     Store_Tables();
     Write_Capacity_Summary();

@@ -171,6 +171,13 @@ void Check_Thrusts() {
                 continue;
             }
             if (Past_Compression_Capacity(k, t, pc)) {
+                // In an LRFD run the buckling trials run up to the first one
+                // past the capacity, which ends them with its reason; the
+                // section builds no curve for its thrust.
+                if (b_UseLRFD && fn_Owner_Of_Thrust_Level(k).owner == Thrust_Owner::Buckling_Trial) {
+                    Refuse_Trial_Level(k, i_Cur_Section, pc * (iunits == i_USCS ? 1000.0 : 1.0), false);
+                    continue;
+                }
                 Name_Thrust_Owner(problem, k, "Problem:  The axial thrust load for load case no. ",
                                   " exceeds the axial structural capacity in compression.");
                 Thrust_Error(24, problem.View(), "          Axial thrust load                  = ", t,

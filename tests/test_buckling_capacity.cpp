@@ -8,7 +8,11 @@
 //     also from a minimum that is no round number);
 //   - a pipe whose ramp is lowered to its squash load, where the fully
 //     yielded section carries no moment, keeps the trials below it and ends
-//     the trials at the squash load with the reason written.
+//     the trials at the squash load with the reason written;
+//   - under LRFD a trial past the capacity of a lower section, or of an
+//     H-pile section 1 (whose ramp is not lowered), ends the trials with the
+//     trial, the section and its capacity named; without LRFD such a ramp is
+//     refused before any analysis, the trial named.
 // The soil: a sand of 35 degrees, 60 pcf, over 200 in.
 #include <gtest/gtest.h>
 
@@ -47,6 +51,20 @@ const char* const Shaft_31_SI =
     "of Moment Curvature\n";
 // A 29.38 x 0.5 in pipe of 50 ft, Fy 36 ksi: a squash load of 1,633.1 kips.
 const char* const Pipe_29 = "1\n1\n4\n50\n0\n29.38\n0.5\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+// A 14 x 14 in H-pile of 50 ft (flanges and web 0.615 in), Fy 36 ksi, bent
+// about its strong axis: a squash load of 36 x 25.07 = 902.6 kips.
+const char* const H_Pile =
+    "1\n1\n15\n50\n0\n14\n14\n0.615\n0.615\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+// A 36 in shaft of 25 ft (3,913.6 kips) over a 24 in shaft of 25 ft, 6 bars
+// of 1 in (0.79 in2): 1,806.4 kips.
+const char* const Two_Shafts =
+    "2\n1\n1\n25\n0\n36\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for "
+    "concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n8\n1\n0\n1.128\n1\n3\n0\n"
+    "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n"
+    "2\n1\n25\n0\n24\n4000\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+    "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n6\n1\n0\n1.0\n0.79\n3\n0\n"
+    "Unconfined Section\nDo not Compute ElastoPlastic Moment Curvature\nDo not Adjust Softening of Moment Curvature\n";
+
 struct Pile {
     const char* sections;  // the SECTIONS block body
     bool si = false;
@@ -118,6 +136,8 @@ void PrintTo(const Ramp_Row& row, std::ostream* os) { *os << row.name; }
 
 std::vector<Ramp_Row> Ramp_Rows() {
     const Pile shaft{Shaft_31}, shaft_si{Shaft_31_SI, true}, shaft_3176{Shaft_3176}, pipe{Pipe_29};
+    const Pile h_pile{H_Pile}, h_pile_lrfd{H_Pile, false, true}, two_shafts{Two_Shafts},
+        two_shafts_lrfd{Two_Shafts, false, true};
     return {
         // Four trials from 0 to 10,000 kips lowered to 3,092.374 kips: the
         // last at the capacity itself.
@@ -131,6 +151,27 @@ std::vector<Ramp_Row> Ramp_Rows() {
         {"PipeRampLoweredToItsSquashLoad", pipe, 3, 20000.0, 0.0, 1.0e7, 2, -356,
          "Pile buckling trial 3: the axial thrust of     1633126. lbs leaves pile section 1 no bending moment",
          {0.12291596, 0.12787122}},
+        // Under LRFD the trials run up to the first past a capacity: trial 3
+        // (1,000 kips) of an H-pile of 902.6 kips, trial 4 (2,348.1 kips) of
+        // the ramp lowered to the upper shaft's 3,913.6 kips past the lower
+        // shaft's 1,806.4 kips.
+        {"HPileLRFDEndsAtTheFirstTrialPastItsCapacity", h_pile_lrfd, 5, 20000.0, 0.0, 2.0e6, 2, 0,
+         "Pile buckling trial 3: the axial thrust of     1000000. lbs exceeds the axial structural capacity\n"
+         "in compression of pile section 1 (",
+         {}},
+        {"LowerSectionLRFDEndsAtTheFirstTrialPastItsCapacity", two_shafts_lrfd, 6, 20000.0, 0.0, 5.0e6, 3, -356,
+         "Pile buckling trial 4: the axial thrust of     2348147. lbs exceeds the axial structural capacity\n"
+         "in compression of pile section 2 (    1806408. lbs). The trials stop here.",
+         {}},
+        // Without LRFD such a ramp is refused before any analysis.
+        {"HPileWithoutLRFDIsRefused", h_pile, 5, 20000.0, 0.0, 2.0e6, 0, 224,
+         "Problem:  The axial thrust load of pile buckling trial no. 3 exceeds the axial structural capacity in "
+         "compression.",
+         {}},
+        {"LowerSectionWithoutLRFDIsRefused", two_shafts, 6, 20000.0, 0.0, 5.0e6, 0, 224,
+         "Problem:  The axial thrust load of pile buckling trial no. 4 exceeds the axial structural capacity in "
+         "compression.",
+         {}},
     };
 }
 
