@@ -829,6 +829,37 @@ TEST(LRFDEndToEnd, OverloadedCombinationFailsWithWarning400) {
     EXPECT_EQ(r.status, -400) << r.report;
 }
 
+// The factored distributed load of a combination acts on the pile: a wind
+// group of 20 lb/in over the whole 60 ft pipe (no head load) in the subgrade
+// of Es = 50 x 24 = 1200 lb/in2 moves it as a rigid body by q / Es, twice as
+// far with a factor of 2; beside a head shear the wind adds the same q / Es
+// to the head deflection of the shear alone (the pile is linear). A
+// combination that dropped the distributed load would not move at all.
+TEST(LRFDEndToEnd, FactoredDistributedLoadActsOnThePile) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    std::string input = LRFD_Run_Input();
+    const std::size_t from = input.find("LRFD LOADS\n");
+    input.replace(from, input.size() - from,
+                  "LRFD LOADS\n2\n1 1 10000 0 0 0\n2 5 0 0 0 2\n1 0 20\n2 720 20\nLRFD FACTORS AND CASES\n4\n" +
+                      Combination(1, {0, 0, 0, 0, 1.0}, 0.9, 0.9, "Wind") +
+                      Combination(2, {0, 0, 0, 0, 2.0}, 0.9, 0.9, "Twice the wind") +
+                      Combination(3, {1.0}, 0.9, 0.9, "Head shear") +
+                      Combination(4, {1.0, 0, 0, 0, 1.0}, 0.9, 0.9, "Head shear and wind") + "END\n");
+    const auto r = zolva_test::Run_Input(input);
+    ASSERT_EQ(r.status, 0) << r.report;
+    const auto head = zolva_test::Plot_Records(r.plot, "Line 10(  1)");
+    const auto tip = zolva_test::Plot_Records(r.plot, "Line 10(101)");
+    ASSERT_EQ(head.size(), 4u) << r.plot;
+    ASSERT_EQ(tip.size(), 4u) << r.plot;
+    const double q_over_Es = 20.0 / (50.0 * 24.0);
+    EXPECT_NEAR(head[0][1], q_over_Es, 1e-9);
+    EXPECT_NEAR(tip[0][1], q_over_Es, 1e-9);
+    EXPECT_NEAR(head[1][1], 2.0 * q_over_Es, 1e-9);
+    EXPECT_NEAR(head[3][1] - head[2][1], q_over_Es, 5e-8);  // records of 8 digits
+    EXPECT_NEAR(tip[3][1] - tip[2][1], q_over_Es, 5e-8);
+}
+
 }  // namespace
 
 namespace {
