@@ -10,6 +10,7 @@
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
 #include "engine/nodal_ei.h"
+#include "engine/solver.h"
 #include "soil/soil.h"
 
 namespace zolva {
@@ -204,7 +205,7 @@ double fn_Accepted_Change() {
 bool Iteration_Has_Converged(int k, int countdown) {
     record_solve(k);
     const bool within = rd_dYmax <= fn_Accepted_Change() || Iteration_Watch.b_Cycle_Within_Tolerance;
-    return within && k >= 6 && countdown <= i_EI_Relax_Hold;
+    return within && k >= 6 && countdown <= i_EI_Relax_Hold && Tip_Forces_On_Their_Curves();
 }
 
 bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_stiffness) {

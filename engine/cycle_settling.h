@@ -11,8 +11,8 @@ namespace zolva {
 // Records the solve of iteration k (1 first: the watch starts again) in
 // Iteration_Watch and tells whether the iteration has converged: rd_dYmax
 // within the accepted change (ConvergenceTolerance, or half of it once the
-// iteration settles), k >= 6 and the relaxation
-// countdown at or below i_EI_Relax_Hold.
+// iteration settles), k >= 6, the relaxation countdown at or below
+// i_EI_Relax_Hold and the tip forces on their curves.
 //
 // An iteration is seen cycling once rd_dYmax repeats, above the tolerance and
 // to within a few parts in ten million, the value it had at the same node p

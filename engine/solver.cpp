@@ -337,6 +337,151 @@ void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
 
 namespace {
 
+// Recursion coefficients of the sweep from the tip up (Rec_A, Rec_B, Rec_C,
+// Rec_F of nodes 1..N, Rec_A and Rec_B of node N+1) for the tip springs kV
+// (shear) and kM (moment) in the tip rows. Every pivot C of the sweep from
+// the tip up to node 3 is positive while the pile below that node, held
+// above it, can hold the axial load; returns the first node where one is not
+// (0 when none), and the pivot of node 2 in C2 for the head equations.
+int factor_pile(double kV, double kM, double h, double ph2, double& C2) {
+    const int N = Num_Nodes;
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double h4 = h2 * h2;
+    int unstable_node = 0;
+    {
+        double RN = EI_Node(N), RN1 = EI_Node(N - 1);
+        double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
+        double AN = 2.0 * (RN + RN1 - ph2);
+        if (kV != 0.0) C += 2.0 * h3 * kV;
+        if (kM != 0.0) {
+            C += 2.0 * h * kM;
+            AN += 2.0 * h * kM;
+        }
+        if (!(C > 0.0)) unstable_node = N;
+        Rec_C(N) = C;
+        Rec_A(N) = AN / C;
+        Rec_B(N) = (RN + RN1) / C;
+        // Node N+1 from the moment at the tip: y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N).
+        Rec_A(N + 1) = 2.0;
+        Rec_B(N + 1) = 1.0;
+        if (kM != 0.0 && RN != 0.0) {
+            const double r = kM * h / RN;
+            Rec_A(N + 1) = 2.0 - r;
+            Rec_B(N + 1) = 1.0 - r;
+        }
+    }
+    for (int m = N - 1; m >= 1; --m) {
+        double Rm1 = (m == 1) ? EI_Node(1) : EI_Node(m - 1);
+        double Rm = EI_Node(m);
+        double Rp1 = EI_Node(m + 1);
+        double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2);
+        double B2 = Rec_B(m + 2);
+        double F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
+        double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
+        if (m >= 3 && unstable_node == 0 && !(C > 0.0)) unstable_node = m;
+        if (m == 2) C2 = C;
+        Rec_C(m) = C;
+        Rec_F(m) = F;
+        Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
+        Rec_B(m) = Rm1 / C;
+    }
+    return unstable_node;
+}
+
+// Right-hand terms of the recursion (nodes 1..N+1, into g) for the nodal
+// loads times load_factor and the constant tip forces Vt and Mt, from the
+// pivots and factors of factor_pile.
+void tip_and_load_terms(double load_factor, double Vt, double Mt, double h, FArray<double, 0, 507>& g) {
+    const int N = Num_Nodes;
+    const double h2 = h * h;
+    const double h3 = h2 * h;
+    const double h4 = h2 * h2;
+    const double RN = EI_Node(N);
+    g(N) = (load_factor * Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / Rec_C(N);
+    g(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
+    for (int m = N - 1; m >= 1; --m)
+        g(m) = (load_factor * Q_Node(m) * h4 + g(m + 1) * Rec_F(m) - g(m + 2) * EI_Node(m + 1)) / Rec_C(m);
+}
+
+// Right-hand terms and deflections of the tip's responses (work storage).
+FArray<double, 0, 507> Tip_Terms;
+Node_Real Tip_Y;
+
+// Tip deflection y(N) and rotation (y(N-1) - y(N)) / h of the factored pile
+// with the right-hand terms g and the head rows r; false after a small pivot
+// of the head system.
+bool tip_of_terms(const FArray<double, 0, 507>& g, const Head_Rows& r, double h, double ph2, Gauss_Matrix& A,
+                  Gauss_Vector& b, Gauss_Vector& x, double& y, double& t) {
+    const int N = Num_Nodes;
+    double y0 = 0.0, ym1 = 0.0;
+    if (!solve_head(r, {g(1), g(2), g(3)}, rd_Kr_Spec, h, ph2, A, b, x, Tip_Y(2), Tip_Y(1), y0, ym1)) return false;
+    for (int m = 3; m <= N; ++m) Tip_Y(m) = Rec_A(m) * Tip_Y(m - 1) - Rec_B(m) * Tip_Y(m - 2) + g(m);
+    y = Tip_Y(N);
+    t = (Tip_Y(N - 1) - Tip_Y(N)) / h;
+    return true;
+}
+
+// Largest stiffness of a tip spring in the tip rows, a shear spring and a
+// moment spring: Tip_Rigid_Ratio times the pile's own terms of the tip row.
+void tip_stiffness_limits(double h, double& kV_max, double& kM_max) {
+    const int N = Num_Nodes;
+    const double R = EI_Node(N) + EI_Node(N - 1);
+    const double k_max = Tip_Rigid_Ratio * std::fmax(R, DBL_MIN);
+    kV_max = k_max / (2.0 * h * h * h);
+    kM_max = k_max / (2.0 * h);
+}
+
+// The tip springs of a solve whose pile is factored with the stiffnesses kV
+// and kM: the constant forces Vt, Mt that put the tip forces on their curves
+// at the tip deflection and rotation of the same solve. The tip's response
+// to the loads and to each constant force is solved with the factored pile;
+// the pair on the curves follows from them. False after a small pivot of the
+// head system. Where no pair lies on the curves (on_curves false), the forces
+// of the tip as it stood before stand.
+bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h, double ph2, double& Vt,
+                          double& Mt, bool& on_curves) {
+    const int N = Num_Nodes;
+    Tip_Response r;
+    r.kV = kV;
+    r.kM = kM;
+    tip_and_load_terms(1.0, 0.0, 0.0, h, Tip_Terms);
+    if (!tip_of_terms(Tip_Terms, rows, h, ph2, Head_A, Head_b, Head_x, r.y0, r.t0)) return false;
+    Gauss_Matrix A;
+    Gauss_Vector b, x;
+    x.fill(0.0);
+    double y = 0.0, t = 0.0;
+    tip_and_load_terms(0.0, 1.0, 0.0, h, Tip_Terms);
+    if (!tip_of_terms(Tip_Terms, {0.0, 0.0}, h, ph2, A, b, x, y, t)) return false;
+    r.yV = y;
+    r.tV = t;
+    tip_and_load_terms(0.0, 0.0, 1.0, h, Tip_Terms);
+    if (!tip_of_terms(Tip_Terms, {0.0, 0.0}, h, ph2, A, b, x, y, t)) return false;
+    r.yM = y;
+    r.tM = t;
+    Tip_Curve shear, moment;
+    if (b_UseTipShear) shear = {&Tip_Shear_Disp, &Tip_Shear_Force, i_Num_Tip_Shear_Points};
+    if (b_UseTipMoment) moment = {&Tip_Moment_Rotation, &Tip_Moment_Value, i_Num_Tip_Moment_Points};
+    const double y_before = Y_Node(N), t_before = (Y_Node(N - 1) - Y_Node(N)) / h;
+    on_curves = Solve_Tip_Forces(shear, moment, r, y_before, t_before, h, Vt, Mt);
+    if (!on_curves) {
+        // The forces of the curves at the tip as it stood, beside the springs.
+        Vt = 0.0;
+        Mt = 0.0;
+        if (b_UseTipShear) {
+            Vt = Tip_Curve_Value(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, std::fabs(y_before));
+            if (y_before < 0.0) Vt = -Vt;
+            Vt -= kV * y_before;
+        }
+        if (b_UseTipMoment) {
+            Mt = Tip_Curve_Value(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points, std::fabs(t_before));
+            if (t_before < 0.0) Mt = -Mt;
+            Mt -= kM * t_before;
+        }
+    }
+    return true;
+}
+
 // One solve of the pile for the loads of the side-resistance pairs as they
 // stand (Set_Side_Resistance_Loads).
 void solve_pile(int& k) {
@@ -345,32 +490,6 @@ void solve_pile(int& k) {
 
     EI_Node(2) = EI_Node(1);
     if (k == 1) rd_dYmax_Prev = 0.0;
-
-    // Tip springs by their secant stiffness at the tip deflection and
-    // rotation of the previous solve: the shear Vt = kV y(N) + Vc, the
-    // moment Mt = kM (y(N-1) - y(N)) / h + Mc, opposite to the tip slope,
-    // each at most Tip_Rigid_Ratio times as stiff as the pile's own terms of
-    // the tip row.
-    Tip_Spring shear_spring, moment_spring;
-    {
-        const double R = EI_Node(N) + EI_Node(N - 1);
-        const double k_max = Tip_Rigid_Ratio * std::fmax(R, DBL_MIN);
-        if (b_UseTipShear)
-            shear_spring = Tip_Spring_At(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, Y_Node(N),
-                                         rd_Tip_Shear, Last_Tip.shear_held, k_max / (2.0 * h * h * h));
-        if (b_UseTipMoment)
-            moment_spring = Tip_Spring_At(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points,
-                                          (Y_Node(N - 1) - Y_Node(N)) / h, rd_Tip_Moment, Last_Tip.moment_held,
-                                          k_max / (2.0 * h));
-    }
-    const double kV = shear_spring.stiffness, Vt = shear_spring.constant;
-    const double kM = moment_spring.stiffness, Mt = moment_spring.constant;
-    Last_Tip.kV = kV;
-    Last_Tip.Vc = Vt;
-    Last_Tip.kM = kM;
-    Last_Tip.Mc = Mt;
-    Last_Tip.shear_held = shear_spring.held;
-    Last_Tip.moment_held = moment_spring.held;
 
     // Side-resistance couples of the pairs. The load vector keeps the
     // distributed load and, with soil movement, the load the soil springs
@@ -388,69 +507,49 @@ void solve_pile(int& k) {
     for (int i = 1; i <= N; ++i) Axial_Load_Node(i) = P;
 
     const double h2 = h * h;
-    const double h3 = h2 * h;
-    const double h4 = h2 * h2;
     const double ph2 = P * h2;
 
-    // Tip node: the tip moment and shear are its boundary values, their
-    // springs part of its row. Every pivot C of the sweep from the tip up to
-    // node 3 is positive while the pile below that node, held above it, can
-    // hold the axial load; the head equations close the elimination (below).
-    int unstable_node = 0;
+    // Tip springs: the tip rows hold each curve by its tangent where the tip
+    // stood before the solve (the shear Vt + kV y(N), the moment
+    // Mt + kM (y(N-1) - y(N)) / h, opposite to the tip slope), each at most
+    // Tip_Rigid_Ratio times as stiff as the pile's own terms of the tip row,
+    // and by the constant forces Vt, Mt that put both forces on their curves
+    // at the tip deflection and rotation of this solve.
+    double kV = 0.0, kM = 0.0;
+    if (b_UseTipShear || b_UseTipMoment) {
+        double kV_max = 0.0, kM_max = 0.0;
+        tip_stiffness_limits(h, kV_max, kM_max);
+        if (b_UseTipShear)
+            kV = Tip_Curve_Stiffness(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, Y_Node(N), kV_max);
+        if (b_UseTipMoment)
+            kM = Tip_Curve_Stiffness(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points,
+                                     (Y_Node(N - 1) - Y_Node(N)) / h, kM_max);
+    }
     double C2 = 0.0;
-    {
-        double RN = EI_Node(N), RN1 = EI_Node(N - 1);
-        double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
-        double AN = 2.0 * (RN + RN1 - ph2);
-        if (kV != 0.0) C += 2.0 * h3 * kV;
-        if (kM != 0.0) {
-            C += 2.0 * h * kM;
-            AN += 2.0 * h * kM;
-        }
-        if (!(C > 0.0)) unstable_node = N;
-        Rec_C(N) = C;
-        Rec_A(N) = AN / C;
-        Rec_B(N) = (RN + RN1) / C;
-        Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
-        // Node N+1 from the moment at the tip: y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N).
-        Rec_A(N + 1) = 2.0;
-        Rec_B(N + 1) = 1.0;
-        Rec_G(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
-        if (kM != 0.0 && RN != 0.0) {
-            const double r = kM * h / RN;
-            Rec_A(N + 1) = 2.0 - r;
-            Rec_B(N + 1) = 1.0 - r;
-        }
-        Last_Tip.a = Rec_A(N + 1);
-        Last_Tip.b = Rec_B(N + 1);
-        Last_Tip.g = Rec_G(N + 1);
-    }
-    for (int m = N - 1; m >= 1; --m) {
-        double Rm1 = (m == 1) ? EI_Node(1) : EI_Node(m - 1);
-        double Rm = EI_Node(m);
-        double Rp1 = EI_Node(m + 1);
-        double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2), B2 = Rec_B(m + 2);
-        double F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
-        double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
-        if (m >= 3 && unstable_node == 0 && !(C > 0.0)) unstable_node = m;
-        if (m == 2) C2 = C;
-        Rec_C(m) = C;
-        Rec_F(m) = F;
-        Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
-        Rec_B(m) = Rm1 / C;
-        Rec_G(m) = (Q_Node(m) * h4 + Rec_G(m + 1) * F - Rec_G(m + 2) * Rp1) / C;
-    }
-
+    int unstable_node = factor_pile(kV, kM, h, ph2, C2);
     if (unstable_node == 0) unstable_node = head_unstable_node(h, ph2, C2);
     i_Solve_Pivot_Node = unstable_node;
     b_Solve_Pivot_Not_Positive = unstable_node > 0;
 
+    const Head_Values head{rd_Ytop_Spec, rd_Vtop_Spec, rd_Mtop_Spec, rd_Stop_Spec, rd_Kr_Spec};
+    const Head_Rows rows = head_rows(head, h);
+    double Vt = 0.0, Mt = 0.0;
+    bool on_curves = true;
+    if ((b_UseTipShear || b_UseTipMoment) && !tip_forces_on_curves(kV, kM, rows, h, ph2, Vt, Mt, on_curves)) return;
+    tip_and_load_terms(1.0, Vt, Mt, h, Rec_G);
+    Last_Tip.kV = kV;
+    Last_Tip.Vc = Vt;
+    Last_Tip.kM = kM;
+    Last_Tip.Mc = Mt;
+    Last_Tip.on_curves = on_curves;
+    Last_Tip.a = Rec_A(N + 1);
+    Last_Tip.b = Rec_B(N + 1);
+    Last_Tip.g = Rec_G(N + 1);
+
     // Head.
     double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
-    const Head_Values head{rd_Ytop_Spec, rd_Vtop_Spec, rd_Mtop_Spec, rd_Stop_Spec, rd_Kr_Spec};
     const Head_Terms terms{Rec_G(1), Rec_G(2), Rec_G(3)};
-    if (!solve_head(head_rows(head, h), terms, rd_Kr_Spec, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1))
-        return;
+    if (!solve_head(rows, terms, rd_Kr_Spec, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1)) return;
 
     // Store and measure the change of deflection. A change that is not a
     // finite number becomes the largest change, so that such a solve can
@@ -560,6 +659,8 @@ void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, N
 }
 
 const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve() { return Last_Tip; }
+
+bool Tip_Forces_On_Their_Curves() { return Last_Tip.on_curves; }
 
 void Set_Tip_Of_Solution() {
     const int N = Num_Nodes;

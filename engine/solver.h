@@ -14,6 +14,11 @@ using Gauss_Vector = FArray<double, 1, 5>;
 // and head condition; k is the iteration number of the case (1 first).
 void Solve_Pile_Difference_Equations(int& k);
 
+// Whether the tip shear and tip moment of the last solve lie on their curves
+// at its tip deflection and rotation (always, without tip curves): part of
+// what makes a solve a converged one.
+bool Tip_Forces_On_Their_Curves();
+
 // Gaussian elimination without pivoting of A x = b (n = 4 or 5); a pivot
 // below 1e-50 raises runtime error 11.
 void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n);
@@ -45,10 +50,11 @@ void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_secon
 
 // The tip springs of a solve as its tip rows hold them: the tip shear
 // kV y(N) + Vc, the tip moment kM (y(N-1) - y(N)) / h + Mc, and the node
-// beyond the tip y(N+1) = a y(N) - b y(N-1) + g.
+// beyond the tip y(N+1) = a y(N) - b y(N-1) + g. on_curves: the tip forces of
+// the solve lie on their curves at its tip deflection and rotation.
 struct Tip_Springs_Of_Solve {
     double kV = 0.0, Vc = 0.0, kM = 0.0, Mc = 0.0;
-    bool shear_held = false, moment_held = false;
+    bool on_curves = true;
     double a = 2.0, b = 1.0, g = 0.0;
 };
 const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve();

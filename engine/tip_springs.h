@@ -1,32 +1,56 @@
 // The springs at the pile tip (tip shear against tip deflection, tip moment
-// against tip rotation) as the solver takes them: each by its secant
-// stiffness at the tip displacement of the previous solve, so that the tip
-// rows of the solve hold the spring and the iteration settles it on its
-// curve as it settles the soil springs.
+// against tip rotation). For the soil moduli and bending stiffness of a
+// solve the pile is linear, so its tip deflection and rotation are affine in
+// the two tip forces: the forces of a solve are the pair that lies on both
+// curves at the tip deflection and rotation the same solve gives them, found
+// over the pieces of the curves. The tip rows of the solve hold each spring
+// by a stiffness (the curve's tangent where the tip stood before) and a
+// constant force, which together give the forces found.
 #pragma once
 
 #include "common/model/soil_tables.h"
 
 namespace zolva {
 
-// A tip spring for one solve: force = stiffness x displacement + constant,
-// the constant signed as the displacement of the previous solve.
-struct Tip_Spring {
-    double stiffness = 0.0;
-    double constant = 0.0;
-    bool held = false;  // the tip held rigidly by a curve that starts with a force
+// Value of the curve (xs, ys; n points) at v >= 0: linear interpolation on
+// the first point j >= 2 whose abscissa is >= v; beyond the last point the
+// last value.
+double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v);
+
+// Stiffness by which the tip rows hold the curve where the tip stands at the
+// signed displacement d: the tangent of the curve there, kept within 0 and
+// k_max; k_max where the tip rests at zero on a curve that starts with a
+// force (the tip is held rigidly until that force is passed).
+double Tip_Curve_Stiffness(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
+                           double k_max);
+
+// A tip curve as a solve takes it: the curve (xs, ys; n points) with its
+// force odd in the displacement, or none (no spring: a force of zero).
+struct Tip_Curve {
+    const Curve_Table* xs = nullptr;
+    const Curve_Table* ys = nullptr;
+    int n = 0;
 };
 
-// The spring of the curve at the signed displacement d and the force of the
-// previous solve, at most k_max stiff. A curve through the origin gives its
-// secant there (at zero displacement the stiffness of its first segment), or
-// its tangent through its value where the curve stiffens; a force against
-// the displacement acts as that force, with no stiffness. A curve that starts
-// with a force holds the tip rigidly (k_max): at rest, while the force of a
-// held solve (was_held) stays within that start, and when a slipping tip
-// turns back against its force; otherwise it gives its secant from the start
-// with the start's force.
-Tip_Spring Tip_Spring_At(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
-                         double force, bool was_held, double k_max);
+// The tip deflection y and rotation t of a solve, affine in the constant
+// forces Wv (shear) and Wm (moment) that the tip rows hold beside their
+// stiffnesses kV and kM: y = y0 + yV Wv + yM Wm, t = t0 + tV Wv + tM Wm. The
+// tip forces are then V = kV y + Wv and M = kM t + Wm.
+struct Tip_Response {
+    double y0 = 0.0, yV = 0.0, yM = 0.0;
+    double t0 = 0.0, tV = 0.0, tM = 0.0;
+    double kV = 0.0, kM = 0.0;
+};
+
+// The constant forces Wv, Wm for which the tip shear lies on the shear curve
+// at the tip deflection and the tip moment on the moment curve at the tip
+// rotation. A curve that starts with a force holds the tip at zero while
+// the force stays within that start, and a step of a curve holds the tip at
+// the step the same way. Where several pairs lie on the curves, the one
+// nearest the tip as it stood before (y_before, t_before; the rotation
+// weighed by the increment length h) is taken, so that the tip follows the
+// branch of the curves it is on. False when no pair lies on the curves.
+bool Solve_Tip_Forces(const Tip_Curve& shear, const Tip_Curve& moment, const Tip_Response& r, double y_before,
+                      double t_before, double h, double& Wv, double& Wm);
 
 }  // namespace zolva
