@@ -339,11 +339,14 @@ namespace {
 
 // Recursion coefficients of the sweep from the tip up (Rec_A, Rec_B, Rec_C,
 // Rec_F of nodes 1..N, Rec_A and Rec_B of node N+1) for the tip springs kV
-// (shear) and kM (moment) in the tip rows. Every pivot C of the sweep from
-// the tip up to node 3 is positive while the pile below that node, held
-// above it, can hold the axial load; returns the first node where one is not
-// (0 when none), and the pivot of node 2 in C2 for the head equations.
-int factor_pile(double kV, double kM, double h, double ph2, double& C2) {
+// (shear) and kM (moment) in the tip rows, and in the same sweep the
+// right-hand terms Rec_G of the nodal loads with the constant tip forces Vt
+// and Mt (one pass: the divisions of the two recursions overlap). Every
+// pivot C of the sweep from the tip up to node 3 is positive while the pile
+// below that node, held above it, can hold the axial load; returns the first
+// node where one is not (0 when none), and the pivot of node 2 in C2 for the
+// head equations.
+int factor_pile(double kV, double kM, double Vt, double Mt, double h, double ph2, double& C2) {
     const int N = Num_Nodes;
     const double h2 = h * h;
     const double h3 = h2 * h;
@@ -362,9 +365,11 @@ int factor_pile(double kV, double kM, double h, double ph2, double& C2) {
         Rec_C(N) = C;
         Rec_A(N) = AN / C;
         Rec_B(N) = (RN + RN1) / C;
+        Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
         // Node N+1 from the moment at the tip: y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N).
         Rec_A(N + 1) = 2.0;
         Rec_B(N + 1) = 1.0;
+        Rec_G(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
         if (kM != 0.0 && RN != 0.0) {
             const double r = kM * h / RN;
             Rec_A(N + 1) = 2.0 - r;
@@ -385,6 +390,7 @@ int factor_pile(double kV, double kM, double h, double ph2, double& C2) {
         Rec_F(m) = F;
         Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
         Rec_B(m) = Rm1 / C;
+        Rec_G(m) = (Q_Node(m) * h4 + Rec_G(m + 1) * F - Rec_G(m + 2) * Rp1) / C;
     }
     return unstable_node;
 }
@@ -435,8 +441,9 @@ void tip_stiffness_limits(double h, double& kV_max, double& kM_max) {
 // The tip springs of a solve whose pile is factored with the stiffnesses kV
 // and kM: the constant forces Vt, Mt that put the tip forces on their curves
 // at the tip deflection and rotation of the same solve. The tip's response
-// to the loads and to each constant force is solved with the factored pile;
-// the pair on the curves follows from them. False after a small pivot of the
+// to the loads (Rec_G as factor_pile left it, for no constant tip forces)
+// and to each constant force is solved with the factored pile; the pair on
+// the curves follows from them. False after a small pivot of the
 // head system. Where no pair lies on the curves (on_curves false), the forces
 // of the tip as it stood before stand.
 bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h, double ph2, double& Vt,
@@ -445,8 +452,7 @@ bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h,
     Tip_Response r;
     r.kV = kV;
     r.kM = kM;
-    tip_and_load_terms(1.0, 0.0, 0.0, h, Tip_Terms);
-    if (!tip_of_terms(Tip_Terms, rows, h, ph2, Head_A, Head_b, Head_x, r.y0, r.t0)) return false;
+    if (!tip_of_terms(Rec_G, rows, h, ph2, Head_A, Head_b, Head_x, r.y0, r.t0)) return false;
     Gauss_Matrix A;
     Gauss_Vector b, x;
     x.fill(0.0);
@@ -526,7 +532,7 @@ void solve_pile(int& k) {
                                      (Y_Node(N - 1) - Y_Node(N)) / h, kM_max);
     }
     double C2 = 0.0;
-    int unstable_node = factor_pile(kV, kM, h, ph2, C2);
+    int unstable_node = factor_pile(kV, kM, 0.0, 0.0, h, ph2, C2);
     if (unstable_node == 0) unstable_node = head_unstable_node(h, ph2, C2);
     i_Solve_Pivot_Node = unstable_node;
     b_Solve_Pivot_Not_Positive = unstable_node > 0;
@@ -535,8 +541,13 @@ void solve_pile(int& k) {
     const Head_Rows rows = head_rows(head, h);
     double Vt = 0.0, Mt = 0.0;
     bool on_curves = true;
-    if ((b_UseTipShear || b_UseTipMoment) && !tip_forces_on_curves(kV, kM, rows, h, ph2, Vt, Mt, on_curves)) return;
-    tip_and_load_terms(1.0, Vt, Mt, h, Rec_G);
+    if (b_UseTipShear || b_UseTipMoment) {
+        // The load response of the factored pile (Rec_G, for no constant
+        // tip forces) and its responses to each tip force give the forces
+        // on the curves; then the terms for them.
+        if (!tip_forces_on_curves(kV, kM, rows, h, ph2, Vt, Mt, on_curves)) return;
+        tip_and_load_terms(1.0, Vt, Mt, h, Rec_G);
+    }
     Last_Tip.kV = kV;
     Last_Tip.Vc = Vt;
     Last_Tip.kM = kM;
