@@ -469,7 +469,7 @@ bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h,
     if (b_UseTipShear) shear = {&Tip_Shear_Disp, &Tip_Shear_Force, i_Num_Tip_Shear_Points};
     if (b_UseTipMoment) moment = {&Tip_Moment_Rotation, &Tip_Moment_Value, i_Num_Tip_Moment_Points};
     const double y_before = Y_Node(N), t_before = (Y_Node(N - 1) - Y_Node(N)) / h;
-    on_curves = Solve_Tip_Forces(shear, moment, r, y_before, t_before, h, Vt, Mt);
+    on_curves = Solve_Tip_Forces(shear, moment, r, y_before, t_before, Vt, Mt);
     if (!on_curves) {
         // The forces of the curves at the tip as it stood, beside the springs.
         Vt = 0.0;

@@ -145,6 +145,17 @@ bool on_piece(const Piece& q, double u, double f, bool slack) {
     return u >= q.lo - e && u <= q.hi + e;
 }
 
+// The weight of a move of the tip quantity of a curve against the moves of
+// the other: the inverse of the largest displacement of its points (0 for no
+// curve), so that a move along either curve counts by its own reach.
+double weight_of_moves(const Tip_Curve& curve) {
+    if (curve.xs == nullptr || curve.n <= 0) return 0.0;
+    double reach = 0.0;
+    const int n = curve.n > 52 ? 52 : curve.n;
+    for (int j = 1; j <= n; ++j) reach = std::fmax(reach, std::fabs((*curve.xs)(j)));
+    return reach > 0.0 && std::isfinite(reach) ? 1.0 / reach : 1.0;
+}
+
 }  // namespace
 
 double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v) {
@@ -164,14 +175,21 @@ double Tip_Curve_Stiffness(const Curve_Table& xs, const Curve_Table& ys, int n, 
 }
 
 bool Solve_Tip_Forces(const Tip_Curve& shear, const Tip_Curve& moment, const Tip_Response& r, double y_before,
-                      double t_before, double h, double& Wv, double& Wm) {
+                      double t_before, double& Wv, double& Wm) {
     build_pieces(shear, Shear_Pieces);
     build_pieces(moment, Moment_Pieces);
+    // Each curve measures the move of its tip quantity by its own reach.
+    const double wy = weight_of_moves(shear), wt = weight_of_moves(moment);
+    // The stiffness of the pile at its tip (as factored with the springs kV,
+    // kM): the inverse of the compliance -(yV yM; tV tM), the tip forces
+    // acting on the pile against the tip's displacements.
+    const double detJ = r.yV * r.tM - r.yM * r.tV;
+    const double K11 = -r.tM / detJ, K12 = r.yM / detJ, K21 = r.tV / detJ, K22 = -r.yV / detJ;
     // Pairs strictly on their pieces first; only when there is none, pairs
     // that rounding put just beyond the corner of two pieces.
     for (int pass = 0; pass < 2; ++pass) {
         const bool slack = pass == 1;
-        bool found = false;
+        bool found = false, found_stable = false;
         double best = HUGE_VAL;
         for (int i = 0; i < Shear_Pieces.n; ++i) {
             const Piece& qv = Shear_Pieces.p[i];
@@ -189,9 +207,23 @@ bool Solve_Tip_Forces(const Tip_Curve& shear, const Tip_Curve& moment, const Tip
                 // A held piece holds its displacement exactly.
                 const double yp = qv.held ? qv.at : y, tp = qm.held ? qm.at : t;
                 if (!on_piece(qv, yp, r.kV * yp + wv, slack) || !on_piece(qm, tp, r.kM * tp + wm, slack)) continue;
-                const double dist = std::fabs(yp - y_before) + h * std::fabs(tp - t_before);
-                if (!found || dist < best) {
+                // The tip held there is stable when the pile's stiffness at
+                // the tip with the curves' own slopes on their pieces (a held
+                // piece holding its displacement) is positive.
+                const double T11 = K11 + qv.s - r.kV, T22 = K22 + qm.s - r.kM;
+                bool stable = true;
+                if (qv.held && !qm.held) {
+                    stable = T22 > 0.0;
+                } else if (qm.held && !qv.held) {
+                    stable = T11 > 0.0;
+                } else if (!qv.held) {
+                    stable = T11 > 0.0 && T11 * T22 - K12 * K21 > 0.0;
+                }
+                if (!std::isfinite(detJ) || detJ == 0.0) stable = false;
+                const double dist = wy * std::fabs(yp - y_before) + wt * std::fabs(tp - t_before);
+                if (!found || (stable && !found_stable) || (stable == found_stable && dist < best)) {
                     found = true;
+                    found_stable = stable;
                     best = dist;
                     Wv = wv;
                     Wm = wm;

@@ -46,11 +46,14 @@ struct Tip_Response {
 // at the tip deflection and the tip moment on the moment curve at the tip
 // rotation. A curve that starts with a force holds the tip at zero while
 // the force stays within that start, and a step of a curve holds the tip at
-// the step the same way. Where several pairs lie on the curves, the one
-// nearest the tip as it stood before (y_before, t_before; the rotation
-// weighed by the increment length h) is taken, so that the tip follows the
-// branch of the curves it is on. False when no pair lies on the curves.
+// the step the same way. Where several pairs lie on the curves, a pair at
+// which the tip is stable (the pile's stiffness at its tip, with the slopes
+// of the curves there, positive) goes first, and of those the one nearest
+// the tip as it stood before (y_before, t_before; each move measured by the
+// reach of its curve, the largest displacement of its points), so that the
+// tip follows the branch of the curves it is on, and from rest takes the
+// first pair its loading reaches. False when no pair lies on the curves.
 bool Solve_Tip_Forces(const Tip_Curve& shear, const Tip_Curve& moment, const Tip_Response& r, double y_before,
-                      double t_before, double h, double& Wv, double& Wm);
+                      double t_before, double& Wv, double& Wm);
 
 }  // namespace zolva
