@@ -112,6 +112,38 @@ TEST(SolverTipSprings, ATipCurveThatStopsRisingHoldsItsOwnForceAtTheConvergedTip
     }
 }
 
+// Tip moment curves on which the tip could stand at more than one place: the
+// tip takes the pair the load reaches first, where it is stable. Figures of
+// an exact solve of the same difference equations in 40-digit arithmetic
+// with every piece of the curve tried.
+//  - A curve peaking at 271,570 in-lb at 1.67e-8 rad and dropping to 81,471
+//    in-lb: the stiff start holds the tip at 1.63e-8 rad, below the peak (the
+//    drop would also hold it, at 4.58e-5 rad).
+//  - A curve starting at 1.05e6 in-lb and rising to 2.71e6 in-lb, under a
+//    thrust the pile cannot carry with its tip slipping: the rising part
+//    holds the tip (slipping at either sign of 2.71e6 in-lb would also meet
+//    the equations, but not stably).
+TEST(SolverTipSprings, ATipMomentCurveHoldsTheTipWhereTheLoadReachesItFirst) {
+    struct Row {
+        const char* file;
+        double head_y, tip_y, tip_moment;
+    } rows[] = {
+        {"tip_moment_peak_not_reached.in", 0.01454908991, 0.004853412417, 264632.1931},
+        {"tip_moment_start_under_thrust.in", -0.2082909735, -0.2069537454, -1196518.555},
+    };
+    Temp_Dir dir;
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.file);
+        Run_Result r = Run_Input(Fixture(c.file));
+        ASSERT_EQ(r.status, 0) << r.log;
+        auto nodes = Plot_Records(r.plot, "Line 10(");
+        ASSERT_GE(nodes.size(), 41u);
+        EXPECT_NEAR(nodes.front()[1], c.head_y, 1e-4);
+        EXPECT_NEAR(nodes.back()[1], c.tip_y, 1e-4);
+        EXPECT_NEAR(nodes.back()[3], c.tip_moment, 1e-3 * std::fabs(c.tip_moment));
+    }
+}
+
 // A short stiff pile (9.6 ft 48 x 2.4 in pipe, 500 increments, soft
 // subgrade) whose tip slips on a plateau of 74.77 lb: the solve's rounding on
 // such a pile moves the tip by up to 2e-4 in from solve to solve, which a
@@ -218,7 +250,8 @@ struct Exact_Pile {
 // and every piece of the curve (each segment and its mirror, the part
 // beyond the last point, and a start with a force, which holds the tip at
 // zero while the shear stays within it) is tried. Returns the number of
-// solutions; the last found in V, head and tip.
+// solutions; in V, head and tip the one of the smallest tip deflection, the
+// first that a load growing from zero reaches.
 int Exact_Tip_Solutions(const Exact_Pile& pile, const std::vector<double>& xs, const std::vector<double>& ys,
                         long double& V, long double& head, long double& tip) {
     long double h0 = 0, y0 = 0, h1 = 0, y1 = 0;
@@ -227,7 +260,7 @@ int Exact_Tip_Solutions(const Exact_Pile& pile, const std::vector<double>& xs, c
     const long double c = y1 - y0;
     int found = 0;
     auto take = [&](long double v) {
-        ++found;
+        if (found++ > 0 && std::fabs(y0 + c * v) >= std::fabs(tip)) return;
         V = v;
         head = h0 + v * (h1 - h0);
         tip = y0 + c * v;
@@ -266,17 +299,23 @@ TEST(SolverTipSprings, TipShearCurveShapesOnASmallPileGiveTheExactSolve) {
         struct Shape {
             const char* name;
             std::vector<double> xs, ys;
+            int solutions;  // of the exact solve
         } shapes[] = {
-            {"plateau after a stiff start", {0.0, 1e-9 * free_tip}, {0.0, 0.4 * hold}},
-            {"elastic-perfectly-plastic", {0.0, 0.2 * free_tip, 100.0}, {0.0, 0.5 * hold, 0.5 * hold}},
-            {"force at zero, held", {0.0, free_tip}, {1.5 * hold, 3.0 * hold}},
-            {"force at zero, slipping", {0.0, free_tip}, {0.6 * hold, 0.9 * hold}},
-            {"softening after a peak", {0.0, 0.01 * free_tip, 0.5 * free_tip, 100.0}, {0.0, 0.8 * hold, 0.3 * hold, 0.3 * hold}},
+            {"plateau after a stiff start", {0.0, 1e-9 * free_tip}, {0.0, 0.4 * hold}, 1},
+            {"elastic-perfectly-plastic", {0.0, 0.2 * free_tip, 100.0}, {0.0, 0.5 * hold, 0.5 * hold}, 1},
+            {"force at zero, held", {0.0, free_tip}, {1.5 * hold, 3.0 * hold}, 1},
+            {"force at zero, slipping", {0.0, free_tip}, {0.6 * hold, 0.9 * hold}, 1},
+            {"softening after a peak", {0.0, 0.01 * free_tip, 0.5 * free_tip, 100.0}, {0.0, 0.8 * hold, 0.3 * hold, 0.3 * hold}, 1},
+            // A stiff start that holds the tip below its peak, and beyond the
+            // drop a plateau on which the tip could also stand (with a third
+            // solution between, on the drop, where it cannot): the tip stays
+            // on the stiff start, which the load reaches first.
+            {"peak the load does not reach", {0.0, 1e-3 * free_tip, 0.5 * free_tip, 100.0}, {0.0, 1.5 * hold, 0.3 * hold, 0.3 * hold}, 3},
         };
         for (const Shape& c : shapes) {
             SCOPED_TRACE(std::string(c.name) + (thrust > 0.0 ? ", with thrust" : ""));
             long double V = 0, head = 0, tip = 0;
-            ASSERT_EQ(Exact_Tip_Solutions(pile, c.xs, c.ys, V, head, tip), 1);
+            ASSERT_EQ(Exact_Tip_Solutions(pile, c.xs, c.ys, V, head, tip), c.solutions);
             zolva_test::Set_Uniform_Pile(40, 120.0, 1.0e9, 500.0);
             rd_Axial_Load = thrust;
             b_UseTipShear = true;
