@@ -380,8 +380,7 @@ int factor_pile(double kV, double kM, double Vt, double Mt, double h, double ph2
         double Rm1 = (m == 1) ? EI_Node(1) : EI_Node(m - 1);
         double Rm = EI_Node(m);
         double Rp1 = EI_Node(m + 1);
-        double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2);
-        double B2 = Rec_B(m + 2);
+        double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2), B2 = Rec_B(m + 2);
         double F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
         double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
         if (m >= 3 && unstable_node == 0 && !(C > 0.0)) unstable_node = m;
