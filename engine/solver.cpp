@@ -444,7 +444,7 @@ void tip_stiffness_limits(double h, double& kV_max, double& kM_max) {
 // and to each constant force is solved with the factored pile; the pair on
 // the curves follows from them. False after a small pivot of the
 // head system. Where no pair lies on the curves (on_curves false), the forces
-// of the tip as it stood before stand.
+// of the curves where the tip stood before stand.
 bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h, double ph2, double& Vt,
                           double& Mt, bool& on_curves) {
     const int N = Num_Nodes;
@@ -469,21 +469,6 @@ bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h,
     if (b_UseTipMoment) moment = {&Tip_Moment_Rotation, &Tip_Moment_Value, i_Num_Tip_Moment_Points};
     const double y_before = Y_Node(N), t_before = (Y_Node(N - 1) - Y_Node(N)) / h;
     on_curves = Solve_Tip_Forces(shear, moment, r, y_before, t_before, Vt, Mt);
-    if (!on_curves) {
-        // The forces of the curves at the tip as it stood, beside the springs.
-        Vt = 0.0;
-        Mt = 0.0;
-        if (b_UseTipShear) {
-            Vt = Tip_Curve_Value(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, std::fabs(y_before));
-            if (y_before < 0.0) Vt = -Vt;
-            Vt -= kV * y_before;
-        }
-        if (b_UseTipMoment) {
-            Mt = Tip_Curve_Value(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points, std::fabs(t_before));
-            if (t_before < 0.0) Mt = -Mt;
-            Mt -= kM * t_before;
-        }
-    }
     return true;
 }
 

@@ -156,6 +156,15 @@ double weight_of_moves(const Tip_Curve& curve) {
     return reach > 0.0 && std::isfinite(reach) ? 1.0 / reach : 1.0;
 }
 
+// The force of the curve at the signed displacement d, odd in d (0 for no
+// curve).
+double signed_value(const Tip_Curve& curve, double d) {
+    if (curve.xs == nullptr || curve.ys == nullptr) return 0.0;
+    double slope = 0.0;
+    const double f = curve_at(*curve.xs, *curve.ys, curve.n, std::fabs(d), slope);
+    return d < 0.0 ? -f : f;
+}
+
 }  // namespace
 
 double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v) {
@@ -232,6 +241,10 @@ bool Solve_Tip_Forces(const Tip_Curve& shear, const Tip_Curve& moment, const Tip
         }
         if (found) return true;
     }
+    // No pair on the curves: the forces of the curves where the tip stood,
+    // beside the springs.
+    Wv = signed_value(shear, y_before) - r.kV * y_before;
+    Wm = signed_value(moment, t_before) - r.kM * t_before;
     return false;
 }
 

@@ -52,7 +52,8 @@ struct Tip_Response {
 // the tip as it stood before (y_before, t_before; each move measured by the
 // reach of its curve, the largest displacement of its points), so that the
 // tip follows the branch of the curves it is on, and from rest takes the
-// first pair its loading reaches. False when no pair lies on the curves.
+// first pair its loading reaches. False when no pair lies on the curves: Wv
+// and Wm then give the forces of the curves where the tip stood.
 bool Solve_Tip_Forces(const Tip_Curve& shear, const Tip_Curve& moment, const Tip_Response& r, double y_before,
                       double t_before, double& Wv, double& Wm);
 
