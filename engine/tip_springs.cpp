@@ -27,6 +27,14 @@ double curve_at(const Curve_Table& xs, const Curve_Table& ys, int n, double v, d
     return ys(n);
 }
 
+// Value of the curve (xs, ys; n points) at v >= 0: linear interpolation on
+// the first point j >= 2 whose abscissa is >= v; beyond the last point the
+// last value.
+double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v) {
+    double slope = 0.0;
+    return curve_at(xs, ys, n, v, slope);
+}
+
 // A piece of a curve extended odd to negative displacements: on [lo, hi]
 // the force c + s d, or (held) the displacement `at` with a force anywhere
 // from flo to fhi (a curve that starts with a force, or a step of a curve).
@@ -151,7 +159,7 @@ bool on_piece(const Piece& q, double u, double f, bool slack) {
 double weight_of_moves(const Tip_Curve& curve) {
     if (curve.xs == nullptr || curve.n <= 0) return 0.0;
     double reach = 0.0;
-    const int n = curve.n > 52 ? 52 : curve.n;
+    const int n = curve.n > Max_Curve_Table_Points ? Max_Curve_Table_Points : curve.n;
     for (int j = 1; j <= n; ++j) reach = std::fmax(reach, std::fabs((*curve.xs)(j)));
     return reach > 0.0 && std::isfinite(reach) ? 1.0 / reach : 1.0;
 }
@@ -166,11 +174,6 @@ double signed_value(const Tip_Curve& curve, double d) {
 }
 
 }  // namespace
-
-double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v) {
-    double slope = 0.0;
-    return curve_at(xs, ys, n, v, slope);
-}
 
 double Tip_Curve_Stiffness(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
                            double k_max) {

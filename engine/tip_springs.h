@@ -12,11 +12,6 @@
 
 namespace zolva {
 
-// Value of the curve (xs, ys; n points) at v >= 0: linear interpolation on
-// the first point j >= 2 whose abscissa is >= v; beyond the last point the
-// last value.
-double Tip_Curve_Value(const Curve_Table& xs, const Curve_Table& ys, int n, double v);
-
 // Stiffness by which the tip rows hold the curve where the tip stands at the
 // signed displacement d: the tangent of the curve there, kept within 0 and
 // k_max; k_max where the tip rests at zero on a curve that starts with a
