@@ -504,21 +504,38 @@ int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape&
     return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
 }
 
-// At the current curvature: whether the tooth holds a balance, the residual
+// Whether the tooth holds a balance at the current curvature, the residual
 // changing sign between its ends (a tooth unbounded below is taken to end
-// under the thrust, one unbounded above over it). A tooth without one has
-// lost its balance as the jumps moved past it: the axis goes on in the
-// direction the residual drives it (deeper where the section carries less
-// than the thrust) to the first tooth that holds one. False when none is
-// found within Max_Teeth_Crossed teeth or the work has run out. `holding`,
-// if given, is a tooth known to hold a balance.
+// under the thrust, one unbounded above over it): 1 where it does; 0 where
+// it does not, with r_hi, the residual at its deep end, telling the way the
+// unbalanced force drives the axis; -1 where no depth has the tooth (the
+// jumps of two families have crossed) or the residuals are not numbers or
+// the work has run out.
+int Tooth_Holds(const Section_Force_Shape& shape, const Tooth& tooth, double thrust, double tol, double& lo,
+                double& hi, double& r_hi) {
+    Tooth_Span(shape, tooth, lo, hi);
+    if (!(hi - lo > 4.0 * tol)) return -1;
+    const double r_lo = std::isfinite(lo) ? Residual_Beyond_At(lo + tol, thrust, 0.0) : -1.0;
+    r_hi = std::isfinite(hi) ? Residual_Beyond_At(hi - tol, thrust, 0.0) : 1.0;
+    if (Branch_Work_Exhausted() || !std::isfinite(r_lo) || !std::isfinite(r_hi)) return -1;
+    return (r_lo <= 0.0) != (r_hi < 0.0) ? 1 : 0;
+}
+
+// At the current curvature: whether the tooth holds a balance (above). A
+// tooth without one has lost its balance as the jumps moved past it: the
+// axis goes on in the direction the residual drives it (deeper where the
+// section carries less than the thrust) to the first tooth that holds one.
+// False when none is found within Max_Teeth_Crossed teeth or the work has
+// run out. `holding`, if given, is a tooth known to hold a balance.
 bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, double tol, Tooth& tooth,
                            const Tooth* holding = nullptr) {
     for (int w = 0; w <= Max_Teeth_Crossed; ++w) {
         if (holding && tooth == *holding) return true;
-        double lo = 0.0, hi = 0.0;
-        Tooth_Span(shape, tooth, lo, hi);
-        if (!(hi - lo > 4.0 * tol)) {
+        double lo = 0.0, hi = 0.0, r_hi = 0.0;
+        const int holds = Tooth_Holds(shape, tooth, thrust, tol, lo, hi, r_hi);
+        if (holds == 1) return true;
+        if (holds < 0) {
+            if (hi - lo > 4.0 * tol) return false;
             // Jumps of two families have crossed: no depth has this tooth.
             const double at = std::isfinite(lo) ? lo + 2.0 * tol : hi - 2.0 * tol;
             const Tooth next = Tooth_At(shape, at);
@@ -526,10 +543,6 @@ bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, doub
             tooth = next;
             continue;
         }
-        const double r_lo = std::isfinite(lo) ? Residual_Beyond_At(lo + tol, thrust, 0.0) : -1.0;
-        const double r_hi = std::isfinite(hi) ? Residual_Beyond_At(hi - tol, thrust, 0.0) : 1.0;
-        if (Branch_Work_Exhausted() || !std::isfinite(r_lo) || !std::isfinite(r_hi)) return false;
-        if ((r_lo <= 0.0) != (r_hi < 0.0)) return true;
         const double at = r_hi < 0.0 ? hi + tol : lo - tol;
         if (!std::isfinite(at)) return false;
         const Tooth next = Tooth_At(shape, at);
@@ -537,6 +550,34 @@ bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, doub
         tooth = next;
     }
     return false;
+}
+
+// Halvings of the curvature between a sub-step's ends that find where a
+// closing tooth lost its balance.
+constexpr int Closing_Tooth_Halvings = 40;
+
+// The step of curvature from phi_a, where the tooth holds a balance, to
+// phi_b, where no depth has it any more (the jumps that bound it have
+// crossed): the tooth may have lost its balance by the residual before it
+// closed, and then the axis went on from it the way the unbalanced force
+// drove it there, which the closed tooth no longer tells. The curvature at
+// which the tooth stops holding its balance is found by halving, and the
+// axis goes on from the tooth there (curvature of point i of curve t).
+// Nothing is evaluated where the tooth is still open at phi_b.
+void Leave_Closing_Tooth(int i, int t, double phi_a, double phi_b, double thrust, double tol, Tooth& tooth) {
+    double lo = 0.0, hi = 0.0;
+    Tooth_Span(Section_Force_Shape(phi_b), tooth, lo, hi);
+    if (hi - lo > 4.0 * tol) return;
+    double a = phi_a, b = phi_b;
+    for (int n = 1; n <= Closing_Tooth_Halvings && !Branch_Work_Exhausted(); ++n) {
+        const double mid = 0.5 * (a + b);
+        if (!(a < mid && mid < b)) break;
+        MC_Curvature(i, t) = mid;
+        double r_hi = 0.0;
+        (Tooth_Holds(Section_Force_Shape(mid), tooth, thrust, tol, lo, hi, r_hi) == 1 ? a : b) = mid;
+    }
+    MC_Curvature(i, t) = b;
+    Tooth_Holding_Balance(Section_Force_Shape(b), thrust, tol, tooth);
 }
 
 // The balance on a tooth that holds one, at the current curvature: its span
@@ -605,8 +646,9 @@ void Keep_To_Tooth(int t) {
     const int steps = Sub_Step_Count(before, now, tooth, settled, c_before, c_now);
     auto curvature = [&](double k) { return k >= steps ? phi : phi_before + (phi - phi_before) * k / steps; };
     for (int k = 1; k <= steps && held; ++k) {
-        MC_Curvature(i, t) = curvature(k);
         Tooth reached = tooth;
+        Leave_Closing_Tooth(i, t, curvature(k - 1), curvature(k), thrust, tol, reached);
+        MC_Curvature(i, t) = curvature(k);
         held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, reached,
                                      k == steps ? &settled : nullptr);
         const bool crushed_on = reached.crushed[0] != tooth.crushed[0] || reached.crushed[1] != tooth.crushed[1];
@@ -615,6 +657,8 @@ void Keep_To_Tooth(int t) {
             continue;
         }
         for (int j = 1; j <= Refined_Steps && held; ++j) {
+            Leave_Closing_Tooth(i, t, curvature(k - 1 + double(j - 1) / Refined_Steps),
+                                curvature(k - 1 + double(j) / Refined_Steps), thrust, tol, tooth);
             MC_Curvature(i, t) = curvature(k - 1 + double(j) / Refined_Steps);
             held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth,
                                          k == steps && j == Refined_Steps ? &settled : nullptr);

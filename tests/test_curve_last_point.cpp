@@ -604,7 +604,13 @@ TEST_F(Curve_Last_Point, StrongAxisHPileNearTheSquashLoadRunsToItsLimitStrain) {
 // sub-steps: the hollow round pile's point 3 used to take c = 2.0509 in
 // (558.27 in-kip) and its curve ran to 150 points (Mn 11411.44); the
 // octagonal pile's point 3 was 179.28 in-kip; the confined rectangle's point
-// 44 was 45298.55 in-kip at c = 50.3913 in, 19 % below point 43.
+// 44 was 45298.55 in-kip at c = 50.3913 in, 19 % below point 43. The
+// rectangle near its squash load: from point 71 (uncracked, nothing crushed)
+// the uncracked balance ends about three quarters into the step, where the
+// tension face cracks, and the axis goes on to the cracked balance; before
+// the jumps of the cracking and of the top slice's crushing crossed later in
+// that step, point 72 took the crushed, uncracked balance (21783.21 in-kip at
+// c = 29.3693121 in, 8 % of Mn low).
 struct Tooth_Case {
     const char* fixture;
     int point;
@@ -618,6 +624,7 @@ const Tooth_Case Tooth_Cases[] = {
     {"curve_uplift_hollow_round.in", 3, 11.4299, 4391.89, 4, 4391.89},
     {"curve_uplift_octagon.in", 3, 0.0, 205.84, 0, 205.84},
     {"curve_confined_rect_096pc.in", 44, 49.2717, 57472.42, 0, 0.0},
+    {"curve_rect_near_squash_last_point.in", 72, 29.0720949, 23631.83, 72, 22459.00},
 };
 
 zolva_test::Run_Result Run_Fixture(const std::string& name) {
@@ -647,6 +654,72 @@ TEST(CurveBranchRun, APointTakesTheToothContinuousLoadingReaches) {
     Run_Fixture("curve_confined_rect_096pc.in");
     EXPECT_NEAR(MC_Moment(43, 1), 55846.92, 1e-4 * 55846.92);
     EXPECT_GT(MC_Moment(44, 1), MC_Moment(43, 1));
+}
+
+// The depth of point i of curve 1 that continuous loading reaches from
+// point i - 1, by the section's own force: the curvature raised in `steps`
+// equal steps, and at each the axis moved from where it stood the way the
+// unbalanced force drives it (deeper where the section carries less than the
+// thrust) to the first depth where the residual changes sign, by trials that
+// double from an eighth of the previous move (at least 1e-9 in) up to 1/1024
+// of a slice (a balance may lie a hundredth of a slice short of a jump),
+// then halved to 1e-10 in. A jump of the force never makes such a change
+// (the force drops as the axis deepens past a crushing, cracking or
+// rupture), so every change found is a balance.
+double Continued_Depth(int i, int steps) {
+    const double thrust = MC_Thrust_List(1), phi_before = MC_Curvature(i - 1, 1), phi = MC_Curvature(i, 1);
+    const double most = Slice_Section_Depth / N_Slices / 1024.0;
+    double c = MC_NA_Depth(i - 1, 1), move = 0.0;
+    i_MC_Thrust = 1;
+    i_MC_Point = i;
+    for (int k = 1; k <= steps; ++k) {
+        MC_Curvature(i, 1) = phi_before + (phi - phi_before) * k / steps;
+        double a = c, ra = Residual_At(a, thrust), b = a;
+        if (ra == 0.0) continue;
+        const double direction = ra < 0.0 ? 1.0 : -1.0;
+        for (double step = std::fmin(std::fmax(1e-9, move / 8.0), most);; step = std::fmin(2.0 * step, most)) {
+            b = a + direction * step;
+            const double rb = Residual_At(b, thrust);
+            if (rb == 0.0 || (rb < 0.0) != (ra < 0.0)) break;
+            a = b;
+            ra = rb;
+        }
+        while (std::fabs(b - a) > 1e-10) {
+            const double mid = 0.5 * (a + b);
+            const double rm = Residual_At(mid, thrust);
+            if ((rm < 0.0) == (ra < 0.0)) {
+                a = mid;
+                ra = rm;
+            } else {
+                b = mid;
+            }
+        }
+        move = std::fabs(0.5 * (a + b) - c);
+        c = 0.5 * (a + b);
+    }
+    MC_Curvature(i, 1) = phi;
+    return c;
+}
+
+// Every point whose step passes teeth of the force, against that
+// continuation in 3000 steps of curvature. The crushed rectangle's point 86
+// (five slices crushed, 2778.99 in-kip) and the strand pile's terminal point
+// 81 (-1466.85 in-kip) lie on the teeth continuous loading reaches, a
+// hundredth of an inch short of their next jump.
+TEST(CurveBranchRun, PointsPastTeethAreWhereContinuousLoadingGoes) {
+    const struct {
+        const char* fixture;
+        int point;
+    } rows[] = {{"curve_rect_near_squash_last_point.in", 72}, {"curve_confined_rect_096pc.in", 44},
+                {"curve_uplift_hollow_round.in", 3},          {"curve_uplift_octagon.in", 3},
+                {"curve_rect_crushed_slices.in", 86},        {"curve_strand_terminal_point.in", 81}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.fixture);
+        ASSERT_EQ(Run_Fixture(row.fixture).status, 0);
+        ASSERT_GE(MC_Num_Points(1), row.point);
+        const double printed = MC_NA_Depth(row.point, 1);
+        EXPECT_NEAR(printed, Continued_Depth(row.point, 3000), 2e-6 * Slice_Section_Depth);
+    }
 }
 
 // Bars given a yield stress of 1e8 or 1e9 psi (which the reader accepts) at
