@@ -12,6 +12,7 @@
 
 #include "common/model/run_state.h"
 #include "section/curve_branch.h"
+#include "section/material_laws.h"
 #include "section/neutral_axis_search.h"
 #include "section/slice_model.h"
 
@@ -91,6 +92,12 @@ struct Section_Force_Shape {
     int first_own_crack = Max_Slices + 1;  // the slices from this one on crack before the face
     double rises_to = INFINITY;      // the force rises with the depth up to this depth
     double rises_from = -INFINITY;   // and again from this depth on
+    // CFCC strands rupture one slice after another from the tension face,
+    // where their strain (with the strand prestrain) passes the rupture
+    // strain in tension: a slice's strands rupture above its mid-height plus
+    // rupture_shift. `strand_slices` counts the slices that hold strands.
+    double rupture_strain = 0.0, rupture_shift = 0.0;
+    int strand_slices = 0;
 
     explicit Section_Force_Shape(double curvature)
         : phi(curvature),
@@ -99,6 +106,13 @@ struct Section_Force_Shape {
           crack(concrete && !b_No_Concrete_Tension),
           ruptures(i_Steel_Law == i_Steel_Law_CFCC) {
         if (!concrete) return;
+        if (ruptures) {
+            rupture_strain = CFCC_Rupture_Strain();
+            rupture_shift = -(rupture_strain + rd_Strand_Prestrain) / phi;
+            for (int k = 1; k <= N_Slices; ++k)
+                if (Slice_Area_Rebar(k) > 0.0) ++strand_slices;
+            if (!(rupture_strain > 0.0)) strand_slices = 0;
+        }
         limit[families++] = Concrete_Crushing_Strain;
         if (confined) limit[families++] = rd_Eps_cu_Conf;
         for (int f = 0; f < families; ++f) shift[f] = limit[f] / phi;
@@ -419,8 +433,17 @@ struct Tooth {
     int crushed[2] = {0, 0};
     bool face_cracked = false;
     int own_cracked = 0;
+    int ruptured = 0;  // slices of strands ruptured, from the tension face
     bool operator==(const Tooth&) const = default;
 };
+
+// The slice of the m-th slice of strands from the tension face (0 where
+// there is none).
+int Strand_Slice_From_Bottom(int m) {
+    for (int k = N_Slices; k >= 1; --k)
+        if (Slice_Area_Rebar(k) > 0.0 && --m == 0) return k;
+    return 0;
+}
 
 // The tooth of depth c, by the tests the concrete laws make.
 Tooth Tooth_At(const Section_Force_Shape& shape, double c) {
@@ -432,6 +455,12 @@ Tooth Tooth_At(const Section_Force_Shape& shape, double c) {
         while (n < N_Slices && (c - Slice_Centroid_Depth(n + 1)) * phi > shape.limit[f]) ++n;
         tooth.crushed[f] = n;
     }
+    if (shape.strand_slices > 0)
+        for (int k = N_Slices; k >= 1; --k) {
+            if (!(Slice_Area_Rebar(k) > 0.0)) continue;
+            if (!((c - Slice_Centroid_Depth(k)) * phi + rd_Strand_Prestrain < -shape.rupture_strain)) break;
+            ++tooth.ruptured;
+        }
     if (shape.crack) {
         const double prestrain = shape.confined ? 0.0 : rd_Conc_Prestrain;
         tooth.face_cracked = (c - Slice_Section_Depth) * phi + prestrain < rd_Eps_Crack_Cur;
@@ -454,6 +483,12 @@ void Tooth_Span(const Section_Force_Shape& shape, const Tooth& tooth, double& lo
         if (n >= 1) lo = std::fmax(lo, Slice_Centroid_Depth(n) + shape.shift[f]);
         if (n < N_Slices) hi = std::fmin(hi, Slice_Centroid_Depth(n + 1) + shape.shift[f]);
     }
+    if (shape.strand_slices > 0) {
+        const int m = tooth.ruptured;
+        if (m >= 1) hi = std::fmin(hi, Slice_Centroid_Depth(Strand_Slice_From_Bottom(m)) + shape.rupture_shift);
+        if (m < shape.strand_slices)
+            lo = std::fmax(lo, Slice_Centroid_Depth(Strand_Slice_From_Bottom(m + 1)) + shape.rupture_shift);
+    }
     if (!shape.crack) return;
     if (tooth.face_cracked) {
         hi = std::fmin(hi, shape.crack_depth);
@@ -472,7 +507,7 @@ int Teeth_Apart(const Section_Force_Shape& shape, const Tooth& a, const Tooth& b
     const int own = N_Slices + 1 - shape.first_own_crack;
     const int own_a = a.face_cracked ? own : a.own_cracked, own_b = b.face_cracked ? own : b.own_cracked;
     return std::abs(a.crushed[0] - b.crushed[0]) + std::abs(a.crushed[1] - b.crushed[1]) +
-           (a.face_cracked != b.face_cracked ? 1 : 0) + std::abs(own_a - own_b);
+           (a.face_cracked != b.face_cracked ? 1 : 0) + std::abs(own_a - own_b) + std::abs(a.ruptured - b.ruptured);
 }
 
 // At most this many sub-steps of curvature per point, this many teeth
@@ -484,9 +519,9 @@ constexpr int Refined_Steps = 4;
 
 // Sub-steps of the step from the previous point: at least as many as the
 // jumps between the previous point's tooth and the settled one, and enough
-// that the jumps of each crushing family move by at most half a tooth against
-// the axis at each (a family with no slice crushed, or every slice, at both
-// points is left out) (a jump's depth is its slice's mid-height plus the strain over
+// that the jumps of each crushing family, and of the strands' rupture, move
+// by at most half a tooth against the axis at each (a family with no slice
+// crushed, or every slice, at both points is left out) (a jump's depth is its slice's mid-height plus the strain over
 // the curvature; the axis moves between the two points' depths); at most
 // Max_Sub_Steps.
 int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape& now, const Tooth& tooth_before,
@@ -499,6 +534,14 @@ int Sub_Step_Count(const Section_Force_Shape& before, const Section_Force_Shape&
         const double e = now.limit[f];
         const double jumps = std::fabs(e / now.phi - e / before.phi);
         const double relative = std::fabs((c_now - e / now.phi) - (c_before - e / before.phi));
+        count = std::fmax(count, std::ceil(2.0 * std::fmax(jumps, relative) / tooth));
+    }
+    // The ruptures of strands the same way (their jumps lie at a slice's
+    // mid-height plus the rupture shift).
+    const int m = tooth_before.ruptured;
+    if (now.strand_slices > 0 && !(m == settled.ruptured && (m == 0 || m == now.strand_slices))) {
+        const double jumps = std::fabs(now.rupture_shift - before.rupture_shift);
+        const double relative = std::fabs((c_now - now.rupture_shift) - (c_before - before.rupture_shift));
         count = std::fmax(count, std::ceil(2.0 * std::fmax(jumps, relative) / tooth));
     }
     return count < 1.0 ? 1 : (count > Max_Sub_Steps ? Max_Sub_Steps : int(count));
@@ -639,7 +682,7 @@ void Keep_To_Tooth(int t) {
     const double tol = Search_Length_Tolerance();
     const bool above_limit_before = b_Steel_Stress_Above_Limit;
     // A sub-step in which the axis moves on to a tooth with more or fewer
-    // slices crushed is taken again in Refined_Steps finer ones from its
+    // slices crushed (or strands ruptured) is taken again in Refined_Steps finer ones from its
     // start, so that the axis moves on from its tooth where that tooth loses
     // the balance.
     bool held = true;
@@ -651,7 +694,8 @@ void Keep_To_Tooth(int t) {
         MC_Curvature(i, t) = curvature(k);
         held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, reached,
                                      k == steps ? &settled : nullptr);
-        const bool crushed_on = reached.crushed[0] != tooth.crushed[0] || reached.crushed[1] != tooth.crushed[1];
+        const bool crushed_on = reached.crushed[0] != tooth.crushed[0] || reached.crushed[1] != tooth.crushed[1] ||
+                                reached.ruptured != tooth.ruptured;
         if (!held || !crushed_on) {
             tooth = reached;
             continue;

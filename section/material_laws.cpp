@@ -109,7 +109,27 @@ double Strand_Stress(int law, double e) {
     return sign * s;
 }
 
+// The modulus and the rupture strain of the section's CFCC strands (by the
+// size of its first strand); 0 for a size outside the table.
+void CFCC_Modulus_And_Rupture_Strain(double& em, double& eu) {
+    const bool si = SI_Section();
+    const int size = First_Strand_Size();
+    double fpu = 0.0;
+    em = 0.0;
+    if (size >= 0 && size <= 10) {
+        em = si ? CFCC_Table[size].e_kpa : CFCC_Table[size].e_ksi;
+        fpu = si ? CFCC_Table[size].fpu_kpa : CFCC_Table[size].fpu_ksi;
+    }
+    eu = em != 0.0 ? fpu / em : 0.0;
+}
+
 }  // namespace
+
+double CFCC_Rupture_Strain() {
+    double em = 0.0, eu = 0.0;
+    CFCC_Modulus_And_Rupture_Strain(em, eu);
+    return eu;
+}
 
 void Set_Concrete_Law_Parameters(int& law) {
     const bool si = SI_Section();
@@ -253,13 +273,8 @@ void Compute_Steel_Slice_Stress_By_Type() {
     const int n = N_Slices;
     const double prestrain = rd_Strand_Prestrain;
     if (law == i_Steel_Law_CFCC) {
-        const int size = First_Strand_Size();
-        double em = 0.0, fpu = 0.0;
-        if (size >= 0 && size <= 10) {
-            em = si ? CFCC_Table[size].e_kpa : CFCC_Table[size].e_ksi;
-            fpu = si ? CFCC_Table[size].fpu_kpa : CFCC_Table[size].fpu_ksi;
-        }
-        const double eu = em != 0.0 ? fpu / em : 0.0;
+        double em = 0.0, eu = 0.0;
+        CFCC_Modulus_And_Rupture_Strain(em, eu);
         for (int i = 1; i <= n; ++i) {
             if (!(Slice_Area_Rebar(i) > 0.0)) continue;
             const double e = Slice_Strain(i) + prestrain;

@@ -24,6 +24,10 @@ void Compute_Core_Concrete_Slice_Stress();
 
 void Compute_Steel_Slice_Stress_By_Type();
 
+// The strain past which a CFCC strand ruptures and carries nothing, in
+// tension or compression (with the strand prestrain).
+double CFCC_Rupture_Strain();
+
 void Compute_Rebar_Slice_Stress();
 
 void Compute_Casing_Slice_Stress();

@@ -610,7 +610,10 @@ TEST_F(Curve_Last_Point, StrongAxisHPileNearTheSquashLoadRunsToItsLimitStrain) {
 // tension face cracks, and the axis goes on to the cracked balance; before
 // the jumps of the cracking and of the top slice's crushing crossed later in
 // that step, point 72 took the crushed, uncracked balance (21783.21 in-kip at
-// c = 29.3693121 in, 8 % of Mn low).
+// c = 29.3693121 in, 8 % of Mn low). CFCC strands rupture slice by slice
+// from the tension face, teeth like the crushing of concrete: the round
+// pile under uplift keeps six strand slices ruptured at point 117, where it
+// used to take a seventh (9133.56 in-kip at c = 8.9625500 in).
 struct Tooth_Case {
     const char* fixture;
     int point;
@@ -625,6 +628,7 @@ const Tooth_Case Tooth_Cases[] = {
     {"curve_uplift_octagon.in", 3, 0.0, 205.84, 0, 205.84},
     {"curve_confined_rect_096pc.in", 44, 49.2717, 57472.42, 0, 0.0},
     {"curve_rect_near_squash_last_point.in", 72, 29.0720949, 23631.83, 72, 22459.00},
+    {"curve_cfcc_uplift_rupture.in", 117, 9.0993048, 9659.49, 0, 0.0},
 };
 
 zolva_test::Run_Result Run_Fixture(const std::string& name) {
@@ -712,7 +716,8 @@ TEST(CurveBranchRun, PointsPastTeethAreWhereContinuousLoadingGoes) {
         int point;
     } rows[] = {{"curve_rect_near_squash_last_point.in", 72}, {"curve_confined_rect_096pc.in", 44},
                 {"curve_uplift_hollow_round.in", 3},          {"curve_uplift_octagon.in", 3},
-                {"curve_rect_crushed_slices.in", 86},        {"curve_strand_terminal_point.in", 81}};
+                {"curve_rect_crushed_slices.in", 86},        {"curve_strand_terminal_point.in", 81},
+                {"curve_cfcc_uplift_rupture.in", 117}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fixture);
         ASSERT_EQ(Run_Fixture(row.fixture).status, 0);
