@@ -275,9 +275,13 @@ struct Scan_Side {
 // The scan of a point whose search's depth would end the curve (its strain
 // of the end test at or past the limit): trial depths move away from the
 // reference depth on both sides at once, by steps that double from the
-// length tolerance up to a thousandth of the section depth; every crossing of
-// the thrust between two trial depths is halved. True, with the depth in
-// best, when a balance lies nearer the reference depth than reach.
+// length tolerance up to a thousandth of the section depth, and farther
+// than a section depth off up to a fixed fraction of their distance (as the
+// scan across the slices steps there); every crossing of the thrust between
+// two trial depths is halved. No trial goes beyond reach, so that the
+// search's own balance, found again, is never taken for a nearer one. True,
+// with the depth in best, when a balance lies nearer the reference depth
+// than reach.
 bool Scan_Near_End(double from, double reach, double thrust, double force_tol, double tol, double& best) {
     const double step_cap = Depth_Scale() / 1000.0;
     const double r0 = Residual_Beyond_At(from, thrust, force_tol);
@@ -289,7 +293,8 @@ bool Scan_Near_End(double from, double reach, double thrust, double force_tol, d
         double best_distance = reach;
         for (Scan_Side& side : sides) {
             if (!side.open) continue;
-            const double offset = side.offset + step;
+            const double far = side.offset >= Depth_Scale() ? Far_Step_Fraction * side.offset : 0.0;
+            const double offset = std::fmin(side.offset + std::fmax(step, far), reach);
             const double trial = from + side.direction * offset;
             double r = 0.0;
             if (!side.Try(from, offset, thrust, force_tol, r)) continue;

@@ -727,34 +727,52 @@ TEST(CurveBranchRun, PointsPastTeethAreWhereContinuousLoadingGoes) {
     }
 }
 
-// Bars given a yield stress of 1e8 or 1e9 psi (which the reader accepts) at
-// 0.2 of the axial capacity put the balance of the first point a million
-// inches or more out; the scan for a nearer balance stepped there a
-// thousandth of the section depth at a time and took 20 s and hours. The work
-// of a point is bounded: the point keeps its balance, the curve ends there
-// with a note, and the run ends with warning 355 as it did before the scan.
-TEST(CurveBranchRun, APointThatRunsOutOfTrialsEndsItsCurveWithANote) {
-    const std::string input =
+// A point whose depth would end its curve looks for a nearer balance;
+// farther than a section depth off, the scan steps by a fixed fraction of
+// its distance. Bars given a yield stress of 1e8 or 1e9 psi (which the
+// reader accepts) at 0.2 of the axial capacity put the balance of the first
+// point a million inches or more out; the scan used to step there a
+// thousandth of the section depth at a time (20 s and hours), and once
+// bounded it ran out of its trials and ended the curve with a note that
+// blamed the search. The prestressed hollow octagon under uplift, whose first
+// point lies at c = 272.58 in (with the concrete's prestrain of 0.0042 its
+// compression strain is 0.00455), ended the same way. Each first point keeps
+// the balance the search found, to its digits, and its curve ends there by
+// the strain test, quickly and without the note; the bars end the run with
+// warning 355 as before.
+TEST(CurveBranchRun, AFirstPointFarOffEndsItsCurveByItsStrainWithoutANote) {
+    const std::string bars =
         zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/fixtures/curves/curve_bar_yield_1e9psi.in");
+    auto with_yield = [&](const char* yield) {
+        std::string text = bars;
+        text.replace(text.find("\n1000000000\n"), 12, std::string("\n") + yield + "\n");
+        return text;
+    };
     const struct {
-        const char* yield;
+        const char* name;
+        std::string input;
+        int status;
         double depth;  // in
-    } rows[] = {{"100000000", 1108195.0}, {"1000000000", 11039230.0}};
+    } rows[] = {
+        {"bars 1e8 psi", with_yield("100000000"), -355, 1108195.2815},
+        {"bars 1e9 psi", with_yield("1000000000"), -355, 11039229.7643},
+        {"hollow octagon", zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) +
+                                                 "/tests/fixtures/curves/curve_hollow_octagon_point_2.in"),
+         0, 272.5797201},
+    };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.yield);
-        std::string text = input;
-        text.replace(text.find("\n1000000000\n"), 12, std::string("\n") + row.yield + "\n");
+        SCOPED_TRACE(row.name);
         zolva_test::Temp_Dir dir;
         const auto start = std::chrono::steady_clock::now();
-        const zolva_test::Run_Result r = zolva_test::Run_Input(text);
+        const zolva_test::Run_Result r = zolva_test::Run_Input(row.input);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_EQ(r.status, -355) << r.log;
+        EXPECT_EQ(r.status, row.status) << r.log;
         EXPECT_LT(seconds, 5.0);
         EXPECT_EQ(MC_Num_Points(1), 1);
-        EXPECT_NEAR(MC_NA_Depth(1, 1), row.depth, 1e-6 * row.depth);
-        EXPECT_NE(r.report.find("Note: The moment-curvature curve for axial thrust 1 ends at point 1: the search for "
-                                "the balance on the curve's branch\nran out of its trials at the curvature of point 1.\n"),
-                  std::string::npos);
+        EXPECT_NEAR(MC_NA_Depth(1, 1), row.depth, 1e-9 * row.depth);
+        EXPECT_GE(MC_Compression_Strain(1, 1), 0.0038);
+        EXPECT_EQ(r.report.find("ran out of its trials"), std::string::npos);
+        EXPECT_EQ(r.report.find("Note: The moment-curvature curve"), std::string::npos);
     }
 }
 
