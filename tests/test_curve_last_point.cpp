@@ -727,6 +727,37 @@ TEST(CurveBranchRun, PointsPastTeethAreWhereContinuousLoadingGoes) {
     }
 }
 
+// The sub-steps of curvature across the teeth of a confined section's force:
+// enough of them, and a sub-step in which the axis moves on to a tooth with
+// more or fewer slices crushed taken again in four finer ones. The confined
+// rectangle 48 in deep at 0.918 and 0.94 of its squash load has points whose
+// steps pass teeth where fewer sub-steps (half as many, no finer steps or
+// one finer step) land on another tooth, 0.2 to 0.3 % lower; a build with
+// eight times as many sub-steps gives these points to the last digit.
+TEST(CurveBranchRun, SubStepsAcrossTeethAreFineEnough) {
+    const std::string section =
+        "1\n0\n40\n0\n48\n24\n8000\n0.75\n" + Concrete_Lines +
+        "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n75000\n29000000\n16\n1\n5\n5\n0\n"
+        "0.875\n0.6\n2.64\n0\nConfined Section\n1\n4\n1\n4\n3\n60000\n0.5\n0.2\n4.0\nNo strain hardening\n" +
+        Curve_Options;
+    zolva_test::Temp_Dir dir;
+    const zolva_test::Run_Result r = zolva_test::Run_Input(
+        Bending_Run_Input(section, "AXIAL THRUST LOADING\n3\n2\n1 7792277.76\n2 7979020.8\n"));
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    ASSERT_EQ(i_MC_Num_Thrusts, 2);
+    const struct {
+        int t, point;
+        double moment, depth;  // in-kips, in
+    } rows[] = {{1, 41, 20787.588976, 47.1017657}, {2, 47, 7548.014204, 47.3962277}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "thrust " << MC_Thrust_List(row.t) << " point " << row.point);
+        ASSERT_GE(MC_Num_Points(row.t), row.point);
+        EXPECT_NEAR(MC_Moment(row.point, row.t), row.moment, 1e-9 * row.moment);
+        EXPECT_NEAR(MC_NA_Depth(row.point, row.t), row.depth, 1e-7);
+    }
+}
+
 // A point whose depth would end its curve looks for a nearer balance;
 // farther than a section depth off, the scan steps by a fixed fraction of
 // its distance. Bars given a yield stress of 1e8 or 1e9 psi (which the
