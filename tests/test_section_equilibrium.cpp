@@ -163,58 +163,71 @@ TEST_F(Section_Equilibrium, ConfinedForceBoundsGiveTheSignOfTheExactForceWhereTh
 // last bit, the force the laws' own loops give, slice by slice and summed in
 // the order of the slices: the stresses, the bars' slice forces, every total
 // and the cracked state. The force alone, which trials take, is the same
-// force and leaves the slice state as it stood.
+// force and leaves the slice state as it stood. The hooped pile's core
+// reaches its faces (it has no cover force); with 2 in of cover, its three
+// totals sum to another last bit in another order often enough that any
+// change of the order shows.
 TEST_F(Section_Equilibrium, ConfinedForceInOnePassIsTheLawsOwnForce) {
-    Set_Run_Thrusts({-300.0, 0.0, 1500.0, 3000.0});
-    Build_Hooped_Pile_Curves();
-    ASSERT_EQ(i_Error_Code, 0);
-    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
-    int compared = 0;
-    for (int t = 1; t <= 4; ++t) {
-        for (int i = 1; i <= MC_Num_Points(t); i += 5) {
-            for (double c = -6.0; c <= 90.0; c += 0.71) {
-                SCOPED_TRACE(testing::Message() << "thrust " << MC_Thrust_List(t) << " point " << i << " c " << c);
-                const double total = Force_At_Depth(t, i, c);
-                const double confined = F_Conf_Concrete, cover = F_Cover_Concrete, bars = F_Rebar;
-                const bool cracked = b_Concrete_Cracked;
-                const Slice_Array conf_stress = Slice_Conf_Stress, cover_stress = Slice_Cover_Stress;
-                const Slice_Array steel_stress = Slice_Steel_Stress, steel_force = Slice_Steel_Force;
-                // The laws' own loops over the strains the pass left.
-                Compute_Confined_Concrete_Force_Stress();
-                Compute_Cover_Concrete_Slice_Stress();
-                Compute_Rebar_Slice_Stress();
-                double own_confined = 0.0, own_cover = 0.0, own_bars = 0.0;
-                for (int k = 1; k <= N_Slices; ++k) {
-                    own_confined += Slice_Conf_Stress(k) * Slice_Area_Confined(k);
-                    own_cover += Slice_Cover_Stress(k) * Slice_Area_Cover(k);
-                    own_bars += Slice_Steel_Stress(k) * Slice_Area_Rebar(k);
-                    ASSERT_EQ(conf_stress(k), Slice_Conf_Stress(k)) << "slice " << k;
-                    ASSERT_EQ(cover_stress(k), Slice_Cover_Stress(k)) << "slice " << k;
-                    ASSERT_EQ(steel_stress(k), Slice_Steel_Stress(k)) << "slice " << k;
-                    ASSERT_EQ(steel_force(k), Slice_Steel_Stress(k) * Slice_Area_Rebar(k)) << "slice " << k;
+    for (const bool cover_force : {false, true}) {
+        SCOPED_TRACE(cover_force ? "with a cover" : "core to the faces");
+        Set_Run_Thrusts({-300.0, 0.0, 1500.0, 3000.0});
+        Pile_Section(1).Sect_Concrete_Cover = cover_force ? 2.0 : 0.0;
+        Build_Hooped_Pile_Curves();
+        ASSERT_EQ(i_Error_Code, 0);
+        ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+        int compared = 0, order_shows = 0;
+        for (int t = 1; t <= 4; ++t) {
+            for (int i = 1; i <= MC_Num_Points(t); i += 5) {
+                for (double c = -6.0; c <= 90.0; c += 0.71) {
+                    SCOPED_TRACE(testing::Message() << "thrust " << MC_Thrust_List(t) << " point " << i << " c " << c);
+                    const double total = Force_At_Depth(t, i, c);
+                    const double confined = F_Conf_Concrete, cover = F_Cover_Concrete, bars = F_Rebar;
+                    const bool cracked = b_Concrete_Cracked;
+                    const Slice_Array conf_stress = Slice_Conf_Stress, cover_stress = Slice_Cover_Stress;
+                    const Slice_Array steel_stress = Slice_Steel_Stress, steel_force = Slice_Steel_Force;
+                    // The laws' own loops over the strains the pass left.
+                    Compute_Confined_Concrete_Force_Stress();
+                    Compute_Cover_Concrete_Slice_Stress();
+                    Compute_Rebar_Slice_Stress();
+                    double own_confined = 0.0, own_cover = 0.0, own_bars = 0.0;
+                    for (int k = 1; k <= N_Slices; ++k) {
+                        own_confined += Slice_Conf_Stress(k) * Slice_Area_Confined(k);
+                        own_cover += Slice_Cover_Stress(k) * Slice_Area_Cover(k);
+                        own_bars += Slice_Steel_Stress(k) * Slice_Area_Rebar(k);
+                        ASSERT_EQ(conf_stress(k), Slice_Conf_Stress(k)) << "slice " << k;
+                        ASSERT_EQ(cover_stress(k), Slice_Cover_Stress(k)) << "slice " << k;
+                        ASSERT_EQ(steel_stress(k), Slice_Steel_Stress(k)) << "slice " << k;
+                        ASSERT_EQ(steel_force(k), Slice_Steel_Stress(k) * Slice_Area_Rebar(k)) << "slice " << k;
+                    }
+                    ASSERT_EQ(confined, own_confined);
+                    ASSERT_EQ(cover, own_cover);
+                    ASSERT_EQ(bars, own_bars);
+                    ASSERT_EQ(total, (own_confined + own_cover) + own_bars);
+                    if ((own_confined + own_cover) + own_bars != own_confined + (own_cover + own_bars) &&
+                        (own_confined + own_cover) + own_bars != (own_confined + own_bars) + own_cover)
+                        ++order_shows;
+                    ASSERT_EQ(cracked, b_Concrete_Cracked);
+                    // The force alone at another depth, as a trial takes it: the
+                    // same force to the last bit, and the slice state untouched.
+                    const double other = c + 0.37;
+                    rd_Neutral_Axis_Depth = other;
+                    const double alone = Axial_Force_Only(other);
+                    ASSERT_EQ(F_Total, total);
+                    ASSERT_EQ(F_Rebar, bars);
+                    for (int k = 1; k <= N_Slices; ++k) {
+                        ASSERT_EQ(conf_stress(k), Slice_Conf_Stress(k)) << "slice " << k;
+                        ASSERT_EQ(steel_force(k), Slice_Steel_Force(k)) << "slice " << k;
+                    }
+                    ASSERT_EQ(alone, Force_At_Depth(t, i, other));
+                    ++compared;
                 }
-                ASSERT_EQ(confined, own_confined);
-                ASSERT_EQ(cover, own_cover);
-                ASSERT_EQ(bars, own_bars);
-                ASSERT_EQ(total, (own_confined + own_cover) + own_bars);
-                ASSERT_EQ(cracked, b_Concrete_Cracked);
-                // The force alone at another depth, as a trial takes it: the
-                // same force to the last bit, and the slice state untouched.
-                const double other = c + 0.37;
-                rd_Neutral_Axis_Depth = other;
-                const double alone = Axial_Force_Only(other);
-                ASSERT_EQ(F_Total, total);
-                ASSERT_EQ(F_Rebar, bars);
-                for (int k = 1; k <= N_Slices; ++k) {
-                    ASSERT_EQ(conf_stress(k), Slice_Conf_Stress(k)) << "slice " << k;
-                    ASSERT_EQ(steel_force(k), Slice_Steel_Force(k)) << "slice " << k;
-                }
-                ASSERT_EQ(alone, Force_At_Depth(t, i, other));
-                ++compared;
             }
         }
+        EXPECT_GT(compared, 1000);
+        if (cover_force) {
+            EXPECT_GT(order_shows, 100);
+        }
     }
-    EXPECT_GT(compared, 1000);
 }
 
 // The replay of an accepted depth gives back its slice state, after a force
