@@ -602,21 +602,22 @@ bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, doub
 
 // Halvings of the curvature between a sub-step's ends that find where a
 // closing tooth lost its balance.
-constexpr int Closing_Tooth_Halvings = 40;
+constexpr int Closing_Tooth_Halvings = 16;
 
 // The step of curvature from phi_a, where the tooth holds a balance, to
-// phi_b, where no depth has it any more (the jumps that bound it have
+// phi_b, the curvature of shape_b, where no depth has it any more (the jumps that bound it have
 // crossed): the tooth may have lost its balance by the residual before it
 // closed, and then the axis went on from it the way the unbalanced force
 // drove it there, which the closed tooth no longer tells. The curvature at
 // which the tooth stops holding its balance is found by halving, and the
 // axis goes on from the tooth there (curvature of point i of curve t).
 // Nothing is evaluated where the tooth is still open at phi_b.
-void Leave_Closing_Tooth(int i, int t, double phi_a, double phi_b, double thrust, double tol, Tooth& tooth) {
+void Leave_Closing_Tooth(int i, int t, double phi_a, const Section_Force_Shape& shape_b, double thrust, double tol,
+                         Tooth& tooth) {
     double lo = 0.0, hi = 0.0;
-    Tooth_Span(Section_Force_Shape(phi_b), tooth, lo, hi);
+    Tooth_Span(shape_b, tooth, lo, hi);
     if (hi - lo > 4.0 * tol) return;
-    double a = phi_a, b = phi_b;
+    double a = phi_a, b = shape_b.phi;
     for (int n = 1; n <= Closing_Tooth_Halvings && !Branch_Work_Exhausted(); ++n) {
         const double mid = 0.5 * (a + b);
         if (!(a < mid && mid < b)) break;
@@ -625,7 +626,10 @@ void Leave_Closing_Tooth(int i, int t, double phi_a, double phi_b, double thrust
         (Tooth_Holds(Section_Force_Shape(mid), tooth, thrust, tol, lo, hi, r_hi) == 1 ? a : b) = mid;
     }
     MC_Curvature(i, t) = b;
-    Tooth_Holding_Balance(Section_Force_Shape(b), thrust, tol, tooth);
+    if (b == shape_b.phi)
+        Tooth_Holding_Balance(shape_b, thrust, tol, tooth);
+    else
+        Tooth_Holding_Balance(Section_Force_Shape(b), thrust, tol, tooth);
 }
 
 // The balance on a tooth that holds one, at the current curvature: its span
@@ -695,10 +699,10 @@ void Keep_To_Tooth(int t) {
     auto curvature = [&](double k) { return k >= steps ? phi : phi_before + (phi - phi_before) * k / steps; };
     for (int k = 1; k <= steps && held; ++k) {
         Tooth reached = tooth;
-        Leave_Closing_Tooth(i, t, curvature(k - 1), curvature(k), thrust, tol, reached);
-        MC_Curvature(i, t) = curvature(k);
-        held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, reached,
-                                     k == steps ? &settled : nullptr);
+        const Section_Force_Shape shape(curvature(k));
+        Leave_Closing_Tooth(i, t, curvature(k - 1), shape, thrust, tol, reached);
+        MC_Curvature(i, t) = shape.phi;
+        held = Tooth_Holding_Balance(shape, thrust, tol, reached, k == steps ? &settled : nullptr);
         const bool crushed_on = reached.crushed[0] != tooth.crushed[0] || reached.crushed[1] != tooth.crushed[1] ||
                                 reached.ruptured != tooth.ruptured;
         if (!held || !crushed_on) {
@@ -706,11 +710,10 @@ void Keep_To_Tooth(int t) {
             continue;
         }
         for (int j = 1; j <= Refined_Steps && held; ++j) {
-            Leave_Closing_Tooth(i, t, curvature(k - 1 + double(j - 1) / Refined_Steps),
-                                curvature(k - 1 + double(j) / Refined_Steps), thrust, tol, tooth);
-            MC_Curvature(i, t) = curvature(k - 1 + double(j) / Refined_Steps);
-            held = Tooth_Holding_Balance(Section_Force_Shape(MC_Curvature(i, t)), thrust, tol, tooth,
-                                         k == steps && j == Refined_Steps ? &settled : nullptr);
+            const Section_Force_Shape finer(curvature(k - 1 + double(j) / Refined_Steps));
+            Leave_Closing_Tooth(i, t, curvature(k - 1 + double(j - 1) / Refined_Steps), finer, thrust, tol, tooth);
+            MC_Curvature(i, t) = finer.phi;
+            held = Tooth_Holding_Balance(finer, thrust, tol, tooth, k == steps && j == Refined_Steps ? &settled : nullptr);
         }
     }
     MC_Curvature(i, t) = phi;
