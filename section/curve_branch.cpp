@@ -146,6 +146,18 @@ struct Section_Force_Shape {
         return false;
     }
 
+    // Strands rupture, in tension or compression, between depths lo and hi.
+    bool Ruptures_Within(double lo, double hi) const {
+        const double shift_compression = (rupture_strain - rd_Strand_Prestrain) / phi;
+        for (int k = 1; k <= N_Slices; ++k) {
+            if (!(Slice_Area_Rebar(k) > 0.0)) continue;
+            const double y = Slice_Centroid_Depth(k);
+            for (const double depth : {y + rupture_shift, y + shift_compression})
+                if (lo <= depth && depth <= hi) return true;
+        }
+        return false;
+    }
+
     // Concrete crushes (unconfined, or a confined core past its ultimate
     // strain) between depths lo and hi.
     bool Crushes_Within(double lo, double hi) const {
@@ -159,7 +171,9 @@ struct Section_Force_Shape {
 
     // The force rises with the depth of the axis from depth lo to depth hi.
     bool Rises_Throughout(double lo, double hi) const {
-        if (ruptures) return false;  // a strand ruptures past its strength
+        // A strand that ruptures past its strength (without its rupture
+        // strain, at any depth) carries nothing more.
+        if (ruptures && (strand_slices == 0 || Ruptures_Within(lo, hi))) return false;
         if (!concrete) return true;
         if (Cracks_Within(lo, hi)) return false;
         if (Short_Of_Peak(hi) || Past_Softening(lo)) return true;
