@@ -616,7 +616,7 @@ bool Tooth_Holding_Balance(const Section_Force_Shape& shape, double thrust, doub
 
 // Halvings of the curvature between a sub-step's ends that find where a
 // closing tooth lost its balance.
-constexpr int Closing_Tooth_Halvings = 16;
+constexpr int Closing_Tooth_Halvings = 8;
 
 // The step of curvature from phi_a, where the tooth holds a balance, to
 // phi_b, the curvature of shape_b, where no depth has it any more (the jumps that bound it have
