@@ -727,7 +727,8 @@ void Keep_To_Tooth(int t) {
             const Section_Force_Shape finer(curvature(k - 1 + double(j) / Refined_Steps));
             Leave_Closing_Tooth(i, t, curvature(k - 1 + double(j - 1) / Refined_Steps), finer, thrust, tol, tooth);
             MC_Curvature(i, t) = finer.phi;
-            held = Tooth_Holding_Balance(finer, thrust, tol, tooth, k == steps && j == Refined_Steps ? &settled : nullptr);
+            const bool last = k == steps && j == Refined_Steps;
+            held = Tooth_Holding_Balance(finer, thrust, tol, tooth, last ? &settled : nullptr);
         }
     }
     MC_Curvature(i, t) = phi;
