@@ -51,6 +51,7 @@ const Error_Table_Entry Error_Table[] = {
     {159, "INP00059", "Read_Strand_Data: strand type or size outside the table"},
     {161, "INP00061", "Read_Elastic_Section, Read_Elastic_Plastic_Section: shape outside 1 to 9"},
     {164, "INP00064", "section readers: bars, strands, curve points or curves past their table"},
+    {144, "INP00044", "Read_Rebar_Data, Read_Strand_Data: a layout count below its least (bundles, bars per bundle, side counts below 1; bars or strands below 0) or a side count above 300"},
     {192, "INP00092", "Read_Rebar_Data: rectangular bundle count differs from the rim positions"},
     {193, "INP00093", "Read_Sections: type-13 curve with zero or negative stiffness, a zero curvature after its first point, a falling curvature or a negative bilinear yield curvature"},
     {195, "INP00095", "section sub-block readers: sub-block input"},

@@ -27,19 +27,25 @@ constexpr std::string_view Geometry_Solution = "Solution: Correct the pile geome
 constexpr std::string_view Data_Solution = "Solution: Correct pile geometry data.";
 
 // The checks both bar layouts make once the pile outline is accepted: the
-// cover, the number of bundles and the bars per bundle (each writes its error
-// and the layout goes on), then a bar diameter past any real bar taken as none.
-void Check_Cover_And_Bundles(double cover, int n_bundles, int bars_per_bundle, double& bar_diameter) {
+// cover (its error lets the layout go on), the number of bundles and the bars
+// per bundle (a count outside its range stops the layout where its error is
+// written: false), then a bar diameter past any real bar taken as none.
+bool Check_Cover_And_Bundles(double cover, int n_bundles, int bars_per_bundle, double& bar_diameter) {
     if (cover <= 0)
         Layout_Error(41, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
                      Data_Solution);
-    if (n_bundles <= 0 || n_bundles > Max_Bars)
+    if (n_bundles <= 0 || n_bundles > Max_Bars) {
         Layout_Error(42, "**** Runtime Error No. 42 ****",
                      "Problem:  Number of bar bundles is less than zero or greater than 300.", Data_Solution);
-    if (bars_per_bundle <= 0 || bars_per_bundle > 3)
+        return false;
+    }
+    if (bars_per_bundle <= 0 || bars_per_bundle > 3) {
         Layout_Error(43, "**** Runtime Error No. 43 ****",
                      "Problem:  Number of bars per bundle is less than zero or greater than 3.", Data_Solution);
+        return false;
+    }
     if (std::fabs(bar_diameter) > 100) bar_diameter = 0;
+    return true;
 }
 void Error_44(std::string_view problem) { Layout_Error(44, "**** RUNTIME ERROR NO. 44 ****", problem, Data_Solution); }
 
@@ -102,7 +108,7 @@ void Layout_Bars_In_Circle(Bar_Positions& x, Bar_Positions& y, double& diameter,
                      Geometry_Solution);
         return;
     }
-    Check_Cover_And_Bundles(cover, n_bundles, bars_per_bundle, bar_diameter);
+    if (!Check_Cover_And_Bundles(cover, n_bundles, bars_per_bundle, bar_diameter)) return;
     const double db = bar_diameter;
     const int nb = n_bundles, p = bars_per_bundle;
 
@@ -113,27 +119,25 @@ void Layout_Bars_In_Circle(Bar_Positions& x, Bar_Positions& y, double& diameter,
 
     x.fill(0);
     y.fill(0);
-    if (nb > 0) {
-        const double delta = Two_Pi / nb;
-        for (int j = 1; j <= nb; ++j) {
-            const double theta = (j - 1) * delta;
-            if (p == 1) {
-                if (nb == 1) Place(x, y, 1, 0.0, 0.0);
-                else Place(x, y, j, r * std::cos(theta), r * std::sin(theta));
-            } else if (p == 2) {
-                if (nb == 1) {
-                    Place(x, y, 1, -db / 2.0, 0.0);
-                    Place(x, y, 2, db / 2.0, 0.0);
-                } else {
-                    Place(x, y, 2 * j - 1, r * std::cos(theta - phi / 2.0), r * std::sin(theta - phi / 2.0));
-                    Place(x, y, 2 * j, r * std::cos(theta + phi / 2.0), r * std::sin(theta + phi / 2.0));
-                }
-            } else if (p == 3) {
-                const double r_inner = r - db * Half_Sqrt_3;
-                Place(x, y, 3 * j - 2, r * std::cos(theta - phi / 2.0), r * std::sin(theta - phi / 2.0));
-                Place(x, y, 3 * j - 1, r * std::cos(theta + phi / 2.0), r * std::sin(theta + phi / 2.0));
-                Place(x, y, 3 * j, r_inner * std::cos(theta), r_inner * std::sin(theta));
+    const double delta = Two_Pi / nb;
+    for (int j = 1; j <= nb; ++j) {
+        const double theta = (j - 1) * delta;
+        if (p == 1) {
+            if (nb == 1) Place(x, y, 1, 0.0, 0.0);
+            else Place(x, y, j, r * std::cos(theta), r * std::sin(theta));
+        } else if (p == 2) {
+            if (nb == 1) {
+                Place(x, y, 1, -db / 2.0, 0.0);
+                Place(x, y, 2, db / 2.0, 0.0);
+            } else {
+                Place(x, y, 2 * j - 1, r * std::cos(theta - phi / 2.0), r * std::sin(theta - phi / 2.0));
+                Place(x, y, 2 * j, r * std::cos(theta + phi / 2.0), r * std::sin(theta + phi / 2.0));
             }
+        } else if (p == 3) {
+            const double r_inner = r - db * Half_Sqrt_3;
+            Place(x, y, 3 * j - 2, r * std::cos(theta - phi / 2.0), r * std::sin(theta - phi / 2.0));
+            Place(x, y, 3 * j - 1, r * std::cos(theta + phi / 2.0), r * std::sin(theta + phi / 2.0));
+            Place(x, y, 3 * j, r_inner * std::cos(theta), r_inner * std::sin(theta));
         }
     }
     ok = true;
@@ -163,7 +167,7 @@ void Layout_Bars_In_Rectangle(Bar_Positions& x, Bar_Positions& y, double& width,
                      Geometry_Solution);
         return;
     }
-    Check_Cover_And_Bundles(cover, n_bundles, bars_per_bundle, bar_diameter);
+    if (!Check_Cover_And_Bundles(cover, n_bundles, bars_per_bundle, bar_diameter)) return;
     const double db = bar_diameter;
     const int nx = n_along_width, ny = n_along_depth, p = bars_per_bundle;
 
@@ -174,7 +178,7 @@ void Layout_Bars_In_Rectangle(Bar_Positions& x, Bar_Positions& y, double& width,
 
     x.fill(0);
     y.fill(0);
-    if (nx < 1 || ny < 1 || p < 1 || p > 3) {
+    if (nx < 1 || ny < 1) {
         ok = true;
         return;
     }
@@ -188,11 +192,14 @@ void Layout_Bars_In_Rectangle(Bar_Positions& x, Bar_Positions& y, double& width,
     const double y1 = ny > 1 ? -half_d : 0.0;
     const bool every_point = nx <= 2 || ny <= 2;
 
+    // The walk ends once the table is full, so side counts far past it cost
+    // no more than the table; an inner row steps from its left end straight
+    // to its right end.
     int k = 0;
-    for (int row = 1; row <= ny; ++row) {
+    for (int row = 1; row <= ny && k < Max_Bars; ++row) {
         const double py = y1 + (row - 1) * sy;
-        for (int col = 1; col <= nx; ++col) {
-            if (!every_point && row != 1 && row != ny && col != 1 && col != nx) continue;
+        const bool whole_row = every_point || row == 1 || row == ny;
+        for (int col = 1; col <= nx && k < Max_Bars; col = whole_row || col == nx ? col + 1 : nx) {
             const double px = x1 + (col - 1) * sx;
             if (p == 1) {
                 Place(x, y, ++k, px, py);

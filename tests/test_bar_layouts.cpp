@@ -143,11 +143,11 @@ TEST(LayoutCircle, RuntimeErrors) {
         {0, 3, 0, 8, 1, 240, false, "**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero."},
         {-5, 3, -6, 8, 1, 240, false, "**** Runtime Error No. 40 ****", "Problem:  Input pile diameter is less than zero."},
         {36, 0, 1, 8, 1, 241, true, "**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero."},
-        {36, 3, 1, 301, 1, 242, true, "**** Runtime Error No. 42 ****",
+        {36, 3, 1, 301, 1, 242, false, "**** Runtime Error No. 42 ****",
          "Problem:  Number of bar bundles is less than zero or greater than 300."},
-        {36, 3, 1, 0, 1, 242, true, "**** Runtime Error No. 42 ****",
+        {36, 3, 1, 0, 1, 242, false, "**** Runtime Error No. 42 ****",
          "Problem:  Number of bar bundles is less than zero or greater than 300."},
-        {36, 3, 1, 8, 4, 243, true, "**** Runtime Error No. 43 ****",
+        {36, 3, 1, 8, 4, 243, false, "**** Runtime Error No. 43 ****",
          "Problem:  Number of bars per bundle is less than zero or greater than 3."},
         // A bar as wide as the circle passes error 39; the circle of centres is then -cover.
         {36, 3, 36, 8, 1, 244, true, "**** RUNTIME ERROR NO. 44 ****",
@@ -175,14 +175,52 @@ TEST(LayoutCircle, RuntimeErrors) {
 
 TEST(LayoutCircle, SeveralErrorsKeepTheLastAndLayOutAnyway) {
     Report_Catcher rep;
-    double d = 36, cover = 0, db = 1;
-    int nb = 8, p = 4;
+    double d = 36, cover = 0, db = 36;  // no cover, and a circle of bar centres of radius 0
+    int nb = 8, p = 1;
     bool ok = false;
     Layout_Bars_In_Circle(X, Y, d, cover, db, nb, p, ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(i_Error_Code, 243);
+    EXPECT_EQ(i_Error_Code, 244);
     const std::string text = rep.Text();
-    EXPECT_LT(text.find("No. 41"), text.find("No. 43"));
+    EXPECT_LT(text.find("No. 41"), text.find("NO. 44"));
+}
+
+// A count of bundles or of bars per bundle outside its range stops either
+// layout where its error (42 or 43) is written, after the cover's error 41:
+// no bar is placed, the positions stay as they were, and a count of two
+// thousand million costs nothing.
+TEST(LayoutCircle, CountsOutOfRangeStopTheLayoutAtTheirError) {
+    struct Case {
+        int nb, p, code;
+        const char* later;  // an error not reached
+    } cases[] = {
+        {2147483647, 1, 242, "No. 43"}, {0, 1, 242, "No. 43"},     {-8, 0, 242, "No. 43"},
+        {301, 1, 242, "No. 43"},        {8, 0, 243, "NO. 44"},     {2147483647, -2147483647 - 1, 242, "No. 43"},
+        {8, 4, 243, "NO. 44"},
+    };
+    for (const Case& c : cases) {
+        for (bool rectangle : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.nb) + " bundles of " + std::to_string(c.p) + (rectangle ? " (rectangle)" : ""));
+            Report_Catcher rep;
+            double d = 36, w = 24, cover = 0, db = 36;
+            int nb = c.nb, p = c.p, nx = 2147483647, ny = 2147483647;
+            bool ok = true;
+            X.fill(7.0);
+            if (rectangle) {
+                w = 36;
+                Layout_Bars_In_Rectangle(X, Y, w, d, cover, db, nb, nx, ny, p, ok);
+            } else {
+                Layout_Bars_In_Circle(X, Y, d, cover, db, nb, p, ok);
+            }
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(i_Error_Code, c.code);
+            const std::string text = rep.Text();
+            EXPECT_NE(text.find("No. 41"), std::string::npos) << text;
+            EXPECT_EQ(text.find(c.later), std::string::npos) << text;
+            EXPECT_EQ(X(1), 7.0);
+            EXPECT_EQ(X(300), 7.0);
+        }
+    }
 }
 
 TEST(LayoutCircle, HugeBarDiameterIsTakenAsZeroInTheCallersVariable) {
@@ -289,6 +327,28 @@ TEST(LayoutRectangle, NeverStoresPastTheTable) {
     bool ok = false;
     Layout_Bars_In_Rectangle(X, Y, w, dp, cover, db, nb, nx, ny, p, ok);
     EXPECT_TRUE(ok);
+}
+
+// Side counts far past the table lay out the first 300 bars of the rim walk
+// and stop: the rim is walked, not the grid, and the walk ends with the table.
+TEST(LayoutRectangle, HugeSideCountsStopWithTheTable) {
+    Report_Catcher rep;
+    double w = 24, dp = 36, cover = 2, db = 1;
+    int nb = 4, nx = 2147483647, ny = 2147483647, p = 1;
+    bool ok = false;
+    Layout_Bars_In_Rectangle(X, Y, w, dp, cover, db, nb, nx, ny, p, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(i_Error_Code, 0);
+    // The bottom row from its left corner, in steps of 2a / (nx - 1).
+    EXPECT_EQ(X(1), -9.5);
+    EXPECT_EQ(Y(1), -15.5);
+    EXPECT_NEAR(X(300), -9.5 + 299 * 19.0 / 2147483646.0, 1e-12);
+    EXPECT_EQ(Y(300), -15.5);
+    nx = 3;  // the inner rows hold only their two ends
+    Layout_Bars_In_Rectangle(X, Y, w, dp, cover, db, nb, nx, ny, p, ok);
+    Expect_Positions(X, Y, {{-9.5, -15.5}, {0, -15.5}, {9.5, -15.5}, {-9.5, -15.5 + 31.0 / 2147483646.0},
+                            {9.5, -15.5 + 31.0 / 2147483646.0}});
+    EXPECT_NEAR(Y(300), -15.5 + 149 * 31.0 / 2147483646.0, 1e-12);
 }
 
 // ---- Strands on a square ----------------------------------------------------------------------

@@ -1,0 +1,162 @@
+// Inputs that once crashed, hung, analysed what the pile does not have, or
+// said something other than what they meant, each run through RUR in a child
+// process of its own (a crash or a run that never ends fails its row instead
+// of the whole test program) and checked for the status, the texts and the
+// numbers it must give:
+//  - bar layouts with counts below one or past the bar table (products that
+//    wrap in int, loops on counts of two thousand million) end at once with
+//    a numbered input error that names the count.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using namespace zolva_test;
+
+std::string Fixture(const std::string& name) {
+    return Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/fixtures/" + name);
+}
+
+// `text` with its lines (numbered from 1) replaced as given.
+std::string With_Lines(const std::string& text, const std::vector<std::pair<int, std::string>>& changes) {
+    std::vector<std::string> lines = Lines_Of(text);
+    for (const auto& [n, line] : changes) lines.at(n - 1) = line;
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+constexpr int Did_Not_End = -100000;  // the child crashed or was still running at its time limit
+
+// Runs `input` through RUR in a child process in the current folder, allowed
+// `seconds`; the outputs are read back from the files the child wrote.
+Run_Result Run_In_Child(const std::string& input, double seconds, double& took) {
+    Write_File("in.dat", input);
+    Write_File("NAMES.DAT", "in.dat\nout.report\nout.plot\nout.log\n");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int status = RUR(11007, 1, 0);
+        Write_File("status.txt", std::to_string(status));
+        _exit(0);
+    }
+    Run_Result r;
+    r.status = Did_Not_End;
+    int wstatus = 0;
+    for (;;) {
+        const pid_t done = waitpid(child, &wstatus, WNOHANG);
+        took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (done == child) break;
+        if (took > seconds) {
+            kill(child, SIGKILL);
+            waitpid(child, &wstatus, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0 && File_Exists("status.txt"))
+        r.status = std::stoi(Read_File("status.txt"));
+    r.report = Read_File("out.report");
+    r.plot = Read_File("out.plot");
+    r.log = Read_File("out.log");
+    return r;
+}
+
+struct Fault_Case {
+    const char* name;
+    std::string input;
+    int status;
+    std::vector<std::string> texts;  // each in the report and the run-message file (in the report alone when
+                                     // `report_only`)
+    bool report_only = false;
+    std::function<void(const Run_Result&)> check = nullptr;
+};
+
+std::string Rect_Counts(const char* bundles, const char* per_bundle, const char* along_width,
+                        const char* along_depth) {
+    return With_Lines(Fixture("faults/rect_layout_count_wraps.in"),
+                      {{39, bundles}, {40, per_bundle}, {41, along_width}, {42, along_depth}});
+}
+
+std::string Circle_Counts(const char* bundles, const char* per_bundle) {
+    return With_Lines(Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/drilled_shaft_api_sand_uscs.in"),
+                      {{38, bundles}, {39, per_bundle}});
+}
+
+std::vector<Fault_Case> Fault_Cases() {
+    const std::string count_error = "**** Input Data Error No. 44 ****";
+    return {
+        // Bar layouts.
+        {"rectangle of -2 bundles whose rim count wraps to -2", Rect_Counts("-2", "1", "2", "2147483647"), 144,
+         {count_error, "Problem:  Pile section 1 has -2 bar bundles in its rectangular bar layout, less than 1."}},
+        {"rectangle of -8 bundles, both side counts 2147483647", Rect_Counts("-8", "1", "2147483647", "2147483647"),
+         144, {count_error, "Problem:  Pile section 1 has -8 bar bundles in its rectangular bar layout, less than 1."}},
+        {"rectangle with a side count past the table", Rect_Counts("4", "1", "2", "2147483647"), 144,
+         {count_error, "Problem:  Pile section 1 has 2147483647 bundles along the depth in its rectangular bar "
+                       "layout, more than 300."}},
+        {"rectangle with no bundle along the width", Rect_Counts("4", "1", "0", "2"), 144,
+         {count_error, "Problem:  Pile section 1 has 0 bundles along the width in its rectangular bar layout, less "
+                       "than 1."}},
+        {"rectangle of -1 bars per bundle", Rect_Counts("4", "-1", "2", "2"), 144,
+         {count_error, "has -1 bars per bundle in its rectangular bar layout, less than 1."}},
+        {"rectangle whose bar count wraps", Rect_Counts("65536", "65536", "2", "2"), 164,
+         {"has 4294967296 longitudinal bars"}},
+        {"rectangle whose rim count wraps", Rect_Counts("4", "1", "65536", "65536"), 144,
+         {count_error, "has 65536 bundles along the width in its rectangular bar layout, more than 300."}},
+        {"circle of 2147483647 bundles of 0 bars", Circle_Counts("2147483647", "0"), 144,
+         {count_error, "Problem:  Pile section 1 has 0 bars per bundle in its circular bar layout, less than 1."}},
+        {"circle of 2147483647 bundles of -1 bars", Circle_Counts("2147483647", "-1"), 144,
+         {count_error, "has -1 bars per bundle in its circular bar layout, less than 1."}},
+        {"circle of 2147483647 bundles of -8 bars", Circle_Counts("2147483647", "-8"), 144,
+         {count_error, "has -8 bars per bundle in its circular bar layout"}},
+        {"circle of 2147483647 bundles of -2147483648 bars", Circle_Counts("2147483647", "-2147483648"), 144,
+         {count_error, "has -2147483648 bars per bundle in its circular bar layout"}},
+        {"circle of -2 bundles of -150 bars", Circle_Counts("-2", "-150"), 144,
+         {count_error, "has -2 bar bundles in its circular bar layout, less than 1."}},
+        {"circle of no bundle", Circle_Counts("0", "1"), 144, {count_error, "has 0 bar bundles"}},
+        {"manual layout of -1 bars",
+         With_Lines(Fixture("faults/rect_layout_count_wraps.in"), {{36, "Rebar in manual layout"}, {39, "-1"}}), 144,
+         {count_error, "Problem:  Pile section 1 has -1 bars in its manual bar layout, less than 0."}},
+        {"circle of 301 single bars", Circle_Counts("301", "1"), 164, {"has 301 longitudinal bars"}},
+        {"circle of 8 bundles of 4 bars", Circle_Counts("8", "4"), 243,
+         {"**** Runtime Error No. 43 ****"}, true},
+    };
+}
+
+TEST(FaultCases, EachEndsAsMeant) {
+    for (const Fault_Case& c : Fault_Cases()) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        double took = 0;
+        const Run_Result r = Run_In_Child(c.input, 20, took);
+        if (r.status == Did_Not_End) {
+            ADD_FAILURE() << "crashed or still running after " << took << " s";
+            continue;
+        }
+        EXPECT_EQ(r.status, c.status) << r.log;
+        for (const std::string& text : c.texts) {
+            EXPECT_NE(r.report.find(text), std::string::npos) << text << "\n" << r.report;
+            if (!c.report_only) {
+                EXPECT_NE(r.log.find(text), std::string::npos) << text << "\n" << r.log;
+            }
+        }
+        if (c.status > 100 && c.status < 200) {
+            EXPECT_LT(took, 1.0);
+        }
+        if (c.check) c.check(r);
+    }
+}
+
+}  // namespace
