@@ -191,7 +191,14 @@ void Compute_Side_Resistance_Moment() {
     const double h = rd_Increment_Length;
     const double c = std::cos(PileBatter);
     bool any_couple = false;
-    for (int i = 3; i < Num_Nodes; i += 2) {
+    // With an even node count the last pair reads its fourth value one
+    // increment below the tip; a table whose rows all lie below the tip acts
+    // on no part of the pile, so it gives no pair a couple, whatever the
+    // parity of the increments.
+    const double tip_depth = (Num_Nodes - 1) * h * c;
+    const bool table_reaches_pile =
+        i_Num_Side_Resistance_Points > 0 && Side_Resistance_Depth(1) <= tip_depth + Depth_Tolerance();
+    for (int i = 3; table_reaches_pile && i < Num_Nodes; i += 2) {
         auto depth = [h, c](int j) { return (j - 1) * h * c; };
         double z;
         z = depth(i - 1);

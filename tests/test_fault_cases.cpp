@@ -5,7 +5,10 @@
 // numbers it must give:
 //  - bar layouts with counts below one or past the bar table (products that
 //    wrap in int, loops on counts of two thousand million) end at once with
-//    a numbered input error that names the count.
+//    a numbered input error that names the count;
+//  - a side-resistance table whose rows all lie below the tip gives no couple
+//    and warning 5502, whatever the parity of the increments: the pile's head
+//    deflection is that of the pile without the table.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,12 @@ Run_Result Run_In_Child(const std::string& input, double seconds, double& took) 
     return r;
 }
 
+// The pile-head deflection of the first load case in the report, as printed.
+std::string Head_Deflection(const std::string& report) {
+    const std::size_t at = report.find("Pile-head deflection");
+    return at == std::string::npos ? "" : report.substr(at, report.find('\n', at) - at);
+}
+
 struct Fault_Case {
     const char* name;
     std::string input;
@@ -93,6 +102,27 @@ std::string Rect_Counts(const char* bundles, const char* per_bundle, const char*
 std::string Circle_Counts(const char* bundles, const char* per_bundle) {
     return With_Lines(Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/drilled_shaft_api_sand_uscs.in"),
                       {{38, bundles}, {39, per_bundle}});
+}
+
+std::string Side_Below_Tip(const char* increments, bool with_table) {
+    std::string text = With_Lines(Fixture("faults/side_table_below_tip.in"), {{13, increments}});
+    if (!with_table) {
+        const std::size_t from = text.find("SIDE RESISTANCE\n"), to = text.find("LOADING\n");
+        text = text.substr(0, from) + text.substr(to);
+    }
+    return text;
+}
+
+// The head deflection equals that of the same pile without the side table.
+std::function<void(const Run_Result&)> Same_Head_As_Without_Table(const char* increments) {
+    return [increments](const Run_Result& r) {
+        Temp_Dir other;
+        double took = 0;
+        const Run_Result off = Run_In_Child(Side_Below_Tip(increments, false), 60, took);
+        EXPECT_EQ(off.status, -5502) << off.log;  // the option is on, the pile has no table
+        EXPECT_NE(Head_Deflection(off.report), "");
+        EXPECT_EQ(Head_Deflection(r.report), Head_Deflection(off.report));
+    };
 }
 
 std::vector<Fault_Case> Fault_Cases() {
@@ -132,6 +162,15 @@ std::vector<Fault_Case> Fault_Cases() {
         {"circle of 301 single bars", Circle_Counts("301", "1"), 164, {"has 301 longitudinal bars"}},
         {"circle of 8 bundles of 4 bars", Circle_Counts("8", "4"), 243,
          {"**** Runtime Error No. 43 ****"}, true},
+        // A side-resistance table below the tip.
+        {"side table below the tip, 41 increments", Side_Below_Tip("41", true), -5502,
+         {"receives a side-resistance couple"}, true, Same_Head_As_Without_Table("41")},
+        {"side table below the tip, 101 increments", Side_Below_Tip("101", true), -5502,
+         {"receives a side-resistance couple"}, true, Same_Head_As_Without_Table("101")},
+        {"side table below the tip, 40 increments", Side_Below_Tip("40", true), -5502,
+         {"receives a side-resistance couple"}, true, Same_Head_As_Without_Table("40")},
+        {"side table reaching the pile above the tip", With_Lines(Side_Below_Tip("41", true), {{46, "1 9.9 500"}}), 0,
+         {"Pile-head deflection             =     2.63677901 inches"}, true},
     };
 }
 
