@@ -191,6 +191,15 @@ Mapped_Outputs find_mapped_outputs(const File_Identity (&outputs)[3], const void
     return found;
 }
 
+// The calling program's own executable, as the system names it for the
+// process. It is mapped like a library, and opening it for writing fails
+// while it runs, so it is known here whether or not the output was opened.
+File_Identity main_program_identity() {
+    struct stat st;
+    if (stat("/proc/self/exe", &st) != 0) return {};
+    return identity_of(st);
+}
+
 // The engine's library file by the name it was loaded under (the program
 // itself when the engine is linked into it), as that name leads now.
 File_Identity loaded_name_identity(const void* code) {
@@ -249,17 +258,30 @@ bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second) {
     // by its path now, and by the name it was loaded under: the three differ
     // where the file was replaced after loading, or where the system reports
     // the mapping by another device), then every other mapped file.
+    // An output that could not be opened is compared by its name as the
+    // system resolves it now: a mapped file may refuse the open itself (the
+    // running program's executable is busy), and it is a mapped file all the
+    // same, not an output that cannot be created.
     id[4] = f.names_list_known ? File_Identity{true, false, f.names_list_device, f.names_list_inode} : File_Identity{};
+    File_Identity outputs[3];
+    for (int k = 0; k < 3; ++k) {
+        outputs[k] = id[k + 1];
+        char path[257];
+        struct stat st;
+        path_of(*File_Names[k + 1], path);
+        if (f.output[k] < 0 && stat(path, &st) == 0) outputs[k] = identity_of(st);
+    }
     const void* code = reinterpret_cast<const void*>(&Find_File_Name_Clash);
-    const File_Identity outputs[3] = {id[1], id[2], id[3]};
     const Mapped_Outputs maps = find_mapped_outputs(outputs, code);
     const File_Identity library[3] = {maps.library[0], maps.library[1], loaded_name_identity(code)};
+    const File_Identity main_program = main_program_identity();
     for (int b = 1; b < 4; ++b) {
+        const File_Identity& out = outputs[b - 1];
         int kind = 0;
-        if (same_file(id[4], id[b])) kind = Names_List_File;
-        else if (same_file(library[0], id[b]) || same_file(library[1], id[b]) || same_file(library[2], id[b]))
+        if (same_file(id[4], out)) kind = Names_List_File;
+        else if (same_file(library[0], out) || same_file(library[1], out) || same_file(library[2], out))
             kind = Engine_Library_File;
-        else if (maps.mapped[b - 1])
+        else if (maps.mapped[b - 1] || same_file(main_program, out))
             kind = Mapped_File;
         if (kind != 0) {
             first = kind;

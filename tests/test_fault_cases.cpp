@@ -8,15 +8,21 @@
 //    a numbered input error that names the count;
 //  - a side-resistance table whose rows all lie below the tip gives no couple
 //    and warning 5502, whatever the parity of the increments: the pile's head
-//    deflection is that of the pile without the table.
+//    deflection is that of the pile without the table;
+//  - an output that is the calling program's own executable is refused with
+//    runtime error 93 before any file is made.
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -45,13 +51,26 @@ constexpr int Did_Not_End = -100000;  // the child crashed or was still running 
 
 // Runs `input` through RUR in a child process in the current folder, allowed
 // `seconds`; the outputs are read back from the files the child wrote.
-Run_Result Run_In_Child(const std::string& input, double seconds, double& took) {
+// The child's standard error stream goes to err.txt. With `through_library`
+// the child calls RUR of the shared library, loaded as a host loads it,
+// rather than the engine linked into the test program.
+Run_Result Run_In_Child(const std::string& input, double seconds, double& took,
+                        const std::string& names = "in.dat\nout.report\nout.plot\nout.log\n",
+                        bool through_library = false) {
     Write_File("in.dat", input);
-    Write_File("NAMES.DAT", "in.dat\nout.report\nout.plot\nout.log\n");
+    Write_File("NAMES.DAT", names);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        const int status = RUR(11007, 1, 0);
+        if (!std::freopen("err.txt", "w", stderr)) _exit(1);
+        int32_t (*rur)(int32_t, int32_t, int32_t) = RUR;
+        if (through_library) {
+            void* handle = dlopen(ZOLVA_SHARED_LIB, RTLD_NOW | RTLD_LOCAL);
+            if (!handle) _exit(1);
+            rur = reinterpret_cast<int32_t (*)(int32_t, int32_t, int32_t)>(dlsym(handle, "RUR"));
+            if (!rur) _exit(1);
+        }
+        const int status = rur(11007, 1, 0);
         Write_File("status.txt", std::to_string(status));
         _exit(0);
     }
@@ -91,7 +110,25 @@ struct Fault_Case {
                                      // `report_only`)
     bool report_only = false;
     std::function<void(const Run_Result&)> check = nullptr;
+    std::string names = "in.dat\nout.report\nout.plot\nout.log\n";  // NAMES.DAT
+    bool through_library = false;
 };
+
+// The test program itself, which runs the engine: an output of that name is a
+// file mapped into the calling process.
+std::string This_Program() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// The run made no output, and said why on the standard error stream.
+std::function<void(const Run_Result&)> No_Output_Made(const std::string& why) {
+    return [why](const Run_Result&) {
+        EXPECT_FALSE(File_Exists("out.report"));
+        EXPECT_FALSE(File_Exists("out.log"));
+        EXPECT_FALSE(File_Exists("out.plot"));
+        const std::string err = Read_File("err.txt");
+        EXPECT_NE(err.find("**** Runtime Error No. 93 ****"), std::string::npos) << err;
+        EXPECT_NE(err.find(why), std::string::npos) << err;
+    };
+}
 
 std::string Rect_Counts(const char* bundles, const char* per_bundle, const char* along_width,
                         const char* along_depth) {
@@ -171,6 +208,17 @@ std::vector<Fault_Case> Fault_Cases() {
          {"receives a side-resistance couple"}, true, Same_Head_As_Without_Table("40")},
         {"side table reaching the pile above the tip", With_Lines(Side_Below_Tip("41", true), {{46, "1 9.9 500"}}), 0,
          {"Pile-head deflection             =     2.63677901 inches"}, true},
+        // Outputs that are files the calling process runs from: the calling
+        // program (apart from the engine's library, or holding the engine).
+        {"the calling program as the plot file", Circle_Counts("8", "1"), 293, {}, false,
+         No_Output_Made("NAMES.DAT names a file that the calling program has mapped into memory (such as a loaded "
+                        "library) as the plot output file."),
+         "in.dat\nout.report\n" + This_Program() + "\nout.log\n", true},
+        {"the calling program as the report", Circle_Counts("8", "1"), 293, {}, false,
+         No_Output_Made("as the output report file."), "in.dat\n" + This_Program() + "\nout.plot\nout.log\n", true},
+        {"the calling program holding the engine as the run-message file", Circle_Counts("8", "1"), 293, {}, false,
+         No_Output_Made("NAMES.DAT names the library file of the engine as the runtime message file."),
+         "in.dat\nout.report\nout.plot\n" + This_Program() + "\n"},
     };
 }
 
@@ -179,7 +227,7 @@ TEST(FaultCases, EachEndsAsMeant) {
         SCOPED_TRACE(c.name);
         Temp_Dir dir;
         double took = 0;
-        const Run_Result r = Run_In_Child(c.input, 20, took);
+        const Run_Result r = Run_In_Child(c.input, 20, took, c.names, c.through_library);
         if (r.status == Did_Not_End) {
             ADD_FAILURE() << "crashed or still running after " << took << " s";
             continue;
