@@ -4,7 +4,10 @@
 // and each link with the folders leading to it. A signal handler removes
 // exactly those with unlinkat and rmdir, which are safe in a handler, and
 // then lets the signal take its default action, so the host ends as it would
-// have ended without the handler. The signals sent from outside are held
+// have ended without the handler. The handler stays in place for repeats of
+// a signal (a signal sent to the host and to its process group arrives
+// twice): every signal it guards waits while it runs, and only once the
+// folder is gone does the signal's default action come back. The signals sent from outside are held
 // while the folder is made and removed, so the record is complete whenever
 // the handler runs; they are released while the engine runs, which it does
 // in this process and thread until it returns.
@@ -76,8 +79,12 @@ void remove_recorded() {
 
 extern "C" void on_ending_signal(int sig) {
     remove_recorded();
-    // The action was reset to the default on entry (SA_RESETHAND): the
-    // signal raised again ends the host once the handler returns.
+    // Only now the default action: the signal raised again waits until the
+    // handler returns, and then ends the host by that signal.
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    sigaction(sig, &default_action, nullptr);
     raise(sig);
 }
 
@@ -88,7 +95,7 @@ void guard_work_folder() {
     for (int sig : Sent_Signals) sigaddset(&sent_set, sig);
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = 0;  // not reset on entry: a repeat waits for the handler instead of ending the host
     sigfillset(&action.sa_mask);
     auto guard = [&](int sig) {
         struct sigaction before {};
@@ -106,10 +113,17 @@ namespace {
 
 // The temporary folder: the first of TMPDIR, TMP, TEMP and TEMPDIR that is
 // set and not empty, else /tmp. An empty one counts as unset, as mktemp and
-// other common tools take it.
+// other common tools take it. A relative one is taken from the starting
+// folder and made absolute here: the host runs the engine from inside the
+// working folder, where a relative path (the one a signal handler removes
+// the folder by) would lead elsewhere.
 fs::path temporary_folder() {
     for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
-        if (const char* value = secure_getenv(name); value && *value) return value;
+        if (const char* value = secure_getenv(name); value && *value) {
+            std::error_code ec;
+            const fs::path absolute = fs::absolute(value, ec);
+            return ec ? fs::path(value) : absolute;
+        }
     return "/tmp";
 }
 

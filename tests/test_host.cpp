@@ -314,11 +314,21 @@ struct Host_Child {
     int out_pipe = -1;
 };
 
+// The child is the leader of a process group of its own, so that a signal
+// can be sent to its group as well (as `timeout` sends it). Of the variables
+// that name a temporary folder it has TMPDIR and those of `temp_variables`
+// ("TMP=...") alone.
 Host_Child Start_Host_Child(const std::vector<std::string>& args, const std::string& tmpdir, long size_limit = -1,
-                            int error_fd = -1, bool through_pipe = false) {
+                            int error_fd = -1, bool through_pipe = false,
+                            const std::vector<std::string>& temp_variables = {}) {
     std::vector<std::string> env_text{"TMPDIR=" + tmpdir};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("TMPDIR=", 0) != 0) env_text.push_back(*e);
+    for (const std::string& v : temp_variables) env_text.push_back(v);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        bool temp = false;
+        for (const char* name : {"TMPDIR=", "TMP=", "TEMP=", "TEMPDIR="}) temp = temp || entry.rfind(name, 0) == 0;
+        if (!temp) env_text.push_back(entry);
+    }
     std::vector<char*> env, argv{const_cast<char*>(ZOLVA_HOST_EXE)};
     for (std::string& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);
@@ -338,6 +348,7 @@ Host_Child Start_Host_Child(const std::vector<std::string>& args, const std::str
     }
     child.pid = fork();
     if (child.pid == 0) {
+        setpgid(0, 0);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -464,17 +475,30 @@ TEST(Host, RunsInTheTemporaryFolderOfTMPDIR) {
 // folder (NAMES.DAT, and the links for a deep folder or a long name) and
 // then ends by that signal. The run is held in the engine deterministically:
 // an output that is a folder makes the engine write runtime error 61 to the
-// standard error stream, a pipe that is already full.
+// standard error stream, a pipe that is already full. The folder is made in
+// the test's folder "tmp", named by TMPDIR or by the first of TMP, TEMP and
+// TEMPDIR when TMPDIR is empty, as an absolute or a relative path (taken
+// from the folder the host starts in, though it runs the engine from its
+// private folder); the signal goes to the host alone, or to the host and its
+// process group at once (two copies, as `timeout` sends them).
 TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
     struct Case {
         int sig, depth;    // the input's folder: `depth` levels of 100 characters below the test's folder
         std::string stem;  // the input is <stem>.input
+        const char* temp_variable = "TMPDIR";
+        bool relative = false, to_group = false;
     };
     const std::string long_stem(248, 'p');  // the input is linked by its own name, the outputs under ".../"
     for (const Case& c : {Case{SIGTERM, 0, "pile"}, Case{SIGINT, 0, "pile"}, Case{SIGHUP, 0, "pile"},
-                          Case{SIGTERM, 3, "pile"}, Case{SIGINT, 3, "pile"}, Case{SIGTERM, 0, long_stem}}) {
+                          Case{SIGTERM, 3, "pile"}, Case{SIGINT, 3, "pile"}, Case{SIGTERM, 0, long_stem},
+                          Case{SIGTERM, 0, "pile", "TMPDIR", true}, Case{SIGINT, 0, "pile", "TMPDIR", true},
+                          Case{SIGINT, 3, "pile", "TMPDIR", true}, Case{SIGTERM, 0, "pile", "TMP", true},
+                          Case{SIGINT, 0, "pile", "TEMP", true}, Case{SIGTERM, 0, "pile", "TEMPDIR", true},
+                          Case{SIGINT, 0, "pile", "TMP"}, Case{SIGTERM, 0, "pile", "TMPDIR", false, true},
+                          Case{SIGINT, 0, "pile", "TMPDIR", true, true}}) {
         SCOPED_TRACE("signal " + std::to_string(c.sig) + ", depth " + std::to_string(c.depth) + ", stem of " +
-                     std::to_string(c.stem.size()));
+                     std::to_string(c.stem.size()) + ", " + c.temp_variable + (c.relative ? " relative" : "") +
+                     (c.to_group ? ", to the group too" : ""));
         Temp_Dir dir;
         std::filesystem::create_directory("tmp");
         const std::vector<std::string> levels = make_deep_folder(c.depth, "project");
@@ -491,7 +515,11 @@ TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
         for (char x = 'x'; write(error_pipe[1], &x, 1) > 0;) {
         }
         fcntl(error_pipe[1], F_SETFL, 0);
-        const Host_Child child = Start_Host_Child({in}, dir / "tmp", -1, error_pipe[1]);
+        const std::string tmp = c.relative ? "tmp" : dir / "tmp";
+        const bool by_tmpdir = std::string(c.temp_variable) == "TMPDIR";
+        const Host_Child child = Start_Host_Child({in}, by_tmpdir ? tmp : "", -1, error_pipe[1], false,
+                                                  by_tmpdir ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{c.temp_variable + ("=" + tmp)});
         close(error_pipe[1]);
         // The engine has opened the report: the run is under way and cannot end.
         bool report_made = false;
@@ -505,12 +533,47 @@ TEST(Host, StoppedBySignalMidRunLeavesNothingBehind) {
         ASSERT_EQ(waitpid(child.pid, &status, WNOHANG), 0) << "the run ended before the signal";
         EXPECT_EQ(Folder_Entries(dir / "tmp").size(), 1u);
         kill(child.pid, c.sig);
+        if (c.to_group) kill(-child.pid, c.sig);
         status = Wait_For(child);
         close(error_pipe[0]);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << Describe(status);
         EXPECT_TRUE(Folder_Entries(dir / "tmp").empty());
         in_folder(levels, [&] { EXPECT_EQ(Read_File(c.stem + ".input"), Elastic_Pile); });
     }
+}
+
+// A signal sent to the host and to its process group at once (as `timeout`
+// sends it), at any moment of a run: the host ends by that signal, or ends
+// normally when the run was over first, and leaves nothing in the temporary
+// folder. The second copy can arrive while the handler of the first is
+// about to run.
+// The second copy can arrive in the moment between the delivery of the first
+// and the start of its handler, so each of 100 runs is stopped at its own
+// moment, in a temporary folder of its own, by a signal to the host followed
+// by a stream of copies to its group.
+TEST(Host, SignalSentTwiceAtAnyMomentLeavesNothingBehind) {
+    Temp_Dir dir;
+    const std::string shaft = Read_File(std::string(ZOLVA_SOURCE_DIR) + "/examples/drilled_shaft_api_sand_uscs.in");
+    Write_File("shaft.in", shaft);
+    int signalled = 0;
+    std::vector<std::string> left;
+    for (int k = 0; k < 100; ++k) {
+        const int sig = k % 2 ? SIGINT : SIGTERM;
+        const std::string tmp = dir / ("tmp" + std::to_string(k));
+        std::filesystem::create_directory(tmp);
+        const Host_Child child = Start_Host_Child({"shaft.in"}, tmp);
+        usleep(useconds_t(1000 * (k % 10 + 1) * (k % 20 < 10 ? 1 : 10)));  // 1 to 10 ms, or 10 to 100 ms
+        kill(child.pid, sig);
+        for (int copy = 0; copy < 50; ++copy) kill(-child.pid, sig);  // repeats over the next moments
+        const int status = Wait_For(child);
+        EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == sig) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << "run " << k << ": " << Describe(status);
+        if (WIFSIGNALED(status)) ++signalled;
+        if (!Folder_Entries(tmp).empty()) left.push_back("run " + std::to_string(k) + ": " + Describe(status));
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " runs left their folder, the first " << left.front();
+    EXPECT_GT(signalled, 0);
+    EXPECT_EQ(Read_File("shaft.in"), shaft);
 }
 
 // A refusal that says nothing was written makes no output folder and leaves
