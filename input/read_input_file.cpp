@@ -15,15 +15,12 @@
 #include "input/block_readers.h"
 #include "input/input_reader.h"
 #include "input/line_reader.h"
+#include "input/side_resistance_table.h"
 #include "section/thrust_list.h"
 
 namespace zolva {
 
 namespace {
-
-// Side-resistance depths read before this file's Units line: converted at
-// "END", once the units are known.
-bool Side_Resistance_Depths_Pending = false;
 
 void stop_line_out_of_place() {
     Write_Error_Text({"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
@@ -100,78 +97,11 @@ void read_point_table(int& count, std::string_view what, std::string_view progre
         if (!Read_Values({Skip_Value(), As_Real(first(i)), As_Real(second(i))})) return;
 }
 
-// A depth of the side-resistance table (internal units) as entered, with its unit.
-void add_side_resistance_depth(Input_Message_Line& m, int row) {
-    Message_Add_Real(m, iunits == i_USCS ? Side_Resistance_Depth(row) / 12.0 : Side_Resistance_Depth(row), 4);
-    Message_Add(m, iunits == i_USCS ? " ft" : " m");
-}
-
-// Input error 39: a side resistance below zero.
-void stop_negative_side_resistance(int row) {
-    Input_Message_Line m;
-    Message_Add(m, "Problem:  The side resistance in row ");
-    Message_Add_Int(m, row);
-    Message_Add(m, " of the SIDE RESISTANCE block is ");
-    Message_Add_Real(m, Side_Resistance_Moment(row), 4);
-    Message_Add(m, iunits == i_USCS ? " psi" : " kPa");
-    Message_Add(m, ", below zero.");
-    Stop_Numbered_Input_Error(39,
-                              {Message_View(m), "          A side resistance resists the rotation of the pile up to "
-                                                "its value; a value below zero has no meaning."},
-                              "Solution: Enter a side resistance of zero or more in every row (zero where the pile has "
-                              "none).");
-}
-
-// Input error 40: a depth above the depth of the row before it.
-void stop_falling_side_resistance_depth(int row) {
-    Input_Message_Line m;
-    Message_Add(m, "Problem:  The depth of row ");
-    Message_Add_Int(m, row);
-    Message_Add(m, " of the SIDE RESISTANCE block, ");
-    add_side_resistance_depth(m, row);
-    Message_Add(m, ", lies above the depth of row ");
-    Message_Add_Int(m, row - 1);
-    Message_Add(m, ", ");
-    add_side_resistance_depth(m, row - 1);
-    Message_Add(m, ".");
-    Stop_Numbered_Input_Error(40,
-                              {Message_View(m), "          The depths of the table must not fall from one row to the "
-                                                "next (two rows at one depth form a step)."},
-                              "Solution: Enter the rows of the side-resistance table in the order of increasing depth.");
-}
-
-// The side-resistance depths to internal units (feet to inches in US
-// customary runs), then the rows in order: a value below zero ends the read
-// with input error 39, a depth above the row before it (beyond the depth
-// tolerance: two rows at one depth form a step) with input error 40. Either
-// table would give couples that mean nothing, or none at all.
-void finish_side_resistance_table() {
-    const int n = i_Num_Side_Resistance_Points;
-    if (iunits == i_USCS)
-        for (int i = 1; i <= n; ++i) Side_Resistance_Depth(i) *= 12.0;
-    for (int i = 1; i <= n; ++i) {
-        if (Side_Resistance_Moment(i) < 0.0) {
-            stop_negative_side_resistance(i);
-            return;
-        }
-        if (i > 1 && Side_Resistance_Depth(i) < Side_Resistance_Depth(i - 1) - Depth_Tolerance()) {
-            stop_falling_side_resistance_depth(i);
-            return;
-        }
-    }
-}
-
 void read_side_resistance() {
     read_point_table(i_Num_Side_Resistance_Points, "number of side resistance points", "Reading Side Resistance Data",
                      Side_Resistance_Depth, Side_Resistance_Moment);
-    if (i_Error_Code > 0 || i_Num_Side_Resistance_Points <= 0) return;
-    if (!Units_Set_In_File()) {
-        // The unit system of this file is not known yet.
-        Side_Resistance_Depths_Pending = true;
-        return;
-    }
-    Side_Resistance_Depths_Pending = false;
-    finish_side_resistance_table();
+    if (i_Error_Code > 0) return;
+    Check_Side_Resistance_Table();
 }
 
 void read_batter_and_slope() {
@@ -322,7 +252,7 @@ void Read_Input_File() {
     Current_Input_Line.clear();
     Current_Input_Block.clear();
     Reset_Options_Set_In_File();
-    Side_Resistance_Depths_Pending = false;
+    Reset_Side_Resistance_Checks();
 
     for (;;) {
         Current_Input_Block.clear();
@@ -352,11 +282,8 @@ void Read_Input_File() {
     // node table uses and no node index can pass the largest integer.
     if (i_Print_Increment < 1) i_Print_Increment = 1;
     if (i_Print_Increment > NumberPileIncrements + 1) i_Print_Increment = NumberPileIncrements + 1;
-    if (Side_Resistance_Depths_Pending) {
-        Side_Resistance_Depths_Pending = false;
-        finish_side_resistance_table();
-        if (i_Error_Code > 0) return;
-    }
+    Finish_Side_Resistance_Checks();
+    if (i_Error_Code > 0) return;
     Build_Axial_Thrust_List();
 }
 
