@@ -5,9 +5,12 @@
 // the units are known.
 #include "input/side_resistance_table.h"
 
+#include <string_view>
+
 #include "common/model/measures.h"
 #include "common/model/run_state.h"
 #include "common/model/soil_tables.h"
+#include "common/output.h"
 #include "input/block_readers.h"
 #include "input/line_reader.h"
 
@@ -19,10 +22,48 @@ namespace {
 // "END", once the units are known.
 bool Side_Resistance_Depths_Pending = false;
 
-// A depth of the side-resistance table (internal units) as entered, with its unit.
-void add_side_resistance_depth(Input_Message_Line& m, int row) {
-    Message_Add_Real(m, iunits == i_USCS ? Side_Resistance_Depth(row) / 12.0 : Side_Resistance_Depth(row), 4);
+// A depth of the side-resistance table (internal units) in the unit it was
+// entered in (feet or meters).
+double entered_depth(int row) { return iunits == i_USCS ? Side_Resistance_Depth(row) / 12.0 : Side_Resistance_Depth(row); }
+
+// Whether a number's text shows a digit other than 0.
+bool shows_nonzero_digit(const char* text, int n) {
+    for (int i = 0; i < n; ++i)
+        if (text[i] >= '1' && text[i] <= '9') return true;
+    return false;
+}
+
+// The decimals (4 to 12) that show the depths of two rows apart: a fall of
+// a few millionths of an inch must not read as two equal depths.
+int decimals_apart(int row_a, int row_b) {
+    int d = 4;
+    for (; d < 12; ++d) {
+        char a[96], b[96];
+        const int na = Format_F0_Or_ES(a, entered_depth(row_a), d, Report_Stream.mark);
+        const int nb = Format_F0_Or_ES(b, entered_depth(row_b), d, Report_Stream.mark);
+        if (std::string_view(a, std::size_t(na)) != std::string_view(b, std::size_t(nb))) break;
+    }
+    return d;
+}
+
+// A depth of the table as entered, with its unit, to d decimals.
+void add_side_resistance_depth(Input_Message_Line& m, int row, int d) {
+    Message_Add_Real(m, entered_depth(row), d);
     Message_Add(m, iunits == i_USCS ? " ft" : " m");
+}
+
+// A side resistance below zero as F0.4, or, where four decimals would show
+// no digit but 0 (-1e-9 psi would read "-.0000"), in ES12.4E3 form without
+// its leading blanks.
+void add_value_below_zero(Input_Message_Line& m, double v) {
+    char text[96];
+    int n = Format_F0_Or_ES(text, v, 4, Report_Stream.mark);
+    int lead = 0;
+    if (!shows_nonzero_digit(text, n)) {
+        n = Format_ES(text, v, 12, 4, Report_Stream.mark, 3);
+        while (lead < n && text[lead] == ' ') ++lead;
+    }
+    Message_Add(m, std::string_view(text + lead, std::size_t(n - lead)));
 }
 
 // Input error 39: a side resistance below zero.
@@ -31,7 +72,7 @@ void stop_negative_side_resistance(int row) {
     Message_Add(m, "Problem:  The side resistance in row ");
     Message_Add_Int(m, row);
     Message_Add(m, " of the SIDE RESISTANCE block is ");
-    Message_Add_Real(m, Side_Resistance_Moment(row), 4);
+    add_value_below_zero(m, Side_Resistance_Moment(row));
     Message_Add(m, iunits == i_USCS ? " psi" : " kPa");
     Message_Add(m, ", below zero.");
     Stop_Numbered_Input_Error(39,
@@ -47,11 +88,12 @@ void stop_falling_side_resistance_depth(int row) {
     Message_Add(m, "Problem:  The depth of row ");
     Message_Add_Int(m, row);
     Message_Add(m, " of the SIDE RESISTANCE block, ");
-    add_side_resistance_depth(m, row);
+    const int d = decimals_apart(row, row - 1);
+    add_side_resistance_depth(m, row, d);
     Message_Add(m, ", lies above the depth of row ");
     Message_Add_Int(m, row - 1);
     Message_Add(m, ", ");
-    add_side_resistance_depth(m, row - 1);
+    add_side_resistance_depth(m, row - 1, d);
     Message_Add(m, ".");
     Stop_Numbered_Input_Error(40,
                               {Message_View(m), "          The depths of the table must not fall from one row to the "

@@ -9,6 +9,8 @@
 //  - a side-resistance table whose rows all lie below the tip gives no couple
 //    and warning 5502, whatever the parity of the increments: the pile's head
 //    deflection is that of the pile without the table;
+//  - the side resistance below zero and the falling depths of input errors
+//    39 and 40 are shown with the digits that make the message true;
 //  - an output that is the calling program's own executable is refused with
 //    runtime error 93 before any file is made.
 
@@ -208,6 +210,20 @@ std::vector<Fault_Case> Fault_Cases() {
          {"receives a side-resistance couple"}, true, Same_Head_As_Without_Table("40")},
         {"side table reaching the pile above the tip", With_Lines(Side_Below_Tip("41", true), {{46, "1 9.9 500"}}), 0,
          {"Pile-head deflection             =     2.63677901 inches"}, true},
+        // The values of errors 39 and 40 shown as they make the message true.
+        {"side resistance of -1e-9 psi", With_Lines(Side_Below_Tip("41", true), {{46, "1 0 -1e-9"}}), 139,
+         {"Problem:  The side resistance in row 1 of the SIDE RESISTANCE block is -1.0000E-009 psi, below zero."}},
+        {"side resistance of -0.00004999 psi", With_Lines(Side_Below_Tip("41", true), {{47, "2 11 -0.00004999"}}),
+         139, {"in row 2 of the SIDE RESISTANCE block is -4.9990E-005 psi, below zero."}},
+        {"side resistance of -0.00005 psi", With_Lines(Side_Below_Tip("41", true), {{46, "1 0 -0.00005"}}), 139,
+         {"in row 1 of the SIDE RESISTANCE block is -.0001 psi, below zero."}},
+        {"side depth falling by 3e-6 in",
+         With_Lines(Side_Below_Tip("41", true), {{46, "1 30 5"}, {47, "2 29.99999975 5"}}), 140,
+         {"Problem:  The depth of row 2 of the SIDE RESISTANCE block, 29.9999998 ft, lies above the depth of row 1, "
+          "30.0000000 ft."}},
+        {"side depth falling by 1.2 in", With_Lines(Side_Below_Tip("41", true), {{46, "1 30 5"}, {47, "2 29.9 5"}}), 140,
+         {"Problem:  The depth of row 2 of the SIDE RESISTANCE block, 29.9000 ft, lies above the depth of row 1, "
+          "30.0000 ft."}},
         // Outputs that are files the calling process runs from: the calling
         // program (apart from the engine's library, or holding the engine).
         {"the calling program as the plot file", Circle_Counts("8", "1"), 293, {}, false,

@@ -383,7 +383,8 @@ TEST(SideResistanceTable, EachTableEndsWithItsStatus) {
          "Problem:  The depth of row 3 of the SIDE RESISTANCE block, 10.0000 ft, lies above the depth of row 2, "
          "20.0000 ft."},
         {"falling past the rounding", "3\n1 0 5\n2 30 5\n3 29.9999999 10\n", 140,
-         "lies above the depth of row 2, 30.0000 ft."},
+         "Problem:  The depth of row 3 of the SIDE RESISTANCE block, 29.9999999 ft, lies above the depth of row 2, "
+         "30.0000000 ft."},
         {"falling in SI", "2\n1 3 5\n2 2 5\n", 140,
          "Problem:  The depth of row 2 of the SIDE RESISTANCE block, 2.0000 m, lies above the depth of row 1, "
          "3.0000 m.",
