@@ -98,6 +98,8 @@ void read_point_table(int& count, std::string_view what, std::string_view progre
 }
 
 void read_side_resistance() {
+    Begin_Side_Resistance_Block();
+    if (i_Error_Code > 0) return;
     read_point_table(i_Num_Side_Resistance_Points, "number of side resistance points", "Reading Side Resistance Data",
                      Side_Resistance_Depth, Side_Resistance_Moment);
     if (i_Error_Code > 0) return;

@@ -11,6 +11,8 @@
 //    deflection is that of the pile without the table;
 //  - the side resistance below zero and the falling depths of input errors
 //    39 and 40 are shown with the digits that make the message true;
+//  - two SIDE RESISTANCE blocks, the first faulty, end with its error
+//    wherever they stand;
 //  - an output that is the calling program's own executable is refused with
 //    runtime error 93 before any file is made.
 
@@ -152,6 +154,24 @@ std::string Side_Below_Tip(const char* increments, bool with_table) {
     return text;
 }
 
+// The pile of Side_Below_Tip with two SIDE RESISTANCE blocks (count lines
+// and rows `first` and `second`): both after the OPTIONS block, the first
+// before it, or both before it.
+enum class Blocks { After_Options, First_Before, Both_Before };
+std::string Two_Side_Blocks(Blocks where, const std::string& first, const std::string& second) {
+    const std::string text = Side_Below_Tip("41", false);
+    const std::size_t options = text.find("OPTIONS\n"), after = text.find("END OPTIONS\n") + 12;
+    const std::string head = text.substr(0, options), block = text.substr(options, after - options),
+                      rest = text.substr(after);
+    const std::string one = "SIDE RESISTANCE\n" + first, two = "SIDE RESISTANCE\n" + second;
+    switch (where) {
+        case Blocks::After_Options: return head + block + one + two + rest;
+        case Blocks::First_Before: return head + one + block + two + rest;
+        case Blocks::Both_Before: return head + one + two + block + rest;
+    }
+    return "";
+}
+
 // The head deflection equals that of the same pile without the side table.
 std::function<void(const Run_Result&)> Same_Head_As_Without_Table(const char* increments) {
     return [increments](const Run_Result& r) {
@@ -224,6 +244,28 @@ std::vector<Fault_Case> Fault_Cases() {
         {"side depth falling by 1.2 in", With_Lines(Side_Below_Tip("41", true), {{46, "1 30 5"}, {47, "2 29.9 5"}}), 140,
          {"Problem:  The depth of row 2 of the SIDE RESISTANCE block, 29.9000 ft, lies above the depth of row 1, "
           "30.0000 ft."}},
+        // Two SIDE RESISTANCE blocks, the first faulty and the second valid:
+        // one status wherever they stand.
+        {"negative block, then a valid one, both after the options",
+         Two_Side_Blocks(Blocks::After_Options, "2\n1 0 -5\n2 20 5\n", "2\n1 0 5\n2 20 5\n"), 139,
+         {"Problem:  The side resistance in row 1 of the SIDE RESISTANCE block is -5.0000 psi, below zero."}},
+        {"negative block before the options, a valid one after",
+         Two_Side_Blocks(Blocks::First_Before, "2\n1 0 -5\n2 20 5\n", "2\n1 0 5\n2 20 5\n"), 139,
+         {"Problem:  The side resistance in row 1 of the SIDE RESISTANCE block is -5.0000 psi, below zero."}},
+        {"negative block, then a valid one, both before the options",
+         Two_Side_Blocks(Blocks::Both_Before, "2\n1 0 -5\n2 20 5\n", "2\n1 0 5\n2 20 5\n"), 139,
+         {"Problem:  The side resistance in row 1 of the SIDE RESISTANCE block is -5.0000 psi, below zero."}},
+        {"falling block before the options, a valid one after",
+         Two_Side_Blocks(Blocks::First_Before, "2\n1 30 5\n2 20 5\n", "2\n1 0 5\n2 20 5\n"), 140,
+         {"Problem:  The depth of row 2 of the SIDE RESISTANCE block, 20.0000 ft, lies above the depth of row 1, "
+          "30.0000 ft."}},
+        {"falling block, then a valid one, both before the options",
+         Two_Side_Blocks(Blocks::Both_Before, "2\n1 30 5\n2 20 5\n", "2\n1 0 5\n2 20 5\n"), 140,
+         {"Problem:  The depth of row 2 of the SIDE RESISTANCE block, 20.0000 ft, lies above the depth of row 1, "
+          "30.0000 ft."}},
+        {"two valid blocks, the first before the options",
+         Two_Side_Blocks(Blocks::First_Before, "2\n1 30 5\n2 40 5\n", "2\n1 9.9 500\n2 11 500\n"), 0,
+         {"Pile-head deflection             =     2.63677901 inches"}, true},
         // Outputs that are files the calling process runs from: the calling
         // program (apart from the engine's library, or holding the engine).
         {"the calling program as the plot file", Circle_Counts("8", "1"), 293, {}, false,
