@@ -180,6 +180,9 @@ void Write_Settled_Answer_Note(int n) {
     const Iteration_Watch_Record& w = Iteration_Watch;
     if (w.i_Settled_Period == 0) return;
     Output_Stream& s = Report_Stream;
+    // A report of the summary only has no results block of the case for the
+    // note to stand in: it gets the case's heading of its own.
+    if (b_PrintSummaryOnly) Write_Case_Analysis_Heading(n);
     // A lag of one is a swing between two states.
     const int states = w.i_Settled_Period == 1 ? 2 : w.i_Settled_Period;
     Out_A(s, "The iteration of load case ");
@@ -191,7 +194,7 @@ void Write_Settled_Answer_Note(int n) {
     Out_A(s, ", whose largest change in nodal");
     Out_End(s);
     Out_A(s, "deflections was ");
-    Out_E(s, w.rd_Settled_Change, 12, 4);
+    Out_E(s, w.rd_Settled_Change, 0, 4);  // one blank before the number, however wide
     Out_X(s, 1);
     Out_A(s, Unit_Label_Length.trimmed());
     Out_A(s, ": the answer is the settled state, which one more iteration");

@@ -644,10 +644,10 @@ TEST(CyclingIteration, ASettledCycleWithinTheToleranceConverges) {
     const Case cases[] = {
         {"iter_settled_below_tolerance.in", 81,
          "The iteration of load case 1 settled a cycle of 2 states at node 201, whose largest change in nodal\n"
-         "deflections was   0.2311E-04 in: the answer is the settled state"},
+         "deflections was 0.2311E-04 in: the answer is the settled state"},
         {"iter_held_pairs_below_tolerance.in", 39,
          "The iteration of load case 1 settled a cycle of 2 states at node 105, whose largest change in nodal\n"
-         "deflections was   0.2200E-04 in: the answer is the settled state"},
+         "deflections was 0.2200E-04 in: the answer is the settled state"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);

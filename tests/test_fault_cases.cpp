@@ -13,6 +13,8 @@
 //    39 and 40 are shown with the digits that make the message true;
 //  - two SIDE RESISTANCE blocks, the first faulty, end with its error
 //    wherever they stand;
+//  - the note on a settled answer shows one blank before its number and, in
+//    a report of the summary only, stands under its case's heading;
 //  - an output that is the calling program's own executable is refused with
 //    runtime error 93 before any file is made.
 
@@ -266,6 +268,19 @@ std::vector<Fault_Case> Fault_Cases() {
         {"two valid blocks, the first before the options",
          Two_Side_Blocks(Blocks::First_Before, "2\n1 30 5\n2 40 5\n", "2\n1 9.9 500\n2 11 500\n"), 0,
          {"Pile-head deflection             =     2.63677901 inches"}, true},
+        // The note on a settled answer: one blank before its number, and in a
+        // report of the summary only under its case's heading.
+        {"settled answer in a full report", Fixture("cycling/iter_settled_below_tolerance.in"), 0,
+         {"The iteration of load case 1 settled a cycle of 2 states at node 201, whose largest change in nodal\n"
+          "deflections was 0.2311E-04 in: the answer is the settled state, which one more iteration\n"
+          "without settling may move by up to about that change.\n"},
+         true},
+        {"settled answer in a report of the summary only",
+         With_Lines(Fixture("cycling/iter_settled_below_tolerance.in"), {{20, "PrintSummaryOnly YES"}, {21, "PrintSummaryOnly YES"}}), 0,
+         {std::string(80, '-') + "\n                   Lateral Loading Analysis for Load Case Number 1\n" +
+          std::string(80, '-') + "\n\nThe iteration of load case 1 settled a cycle of 2 states at node 201, whose "
+          "largest change in nodal\ndeflections was 0.2311E-04 in: the answer"},
+         true},
         // Outputs that are files the calling process runs from: the calling
         // program (apart from the engine's library, or holding the engine).
         {"the calling program as the plot file", Circle_Counts("8", "1"), 293, {}, false,
