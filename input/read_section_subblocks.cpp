@@ -164,31 +164,18 @@ void Stop_Rectangle_Count_Mismatch(int bundles, int rim_points) {
 // A count line of a bar or strand layout below its least value, or a side
 // count of a rectangular layout past what the bar table can hold: refused
 // before the count enters any product, loop or layout.
-void Stop_Layout_Count(std::string_view what, std::string_view layout, int count, int least, int most) {
+void Stop_Layout_Count(std::string_view what, int count, int least, int most) {
     Write_Input_Data_Error_Heading(44);
-    for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
-        Out_A(*s, "Problem:  Pile section ");
-        Out_I(*s, i_Cur_Section, 0);
-        Out_A(*s, " has ");
-        Out_I(*s, count, 0);
-        Out_A(*s, " ");
-        Out_A(*s, what);
-        Out_A(*s, " in its ");
-        Out_A(*s, layout);
-        Out_A(*s, count < least ? ", less than " : ", more than ");
-        Out_I(*s, count < least ? least : most, 0);
-        Out_A(*s, ".");
-        Out_End(*s);
-    }
+    if (count < least) Write_Section_Count_Problem(count, what, ", less than ", least);
+    else Write_Section_Count_Problem(count, what, ", more than ", most);
     Stop_With_Solution(44, "Solution: Correct the counts of the layout in the section data.");
 }
 
 // Checks a count line of a layout against least..most; false after the error.
 // Counts with no upper end of their own meet the table's limit afterwards.
-bool Layout_Count_In_Range(std::string_view what, std::string_view layout, int count, int least,
-                           int most = std::numeric_limits<int>::max()) {
+bool Layout_Count_In_Range(std::string_view what, int count, int least, int most = std::numeric_limits<int>::max()) {
     if (count >= least && count <= most) return true;
-    Stop_Layout_Count(what, layout, count, least, most);
+    Stop_Layout_Count(what, count, least, most);
     return false;
 }
 
@@ -232,7 +219,7 @@ bool Read_Manual_Bars(Pile_Section_Record& s, bool with_offset) {
     if (with_offset && !Read_Length(s.Sect_Cage_Offset)) return false;
     int n = 0;
     if (!Read_Int(n)) return false;
-    if (!Layout_Count_In_Range("bars", "manual bar layout", n, 0)) return false;
+    if (!Layout_Count_In_Range("bars in its manual bar layout", n, 0)) return false;
     if (n > Max_Bars) {
         Stop_Count_Past_Table("longitudinal bars", n, Max_Bars);
         return false;
@@ -369,8 +356,8 @@ void Read_Rebar_Data() {
         if (!Read_Real(s.Sect_Rebar_Yield_Stress) || !Read_Real(s.Sect_Rebar_Elastic_Modulus) ||
             !Read_Int(s.NumBundles) || !Read_Int(s.NumBarsPerBundle) || !Read_Int(s.i_Rebar_Extra_Count))
             return;
-        if (!Layout_Count_In_Range("bar bundles", "circular bar layout", s.NumBundles, 1) ||
-            !Layout_Count_In_Range("bars per bundle", "circular bar layout", s.NumBarsPerBundle, 1))
+        if (!Layout_Count_In_Range("bar bundles in its circular bar layout", s.NumBundles, 1) ||
+            !Layout_Count_In_Range("bars per bundle in its circular bar layout", s.NumBarsPerBundle, 1))
             return;
         if (!Check_Bar_Count(s)) return;
         if (!Read_Layout_Bar_Lines(s)) return;
@@ -390,11 +377,12 @@ void Read_Rebar_Data() {
             !Read_Int(s.NumBundles) || !Read_Int(s.NumBarsPerBundle) || !Read_Int(s.i_Rebar_Rect_Count_1) ||
             !Read_Int(s.i_Rebar_Rect_Count_2) || !Read_Int(s.i_Rebar_Extra_Count))
             return;
-        constexpr std::string_view rect = "rectangular bar layout";
-        if (!Layout_Count_In_Range("bar bundles", rect, s.NumBundles, 1) ||
-            !Layout_Count_In_Range("bars per bundle", rect, s.NumBarsPerBundle, 1) ||
-            !Layout_Count_In_Range("bundles along the width", rect, s.i_Rebar_Rect_Count_1, 1, Max_Bars) ||
-            !Layout_Count_In_Range("bundles along the depth", rect, s.i_Rebar_Rect_Count_2, 1, Max_Bars))
+        if (!Layout_Count_In_Range("bar bundles in its rectangular bar layout", s.NumBundles, 1) ||
+            !Layout_Count_In_Range("bars per bundle in its rectangular bar layout", s.NumBarsPerBundle, 1) ||
+            !Layout_Count_In_Range("bundles along the width in its rectangular bar layout", s.i_Rebar_Rect_Count_1,
+                                   1, Max_Bars) ||
+            !Layout_Count_In_Range("bundles along the depth in its rectangular bar layout", s.i_Rebar_Rect_Count_2,
+                                   1, Max_Bars))
             return;
         if (!Check_Bar_Count(s)) return;
         if (!Read_Layout_Bar_Lines(s)) return;
@@ -435,7 +423,7 @@ void Read_Strand_Data() {
             !Read_Real(s.Sect_Initial_Prestress_Force) || !Read_Real(s.Sect_Prestress_Loss_Fraction) ||
             !Read_Length(s.Sect_Strand_Cover) || !Read_Int(s.i_Strand_Pattern))
             return;
-        if (!Layout_Count_In_Range("strands", "strand layout", n, 0)) return;
+        if (!Layout_Count_In_Range("strands in its strand layout", n, 0)) return;
         if (n > Max_Strands) {
             Stop_Count_Past_Table("prestressing strands", n, Max_Strands);
             return;
@@ -472,7 +460,7 @@ void Read_Strand_Data() {
         if (!Read_Int(s.i_Strand_Type) || !Read_Int(n) || !Read_Real(s.Sect_Initial_Prestress_Force) ||
             !Read_Real(s.Sect_Prestress_Loss_Fraction))
             return;
-        if (!Layout_Count_In_Range("strands", "manual strand layout", n, 0)) return;
+        if (!Layout_Count_In_Range("strands in its manual strand layout", n, 0)) return;
         if (n > Max_Strands) {
             Stop_Count_Past_Table("prestressing strands", n, Max_Strands);
             return;

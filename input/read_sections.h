@@ -138,9 +138,10 @@ inline bool Read_Text(FString<256>& line) {
     return false;
 }
 
-// A count larger than the table that receives it (input error 64).
-inline void Stop_Count_Past_Table(std::string_view what, long long count, int limit) {
-    Write_Input_Data_Error_Heading(64);
+// "Problem:  Pile section i has <count> <what><against><bound>." to both
+// files: a count of the section data and the bound it passes.
+inline void Write_Section_Count_Problem(long long count, std::string_view what, std::string_view against,
+                                        long long bound) {
     for (Output_Stream* s : {&Report_Stream, &Message_Stream}) {
         Out_A(*s, "Problem:  Pile section ");
         Out_I(*s, i_Cur_Section, 0);
@@ -148,11 +149,17 @@ inline void Stop_Count_Past_Table(std::string_view what, long long count, int li
         Out_I(*s, count, 0);
         Out_A(*s, " ");
         Out_A(*s, what);
-        Out_A(*s, ", more than the maximum of ");
-        Out_I(*s, limit, 0);
+        Out_A(*s, against);
+        Out_I(*s, bound, 0);
         Out_A(*s, ".");
         Out_End(*s);
     }
+}
+
+// A count larger than the table that receives it (input error 64).
+inline void Stop_Count_Past_Table(std::string_view what, long long count, int limit) {
+    Write_Input_Data_Error_Heading(64);
+    Write_Section_Count_Problem(count, what, ", more than the maximum of ", limit);
     Stop_With_Solution(64, "Solution: Reduce the count in the section data.");
 }
 
