@@ -206,6 +206,11 @@ std::vector<Fault_Case> Fault_Cases() {
          {"has 4294967296 longitudinal bars"}},
         {"rectangle whose rim count wraps", Rect_Counts("4", "1", "65536", "65536"), 144,
          {count_error, "has 65536 bundles along the width in its rectangular bar layout, more than 300."}},
+        {"auto-positioned layout of -1 strands", With_Lines(Fixture("curves/curve_uplift_octagon.in"), {{37, "-1"}}),
+         144, {count_error, "Problem:  Pile section 1 has -1 strands in its strand layout, less than 0."}},
+        {"manual layout of -2147483648 strands",
+         With_Lines(Fixture("../snapshot-inputs/sections/us_prestressed_4_strands.in"), {{37, "-2147483648"}}),
+         144, {count_error, "has -2147483648 strands in its manual strand layout, less than 0."}},
         {"circle of 2147483647 bundles of 0 bars", Circle_Counts("2147483647", "0"), 144,
          {count_error, "Problem:  Pile section 1 has 0 bars per bundle in its circular bar layout, less than 1."}},
         {"circle of 2147483647 bundles of -1 bars", Circle_Counts("2147483647", "-1"), 144,
@@ -276,7 +281,9 @@ std::vector<Fault_Case> Fault_Cases() {
           "without settling may move by up to about that change.\n"},
          true},
         {"settled answer in a report of the summary only",
-         With_Lines(Fixture("cycling/iter_settled_below_tolerance.in"), {{20, "PrintSummaryOnly YES"}, {21, "PrintSummaryOnly YES"}}), 0,
+         With_Lines(Fixture("cycling/iter_settled_below_tolerance.in"),
+                    {{20, "PrintSummaryOnly YES"}, {21, "PrintSummaryOnly YES"}}),
+         0,
          {std::string(80, '-') + "\n                   Lateral Loading Analysis for Load Case Number 1\n" +
           std::string(80, '-') + "\n\nThe iteration of load case 1 settled a cycle of 2 states at node 201, whose "
           "largest change in nodal\ndeflections was 0.2311E-04 in: the answer"},
