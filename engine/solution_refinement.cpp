@@ -1,10 +1,17 @@
 // Residual refinement of a solve. Where the node spacing is small against
 // the pile's stiffness (a short pile cut into many increments), EI / h^4
 // dwarfs the soil springs and the elimination of the difference equations
-// loses digits that the third difference of the shear then magnifies. The
-// residual of the equations at the solved deflections, taken in extended
-// precision, is solved with the same elimination and added: the deflections
-// then meet the equations to the digits a double holds.
+// loses digits that the second and third differences of the moment and the
+// shear then magnify. The residual of the equations at the solved
+// deflections, taken in extended precision, is solved with the same
+// elimination and added: the deflections then meet the equations to the
+// digits a double holds.
+//
+// The digits the elimination loses gather in the equations of the head: the
+// recursion swept from the tip meets every other equation to the rounding of
+// the deflections. A cheap test takes the residual of those equations alone
+// and the change it makes to the head's deflection, moment and shear; only a
+// solve whose change shows lost digits is refined.
 #include <cfloat>
 #include <cmath>
 
@@ -21,109 +28,229 @@ namespace {
 // worst solve the engine meets down to the rounding of its deflections.
 constexpr int Max_Refinement_Steps = 8;
 
+// Relative change of the head's deflection, moment or shear, estimated from
+// the residual of the head equations, beyond which a solve is refined: some
+// tenths of the last digit the report and the plot file print.
+constexpr double Lost_Digits_Limit = 1e-8;
+
+// Last correction of a refinement, against the largest deflection, within
+// which the refined solve has settled.
+constexpr double Settled_Correction = 1e-8;
+
+// Ratio of a node's bending stiffness over h^4 to the stiffest soil spring
+// of the pile beyond which a solve is refined whatever its head equations
+// show: where the head stands above the ground, or its deflection and slope
+// are given, the head equations hold exactly and the digits lost lie deeper.
+constexpr double Stiff_Pile_Ratio = 1e10;
+
+// Share of the largest moment and shear along the pile that the rounding of
+// the deflections may reach before a refined solve cannot be trusted: the
+// moment and shear, second and third differences of deflections held in
+// doubles, cannot be known closer than that rounding.
+constexpr double Rounding_Share_Limit = 1e-3;
+
 // Residual rows of the pile's equations and the correction they give.
 Node_Real Residual_Rows, Correction;
 
-// Solves for the correction of one step of refinement into Correction, d0 and
-// dm1; false when there is none to make.
-bool correction_step(double& d0, double& dm1) {
-    using R = long double;
-    const int N = Num_Nodes;
-    if (N < 3 || N > Max_Nodes) return false;
-    const R h = rd_Increment_Length;
-    const R h2 = h * h;
-    const R h4 = h2 * h2;
-    const R ph2 = R(rd_Axial_Load) * h2;
+bool Last_Solve_Trusted = true;
+
+using Real = long double;
+
+// The equations of the last solve at its deflections, in extended precision.
+struct Pile_Equations {
+    int N = Num_Nodes;
+    Real h = rd_Increment_Length;
+    Real h2 = h * h;
+    Real h4 = h2 * h2;
+    Real ph2 = Real(rd_Axial_Load) * h2;
     const Tip_Springs_Of_Solve& t = Tip_Springs_Of_Last_Solve();
-    const R yN1 = R(t.a) * Y_Node(N) - R(t.b) * Y_Node(N - 1) + R(t.g);
-    auto y = [&](int j) -> R {
+    Real yN1 = Real(t.a) * Y_Node(N) - Real(t.b) * Y_Node(N - 1) + Real(t.g);
+
+    Real y(int j) const {
         if (j == -1) return rd_Y_Node_Minus1;
         if (j == 0) return rd_Y_Node_0;
         if (j == N + 1) return yN1;
         return Y_Node(j);
-    };
+    }
 
     // Second difference of the deflections at node j. The equations are
     // taken in curvatures, so that a pile that moves as a rigid body leaves
     // its bending terms exactly zero rather than the rounding of terms of
     // the size of EI / h^4 times the deflection.
-    auto d2 = [&](int j) -> R { return y(j - 1) - 2 * y(j) + y(j + 1); };
+    Real d2(int j) const { return y(j - 1) - 2 * y(j) + y(j + 1); }
 
-    // Difference equation of every node above the tip, R(0) taken as R(1).
-    for (int m = 1; m <= N - 1; ++m) {
-        const R Rm1 = m == 1 ? EI_Node(1) : EI_Node(m - 1);
-        const R lhs = Rm1 * d2(m - 1) - 2 * R(EI_Node(m)) * d2(m) + R(EI_Node(m + 1)) * d2(m + 1) + ph2 * d2(m) +
-                      R(Es_Node(m)) * h4 * y(m);
-        Residual_Rows(m) = double(R(Q_Node(m)) * h4 - lhs);
+    // Residual of the difference equation of node m above the tip, R(0)
+    // taken as R(1).
+    Real row(int m) const {
+        const Real Rm1 = m == 1 ? EI_Node(1) : EI_Node(m - 1);
+        const Real lhs = Rm1 * d2(m - 1) - 2 * Real(EI_Node(m)) * d2(m) + Real(EI_Node(m + 1)) * d2(m + 1) +
+                         ph2 * d2(m) + Real(Es_Node(m)) * h4 * y(m);
+        return Real(Q_Node(m)) * h4 - lhs;
     }
-    // The tip row with its springs.
-    {
-        const R RN = EI_Node(N), RN1 = EI_Node(N - 1);
-        const R lhs = (RN + RN1) * d2(N - 1) - 2 * ph2 * (y(N) - y(N - 1)) + R(Es_Node(N)) * h4 * y(N) +
-                      2 * h2 * h * R(t.kV) * y(N) + 2 * h * R(t.kM) * (y(N) - y(N - 1));
-        Residual_Rows(N) = double(R(Q_Node(N)) * h4 + 2 * h2 * R(t.Mc) - 2 * h2 * h * R(t.Vc) - lhs);
+
+    // Residual of the tip row with its springs: the tip moment Mt = kM
+    // (y(N-1) - y(N)) / h + Mc enters as 2 h^2 Mt, the tip shear as
+    // -2 h^3 (kV y(N) + Vc).
+    Real tip_row() const {
+        const Real RN = EI_Node(N), RN1 = EI_Node(N - 1);
+        const Real lhs = (RN + RN1) * d2(N - 1) - 2 * ph2 * (y(N) - y(N - 1)) + Real(Es_Node(N)) * h4 * y(N) +
+                         2 * h2 * h * Real(t.kV) * y(N) + 2 * h * Real(t.kM) * (y(N) - y(N - 1));
+        return Real(Q_Node(N)) * h4 + 2 * h2 * Real(t.Mc) - 2 * h2 * h * Real(t.Vc) - lhs;
     }
-    // The two rows of the head condition, scaled as the head system holds them.
-    const R R1 = EI_Node(1);
-    const R moment_row = d2(1);
-    const R slope_row = y(2) - y(0);
-    R first = 0, second = 0;
-    switch (i_BC_Type) {
-    case 1:
-    case 2:
-    case 3: {
-        const R p = ph2 / R1;
-        first = 2 * R(rd_Vtop_Spec) * h2 * h / R1 - ((y(3) - 2 * y(2) + 2 * y(0) - y(-1)) + p * slope_row);
-        if (i_BC_Type == 1) {
-            second = R(rd_Mtop_Spec) * h2 / R1 - moment_row;
-        } else if (i_BC_Type == 2) {
-            second = 2 * h * R(rd_Stop_Spec) - slope_row;
-        } else {
-            const R q = h * R(rd_Kr_Spec) / (2 * R1);
-            second = -(moment_row - q * slope_row);
+
+    // Residuals of the two rows of the head condition, scaled as the head
+    // system holds them; false for a condition outside 1..5.
+    bool head_rows(Real& first, Real& second) const {
+        const Real R1 = EI_Node(1);
+        const Real moment_row = d2(1);
+        const Real slope_row = y(2) - y(0);
+        switch (i_BC_Type) {
+        case 1:
+        case 2:
+        case 3: {
+            const Real p = ph2 / R1;
+            first = 2 * Real(rd_Vtop_Spec) * h2 * h / R1 - ((y(3) - 2 * y(2) + 2 * y(0) - y(-1)) + p * slope_row);
+            if (i_BC_Type == 1) {
+                second = Real(rd_Mtop_Spec) * h2 / R1 - moment_row;
+            } else if (i_BC_Type == 2) {
+                second = 2 * h * Real(rd_Stop_Spec) - slope_row;
+            } else {
+                const Real q = h * Real(rd_Kr_Spec) / (2 * R1);
+                second = -(moment_row - q * slope_row);
+            }
+            return true;
         }
-        break;
+        case 4:
+            first = Real(rd_Mtop_Spec) * h2 / R1 - moment_row;
+            second = Real(rd_Ytop_Spec) - y(1);
+            return true;
+        case 5:
+            first = Real(rd_Ytop_Spec) - y(1);
+            second = 2 * h * Real(rd_Stop_Spec) - slope_row;
+            return true;
+        default:
+            return false;
+        }
     }
-    case 4:
-        first = R(rd_Mtop_Spec) * h2 / R1 - moment_row;
-        second = R(rd_Ytop_Spec) - y(1);
-        break;
-    case 5:
-        first = R(rd_Ytop_Spec) - y(1);
-        second = 2 * h * R(rd_Stop_Spec) - slope_row;
-        break;
-    default:
-        return false;
-    }
+};
 
+// Solves for the correction of one step of refinement into Correction, d0 and
+// dm1; false when there is none to make.
+bool correction_step(double& d0, double& dm1) {
+    const Pile_Equations e;
+    const int N = e.N;
+    if (N < 4 || N > Max_Nodes) return false;
+    for (int m = 1; m <= N - 1; ++m) Residual_Rows(m) = double(e.row(m));
+    Residual_Rows(N) = double(e.tip_row());
+    Real first = 0, second = 0;
+    if (!e.head_rows(first, second)) return false;
     Solve_Pile_Rows(Residual_Rows, double(first), double(second), Correction, d0, dm1);
     return i_Error_Code == 0;
 }
 
+// |change| / scale; a change against a scale of zero counts as a change of
+// its whole size.
+double relative(double change, double scale) {
+    change = std::fabs(change);
+    if (change == 0.0) return 0.0;
+    return scale > 0.0 ? change / scale : HUGE_VAL;
+}
+
 }  // namespace
 
-void Refine_Pile_Solution() {
+double Estimated_Head_Change() {
+    const Pile_Equations e;
+    if (e.N < 4 || e.N > Max_Nodes) return 0.0;
+    Real first = 0, second = 0;
+    if (!e.head_rows(first, second)) return 0.0;
+    Head_Deflections d;
+    if (!Solve_Pile_Head_Rows(double(e.row(1)), double(e.row(2)), double(first), double(second), d)) return 0.0;
+    // The head's deflection, moment (times h^2 / EI) and shear (times
+    // 2 h^3 / EI), each against its own size at the head.
+    const double y1 = double(e.y(1)), y2 = double(e.y(2));
+    const double m1 = double(e.d2(1)), m2 = double(e.d2(2));
+    const double v1 = double(e.y(3) - 2 * e.y(2) + 2 * e.y(0) - e.y(-1));
+    const double dm = d.y0 - 2.0 * d.y1 + d.y2;
+    const double dv = d.y3 - 2.0 * d.y2 + 2.0 * d.y0 - d.ym1;
+    const double change = std::fmax(relative(d.y1, std::fmax(std::fabs(y1), std::fabs(y2))),
+                                    std::fmax(relative(dm, std::fmax(std::fabs(m1), std::fabs(m2))),
+                                              relative(dv, std::fmax(std::fabs(v1), 2.0 * std::fabs(m2 - m1)))));
+    return std::isnan(change) ? 0.0 : change;  // a solve that is not a number is reported, not refined
+}
+
+namespace {
+
+// True when the pile's bending stiffness over h^4 dwarfs its stiffest soil
+// spring (or it has none).
+bool stiff_against_its_springs() {
+    double ei = 0.0, es = 0.0;
+    for (int m = 1; m <= Num_Nodes; ++m) {
+        ei = EI_Node(m) > ei ? EI_Node(m) : ei;
+        es = Es_Node(m) > es ? Es_Node(m) : es;
+    }
+    const double h = rd_Increment_Length;
+    return ei > Stiff_Pile_Ratio * es * (h * h) * (h * h);
+}
+
+// True when the rounding of the deflections leaves the largest moment and
+// shear along the pile known to within Rounding_Share_Limit: the moment is
+// EI times a second difference over h^2, the shear EI times a third
+// difference over 2 h^3, and a deflection held in a double is known only to
+// DBL_EPSILON times its size.
+bool rounding_leaves_digits() {
+    const int N = Num_Nodes;
+    double y = 0.0, ei = 0.0, moment = 0.0, shear = 0.0;
+    for (int m = 1; m <= N; ++m) {
+        y = std::fmax(y, std::fabs(Y_Node(m)));
+        ei = std::fmax(ei, EI_Node(m));
+        moment = std::fmax(moment, std::fabs(EI_Node(m) * (Y_Node(m - 1 < 1 ? 1 : m - 1) - 2.0 * Y_Node(m) +
+                                                          Y_Node(m + 1 > N ? N : m + 1))));
+        if (m >= 3 && m <= N - 2)
+            shear = std::fmax(shear, std::fabs(EI_Node(m) * (Y_Node(m + 2) - 2.0 * Y_Node(m + 1) +
+                                                            2.0 * Y_Node(m - 1) - Y_Node(m - 2)) / 2.0));
+    }
+    // The rounding of the moment and the shear over h^2 and 2 h^3 alike.
+    const double rounding = DBL_EPSILON * y * ei;
+    return !(rounding > Rounding_Share_Limit * moment) && !(rounding > Rounding_Share_Limit * shear);
+}
+
+}  // namespace
+
+bool Refine_Pile_Solution() {
     // Each step gains the digits that the elimination keeps of a solve; the
     // steps go on while the correction falls, until it is down to the
     // rounding of the deflections.
     const int N = Num_Nodes;
     double before = HUGE_VAL;
+    double last = HUGE_VAL;  // the last correction, against the largest deflection
     for (int step = 1; step <= Max_Refinement_Steps; ++step) {
         double d0 = 0.0, dm1 = 0.0;
-        if (!correction_step(d0, dm1)) return;
+        if (!correction_step(d0, dm1)) break;
         double size = std::fmax(std::fabs(d0), std::fabs(dm1)), largest = 0.0;
         for (int m = 1; m <= N; ++m) {
             size = std::fmax(size, std::fabs(Correction(m)));
             largest = std::fmax(largest, std::fabs(Y_Node(m)));
         }
-        if (!(size < before)) return;  // no longer falling (or not a number): the last step stands
+        last = size / largest;
+        if (!(size < before)) break;  // no longer falling (or not a number): the last step stands
         for (int m = 1; m <= N; ++m) Y_Node(m) += Correction(m);
         rd_Y_Node_0 += d0;
         rd_Y_Node_Minus1 += dm1;
         Set_Tip_Of_Solution();
-        if (size <= 4.0 * DBL_EPSILON * largest) return;
+        if (size <= 4.0 * DBL_EPSILON * largest) break;
         before = size;
     }
+    return last <= Settled_Correction && rounding_leaves_digits();
 }
+
+bool Keep_Digits_Of_Solve() {
+    Last_Solve_Trusted = true;
+    if (!std::isfinite(rd_dYmax)) return false;  // a solve that is not a number is reported, not refined
+    if (!(Estimated_Head_Change() > Lost_Digits_Limit) && !stiff_against_its_springs()) return false;
+    Last_Solve_Trusted = Refine_Pile_Solution();
+    return true;
+}
+
+bool Last_Solve_Keeps_Its_Digits() { return Last_Solve_Trusted; }
 
 }  // namespace zolva

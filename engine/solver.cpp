@@ -11,6 +11,7 @@
 #include "common/model/soil_tables.h"
 #include "common/output.h"
 #include "engine/side_resistance.h"
+#include "engine/solution_refinement.h"
 #include "engine/solver.h"
 #include "engine/tip_springs.h"
 
@@ -582,6 +583,29 @@ void solve_pile(int& k) {
     Set_Tip_Of_Solution();
 }
 
+// The largest change of deflection of a refined solve against the
+// deflections the solve started from, measured as the solve measures it
+// (its deflections are finite); dYmax_prev is the largest change of the
+// solve before.
+void measure_refined_change(double dYmax_prev) {
+    const int N = Num_Nodes;
+    const double d1 = std::fabs(Start_Of_Solve_Y(1) - Y_Node(1));
+    const double d2 = std::fabs(Start_Of_Solve_Y(2) - Y_Node(2));
+    double dmax = d1 > d2 ? d1 : d2;
+    int node_max = 2;
+    for (int m = 3; m <= N; ++m) {
+        const double d = std::fabs(Start_Of_Solve_Y(m) - Y_Node(m));
+        if (d > dmax) {
+            dmax = d;
+            node_max = m;
+        }
+    }
+    rd_dYmax = dmax;
+    i_Node_dYmax = node_max;
+    rd_Delta_dYmax = std::fabs(rd_dYmax - dYmax_prev);
+    rd_dYmax_Prev = rd_dYmax;
+}
+
 }  // namespace
 
 void Solve_Pile_Difference_Equations(int& k) {
@@ -595,21 +619,23 @@ void Solve_Pile_Difference_Equations(int& k) {
         stop_bad_head_condition();
         return;
     }
-    if (!b_UseSideResistanceMoment || b_UseLRFD) {
-        solve_pile(k);
-        return;
-    }
-    // A pair of nodes held by its side-resistance couple takes the couple
-    // that keeps it from rotating, which the solve shows: when the couples
-    // change, the pile is solved again for them from the same start.
-    if (k == 1) Start_Side_Resistance_Pairs();
     keep_start_of_solve();
     solve_pile(k);
     if (i_Error_Code > 0) return;
-    if (Hold_Side_Resistance_Pairs()) {
-        restore_start_of_solve();
-        solve_pile(k);
+    // A pair of nodes held by its side-resistance couple takes the couple
+    // that keeps it from rotating, which the solve shows: when the couples
+    // change, the pile is solved again for them from the same start.
+    if (b_UseSideResistanceMoment && !b_UseLRFD) {
+        if (k == 1) Start_Side_Resistance_Pairs();
+        if (Hold_Side_Resistance_Pairs()) {
+            restore_start_of_solve();
+            solve_pile(k);
+            if (i_Error_Code > 0) return;
+        }
     }
+    // A solve that lost digits is refined; its change is then measured
+    // again, against the refined deflections.
+    if (Keep_Digits_Of_Solve()) measure_refined_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
 }
 
 namespace {
@@ -651,6 +677,21 @@ void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, N
     for (int m = 1; m <= Num_Nodes; ++m) work.rows(m) = load(m) * h4;
     double y0 = 0.0, ym1 = 0.0;
     solve_rows(work.rows, 0.0, 0.0, work.terms, y, y0, ym1);
+}
+
+bool Solve_Pile_Head_Rows(double row1, double row2, double head_first, double head_second, Head_Deflections& d) {
+    // The right-hand terms of the recursion are 0 below node 2.
+    const double g2 = row2 / Rec_C(2);
+    const double g1 = (row1 + g2 * Rec_F(1)) / Rec_C(1);
+    Gauss_Matrix A;
+    Gauss_Vector b, x;
+    x.fill(0.0);
+    const double h = rd_Increment_Length;
+    if (!solve_head({head_first, head_second}, {g1, g2, 0.0}, rd_Kr_Spec, h, rd_Axial_Load * h * h, A, b, x, d.y2,
+                    d.y1, d.y0, d.ym1))
+        return false;
+    d.y3 = Rec_A(3) * d.y2 - Rec_B(3) * d.y1;
+    return true;
 }
 
 const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve() { return Last_Tip; }

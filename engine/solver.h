@@ -63,4 +63,16 @@ const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve();
 // deflections of nodes 1..Num_Nodes and the tip springs of the last solve.
 void Set_Tip_Of_Solution();
 
+// Deflections of the head nodes 3, 2, 1, 0 and -1.
+struct Head_Deflections {
+    double y3 = 0.0, y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
+};
+
+// Deflections of the head nodes of the equations of the last solve with right
+// sides only in the rows of nodes 1 and 2 (row1, row2) and in the two rows of
+// the head condition (as for Solve_Pile_Rows): the work of a few nodes,
+// whatever the pile's length. False when the head system met a small pivot
+// (which the last solve, with the same system, would have met first).
+bool Solve_Pile_Head_Rows(double row1, double row2, double head_first, double head_second, Head_Deflections& d);
+
 }  // namespace zolva

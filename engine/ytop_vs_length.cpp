@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/errors.h"
+#include "common/model/fixed_array.h"
 #include "common/model/case_results.h"
 #include "common/model/load_tables.h"
 #include "common/model/node_arrays.h"
@@ -29,6 +30,11 @@ namespace zolva {
 namespace {
 
 constexpr int Max_Trial_Lengths = 20;
+
+// Trial lengths of the current series left out because their solve could not
+// be trusted.
+FArray<double, 1, Max_Trial_Lengths> Left_Out_Lengths;
+int Num_Left_Out = 0;
 
 void dashes(Output_Stream& s, int n) {
     for (int i = 0; i < n; ++i) Out_A(s, "-");
@@ -120,29 +126,15 @@ void write_report_and_records(int n) {
         Out_I(Plot_Stream, 0, 5);
         write_plot_label_with_case("Line 11b: Num. points on Ytop vs. pile length curve for load case ", n);
     }
-}
-
-// Relative change of a row's value beyond which the refined solve replaces
-// the solve as it stands.
-constexpr double Row_Change_Limit = 1e-6;
-
-// Row r of the series from the converged solve. The nodes of a short pile lie
-// close, and its solve loses digits that the shear, a third difference of the
-// deflections, magnifies: the solve is refined, and the row takes the refined
-// values where they differ from the solve's own by more than a millionth.
-// Elsewhere the row keeps the values of the solve as it stands, so that the
-// full length repeats the load case's own analysis.
-void store_refined_row(int r) {
-    if (r < 1 || r > 100) return;
-    Store_Length_Case_Results(r);
-    double kept[3];
-    for (int c = 2; c <= 4; ++c) kept[c - 2] = Ytop_vs_Length_Table(r, c);
-    Refine_Pile_Solution();
-    Store_Length_Case_Results(r);
-    for (int c = 2; c <= 4; ++c)
-        if (!(std::fabs(Ytop_vs_Length_Table(r, c) - kept[c - 2]) <= Row_Change_Limit * std::fabs(kept[c - 2])))
-            return;
-    for (int c = 2; c <= 4; ++c) Ytop_vs_Length_Table(r, c) = kept[c - 2];
+    if (Num_Left_Out > 0) Out_End(s);
+    for (int i = 1; i <= Num_Left_Out; ++i) {
+        const double length = Left_Out_Lengths(i);
+        Out_A(s, "Pile length ");
+        Write_Real_Auto(us ? length / 12.0 : length, 11);
+        Out_A(s, us ? " feet" : " meters");
+        Out_A(s, " left out: its solution lost digits that could not be recovered (Warning 5503).");
+        Out_End(s);
+    }
 }
 
 }  // namespace
@@ -165,6 +157,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
     if (n < 1 || n > 100) return;  // the load-case tables hold at most 100 cases
     const double L0 = PileLength;
     i_Num_Ytop_vs_Length_Points(n) = 0;
+    Num_Left_Out = 0;
     const Special_Iteration_Rules rules{false, false};
 
     for (int t = 1; t <= Max_Trial_Lengths; ++t) {
@@ -189,9 +182,16 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
         if (end == Special_Iteration_End::Error) return;
         if (end != Special_Iteration_End::Converged) break;  // this length and all shorter ones fail
-        if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
+        if (!Last_Solve_Keeps_Its_Digits()) {
+            // The solve of this length lost digits that its refinement could
+            // not win back: its row would print numbers that cannot be
+            // trusted, possibly of the wrong sign. The row is left out, and
+            // the report names it.
+            Left_Out_Lengths(++Num_Left_Out) = Lt;
+            Record_Warning(5503);
+        } else if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
             int r = i_Num_Ytop_vs_Length_Points(n) + 1;
-            store_refined_row(r);
+            Store_Length_Case_Results(r);
             i_Num_Ytop_vs_Length_Points(n) = r;
         }
     }

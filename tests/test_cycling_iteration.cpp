@@ -614,17 +614,19 @@ TEST(CyclingIteration, ACycleOnItsWayToSettlingIsSaidSoAndCountedToItsSettling) 
 }
 
 // A 48 in shaft in soft clay whose side-resistance pairs hold and slip in
-// turn: its largest change jumps about 2e-3 in with no trend from iteration
-// 150 to the limit of 500, after a fall from 3 in. No count: it is not
-// converging, as a rerun at 1000 shows.
-TEST(CyclingIteration, AnErraticChangeIsGivenNoCount) {
+// turn: while its solves lost digits, its largest change jumped about 2e-3 in
+// with no trend from iteration 150 to the limit of 500, after a fall from
+// 3 in, and it was given no count. The pairs held and slipped on the digits
+// the elimination lost at the head: with solves that keep them, it converges,
+// in equilibrium.
+TEST(CyclingIteration, AnErraticChangeFromLostDigitsConverges) {
     Temp_Dir dir;
     const Run_Result r = Run_Input(Fixture("iter_erratic_side_resistance.in"));
-    EXPECT_EQ(r.status, -500);
-    EXPECT_EQ(r.report.find("tolerance value is"), std::string::npos) << "the count was 803, and 803 fails again";
-    EXPECT_NE(r.report.find("iteration is not converging and the number of iterations needed cannot be estimated."),
-              std::string::npos);
-    EXPECT_EQ(r.report.find("geotechnical capacity"), std::string::npos) << "it fell a thousandfold from iteration 11";
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.report.find("tolerance value is"), std::string::npos);
+    EXPECT_EQ(r.report.find("iteration is not converging"), std::string::npos);
+    EXPECT_EQ(r.report.find(" 5501 ****"), std::string::npos);
+    EXPECT_EQ(r.report.find("geotechnical capacity"), std::string::npos);
 }
 
 // Settled iterations that go on cycling within the tolerance converge. A 48 in
@@ -634,7 +636,8 @@ TEST(CyclingIteration, AnErraticChangeIsGivenNoCount) {
 // was advised a tolerance above 6.942e-6 in, below the one set); a 48 in
 // shaft in soft clay whose side-resistance couples hold nearly every pair
 // settles at iteration 13 and then swings between two states at 7.435e-6 in
-// (before: runtime error 10). Each report names the cycle settled.
+// (before: runtime error 10), and converges at iteration 40 now that its
+// solves keep their digits (39 before). Each report names the cycle settled.
 TEST(CyclingIteration, ASettledCycleWithinTheToleranceConverges) {
     struct Case {
         const char* fixture;
@@ -645,7 +648,7 @@ TEST(CyclingIteration, ASettledCycleWithinTheToleranceConverges) {
         {"iter_settled_below_tolerance.in", 81,
          "The iteration of load case 1 settled a cycle of 2 states at node 201, whose largest change in nodal\n"
          "deflections was 0.2311E-04 in: the answer is the settled state"},
-        {"iter_held_pairs_below_tolerance.in", 39,
+        {"iter_held_pairs_below_tolerance.in", 40,
          "The iteration of load case 1 settled a cycle of 2 states at node 105, whose largest change in nodal\n"
          "deflections was 0.2200E-04 in: the answer is the settled state"},
     };

@@ -445,10 +445,10 @@ TEST_F(HeldHeadStability, FreeHeadNearItsBucklingLoadIsInEquilibriumAtEveryIncre
     // buckling load turns almost as a rigid body: its head deflects some 23 in
     // while its moments are below 3e6 in-lb, so each segment's imbalance is
     // the sum of terms of some 1e14 in-lb (EI / h^2 times the deflections)
-    // that cancel. The rounding of the elimination leaves an imbalance of
-    // several in-lb at 400 and 500 increments, above a millionth of the
-    // largest moment; it is rounding, not a fault: the head deflection meets
-    // the closed form, and no increment count warns.
+    // that cancel. The elimination alone leaves an imbalance of several in-lb
+    // at 400 and 500 increments, above a millionth of the largest moment; the
+    // solve wins those digits back, so that the imbalance falls below it. The
+    // head deflection meets the closed form, and no increment count warns.
     const double Pcr = Buckling_Load(Pile{EI, 0, {{120.0, 480.0}}}, Head::Shear_Moment, 1e4);
     EXPECT_NEAR(Pcr / 5.7568e5, 1.0, 1e-4);
     const double P = 546896.487;
@@ -472,8 +472,9 @@ TEST_F(HeldHeadStability, FreeHeadNearItsBucklingLoadIsInEquilibriumAtEveryIncre
         EXPECT_NEAR(nodes[0][1] / exact, 1.0, 1.5e-3) << nodes[0][1] << " against " << exact;
         Expect_Horizontal_Equilibrium(nodes, nodes.size(), "near buckling");
         if (n >= 400) {
-            // The imbalance lies above the relative limit alone.
-            EXPECT_GT(std::fabs(zolva::rd_Max_Moment_Imbalance),
+            // The digits the elimination lost are won back: the imbalance
+            // lies below the relative limit too.
+            EXPECT_LT(std::fabs(zolva::rd_Max_Moment_Imbalance),
                       1e-6 * std::fabs(zolva::Max_Moment_Summary_by_Case(1)));
         }
     }

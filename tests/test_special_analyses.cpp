@@ -338,7 +338,9 @@ TEST(SpecialYtopVsLength, RowsOfShortPilesWithCloseNodesKeepTheirDigits) {
     EXPECT_EQ(short_rows, 3);
     auto nodes = Plot_Records(r.plot, "Line 10(");
     ASSERT_EQ(nodes.size(), 501u);
-    EXPECT_EQ(rows[0][1], nodes[0][1]) << "the full length is the load case's own solution";
+    // The row prints 7 digits, the node 8: they agree to half a unit of the
+    // row's last digit.
+    EXPECT_NEAR(rows[0][1], nodes[0][1], 5e-7 * rows[0][1]) << "the full length is the load case's own solution";
 }
 
 // ---- Buckling ------------------------------------------------------------------------
