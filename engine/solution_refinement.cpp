@@ -232,7 +232,10 @@ bool Refine_Pile_Solution() {
             largest = std::fmax(largest, std::fabs(Y_Node(m)));
         }
         last = size / largest;
-        if (!(size < before)) break;  // no longer falling (or not a number): the last step stands
+        // A correction no longer falling, or as large as the deflections
+        // themselves (its own elimination then lost as much as the solve),
+        // or not a number, is not made: the last step stands.
+        if (!(size < std::fmin(before, largest))) break;
         for (int m = 1; m <= N; ++m) Y_Node(m) += Correction(m);
         rd_Y_Node_0 += d0;
         rd_Y_Node_Minus1 += dm1;

@@ -16,6 +16,8 @@
 
 #include "common/model/case_results.h"
 #include "common/model/node_arrays.h"
+#include "engine/solution_refinement.h"
+#include "test_solver_support.h"
 #include "test_support.h"
 
 namespace zolva_test {
@@ -178,6 +180,60 @@ TEST(SolveDigits, SeriesWithTipSpringsKeepsItsDigits) {
     // The springs hold the tip: the shortest pile deflects less than the
     // free beam of its length.
     EXPECT_LT(rows.back()[1], Free_Head_Beam_Deflection(rows.back()[0]));
+}
+
+}  // namespace
+}  // namespace zolva_test
+
+namespace zolva_test {
+namespace {
+
+// Largest residual of the equations of a uniform free-head pile (no axial
+// load, no tip springs, head shear V and no moment) at the deflections
+// y (nodes 1..N), y0 and ym1, in extended precision and in curvatures.
+long double Largest_Residual(const Node_Real& y, double y0, double ym1, double EI, double V) {
+    using R = long double;
+    const int N = Num_Nodes;
+    const R h = rd_Increment_Length, h2 = h * h, h4 = h2 * h2;
+    auto Y = [&](int j) -> R {
+        if (j == -1) return ym1;
+        if (j == 0) return y0;
+        if (j == N + 1) return 2 * R(y(N)) - R(y(N - 1));
+        return y(j);
+    };
+    auto d2 = [&](int j) { return Y(j - 1) - 2 * Y(j) + Y(j + 1); };
+    R worst = 0;
+    for (int m = 1; m <= N - 1; ++m)
+        worst = std::max(worst, std::fabs(R(EI) * (d2(m - 1) - 2 * d2(m) + d2(m + 1)) + R(Es_Node(m)) * h4 * Y(m)));
+    worst = std::max(worst, std::fabs(2 * R(EI) * d2(N - 1) + R(Es_Node(N)) * h4 * Y(N)));
+    worst = std::max(worst, std::fabs(2 * R(V) * h2 * h - R(EI) * (Y(3) - 2 * Y(2) + 2 * Y(0) - Y(-1))));
+    worst = std::max(worst, std::fabs(R(EI) * d2(1)));
+    return worst;
+}
+
+// A 36 in pipe, 36 in long, with the ground 30 in down (500 increments): its
+// refinement cannot win back what the elimination lost, and its corrections
+// do not fall. The solve then stands as the elimination left it, or is
+// nearer its equations: a refinement never leaves it further from them.
+TEST(SolveDigits, ARefinementThatCannotFallLeavesTheSolveNoFurtherFromItsEquations) {
+    const double EI = 29.0e6 * 28353.852618918754, V = -13235.0;
+    Set_Uniform_Pile(500, 36.0, EI, 0.0);
+    for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = X_Node(i) > 30.0 ? 11000.0 : 0.0;
+    i_BC_Type = 1;
+    rd_Vtop_Spec = V;
+    rd_Mtop_Spec = 0.0;
+    Solve_Once();
+    ASSERT_EQ(i_Error_Code, 0);
+    EXPECT_FALSE(Last_Solve_Keeps_Its_Digits());
+    const long double refined = Largest_Residual(Y_Node, rd_Y_Node_0, rd_Y_Node_Minus1, EI, V);
+    // The elimination alone: the same equations solved once for their right sides.
+    static Node_Real rows, y;
+    rows.fill(0.0);
+    double y0 = 0.0, ym1 = 0.0;
+    const double h = rd_Increment_Length;
+    Solve_Pile_Rows(rows, 2.0 * V * h * h * h / EI, 0.0, y, y0, ym1);
+    const long double eliminated = Largest_Residual(y, y0, ym1, EI, V);
+    EXPECT_LE(refined, eliminated);
 }
 
 }  // namespace
