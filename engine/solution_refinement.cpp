@@ -29,9 +29,11 @@ namespace {
 constexpr int Max_Refinement_Steps = 8;
 
 // Relative change of the head's deflection, moment or shear, estimated from
-// the residual of the head equations, beyond which a solve is refined: some
-// tenths of the last digit the report and the plot file print.
-constexpr double Lost_Digits_Limit = 1e-8;
+// the residual of the head equations, beyond which a solve is refined: a
+// millionth, where the seventh digit the results print would change. Below
+// it the elimination's own digits stand, and ordinary piles pay no more than
+// the estimate.
+constexpr double Lost_Digits_Limit = 1e-6;
 
 // Last correction of a refinement, against the largest deflection, within
 // which the refined solve has settled.
