@@ -40,9 +40,9 @@ constexpr double Lost_Digits_Limit = 1e-6;
 constexpr double Settled_Correction = 1e-8;
 
 // Ratio of a node's bending stiffness over h^4 to the stiffest soil spring
-// of the pile beyond which a solve is refined whatever its head equations
-// show: where the head stands above the ground, or its deflection and slope
-// are given, the head equations hold exactly and the digits lost lie deeper.
+// of the pile beyond which a solve under a given head deflection is refined
+// whatever its head equations show: there the head equations hold exactly
+// and the digits lost lie deeper.
 constexpr double Stiff_Pile_Ratio = 1e10;
 
 // Share of the largest moment and shear along the pile that the rounding of
@@ -251,7 +251,12 @@ bool Refine_Pile_Solution() {
 bool Keep_Digits_Of_Solve() {
     Last_Solve_Trusted = true;
     if (!std::isfinite(rd_dYmax)) return false;  // a solve that is not a number is reported, not refined
-    if (!(Estimated_Head_Change() > Lost_Digits_Limit) && !stiff_against_its_springs()) return false;
+    // Under a given head deflection (conditions 4 and 5) the head system
+    // meets the equations of nodes 1 and 2 by its own rows, and the estimate
+    // cannot see what the sweep lost: there a pile stiff against its springs
+    // is refined whatever the estimate.
+    const bool head_held = i_BC_Type == 4 || i_BC_Type == 5;
+    if (!(Estimated_Head_Change() > Lost_Digits_Limit) && !(head_held && stiff_against_its_springs())) return false;
     Last_Solve_Trusted = Refine_Pile_Solution();
     return true;
 }

@@ -19,9 +19,9 @@ double Estimated_Head_Change();
 bool Refine_Pile_Solution();
 
 // Refines the last solve where the residual of its head equations shows lost
-// digits, or where the pile's stiffness over its node spacing dwarfs its
-// soil springs; every solve of the pile goes through it. True when the solve
-// was refined.
+// digits, or, under a given head deflection, where the pile's stiffness over
+// its node spacing dwarfs its soil springs; every solve of the pile goes
+// through it. True when the solve was refined.
 bool Keep_Digits_Of_Solve();
 
 // False when the last solve lost digits that its refinement could not win
