@@ -12,7 +12,8 @@ double Estimated_Head_Change();
 // the residual of its equations at the solved deflections in extended
 // precision, solves it with the same elimination and adds the correction to
 // the deflections (nodes -1..N+1) and the tip forces; the steps stop once the
-// correction no longer falls or is down to the rounding of the deflections.
+// correction no longer falls (a first correction as large as the deflections
+// is not made) or is down to the rounding of the deflections.
 // For piles whose node spacing is so small that EI / h^4 dwarfs the soil
 // springs, where the elimination loses digits. False when the refined solve
 // still cannot be trusted to the digits its results are printed with.
