@@ -149,18 +149,16 @@ TEST(SolverTipSprings, ATipMomentCurveHoldsTheTipWhereTheLoadReachesItFirst) {
 // such a pile moves the tip by up to 2e-4 in from solve to solve, which a
 // tip force taken as a secant of the solve before follows without end. The
 // tip force found on its curve at each solve's own deflection does not move
-// with it, and the case converges on the exact head of -0.31349118 in
-// (within the rounding of the solve itself, 2e-4 in). The digits the solve
-// loses on such a pile also leave the equilibrium check's warning 5501,
-// which belongs to the solve, not to the tip.
+// with it, and the case converges on the exact head of -0.31349118 in; the
+// solve keeps its digits on such a pile, so the case is in equilibrium.
 TEST(SolverTipSprings, AShortStiffPileWhoseTipSlipsConvergesOnItsPlateau) {
     Temp_Dir dir;
     Run_Result r = Run_Input(Fixture("tip_plateau_short_pile.in"));
-    EXPECT_TRUE(r.status == 0 || r.status == -5501) << r.status;
+    EXPECT_EQ(r.status, 0);
     ASSERT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos);
     auto nodes = Plot_Records(r.plot, "Line 10(");
     ASSERT_EQ(nodes.size(), 501u);
-    EXPECT_NEAR(nodes.front()[1], -0.31349118, 2e-4);
+    EXPECT_NEAR(nodes.front()[1], -0.31349118, 1e-6);
     EXPECT_NEAR(std::fabs(nodes.back()[4]), 74.774653, 1e-3 * 74.774653);
 }
 
