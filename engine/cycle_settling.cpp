@@ -79,6 +79,17 @@ constexpr double Erratic_Scatter = 0.5;
 constexpr int Long_Window_Start = 11;
 constexpr int Long_Window_Solves = 16;
 
+// A settled iteration whose changes stay within the tolerance in a pattern
+// longer than the cycles the watch looks for: two windows of this many
+// solves (two whole periods of the longest cycle), all within the tolerance,
+// the largest change of the last not below that of the first by more than
+// Band_Fraction. A change that falls by less than that over 16 solves would
+// need more than a thousand solves to halve, more than any case may run: it
+// cycles within the tolerance for good, and the iteration has converged. One
+// that falls faster converges, as before, at half the tolerance.
+constexpr int Settled_Window = 2 * Max_Cycle_Lag;
+static_assert(2 * Settled_Window <= Num_Recent_dYmax, "both windows lie in the ring");
+
 // Entry of the ring that holds rd_dYmax of solve k.
 int ring_entry(int k) { return (k - 1) % Num_Recent_dYmax + 1; }
 
@@ -131,6 +142,25 @@ bool distinct_from_shorter_lags(int p, int back) {
     return true;
 }
 
+// Follows the run of settled changes within the tolerance that solve k
+// ends, and tells whether it has become a pattern that does not fall
+// (Settled_Window).
+bool settled_pattern_within_tolerance(int k) {
+    Iteration_Watch_Record& w = Iteration_Watch;
+    if (!(rd_dYmax <= ConvergenceTolerance)) {
+        w.i_Within_Since = 0;
+        return false;
+    }
+    if (w.i_Within_Since == 0) w.i_Within_Since = k;
+    if (k - w.i_Within_Since + 1 < 2 * Settled_Window) return false;
+    double last = 0.0, first = 0.0;
+    for (int back = 0; back < Settled_Window; ++back) {
+        last = std::fmax(last, recent_change(back));
+        first = std::fmax(first, recent_change(back + Settled_Window));
+    }
+    return last >= (1.0 - Band_Fraction) * first;
+}
+
 void record_solve(int k) {
     Iteration_Watch_Record& w = Iteration_Watch;
     if (k <= 1) {
@@ -142,12 +172,18 @@ void record_solve(int k) {
         w.i_Settled_Period = 0;
         w.i_Settled_Node = 0;
         w.rd_Settled_Change = 0.0;
+        w.i_Within_Since = 0;
     }
     w.b_Cycle_Within_Tolerance = false;
     w.i_Last_Solve = k;
     w.dYmax_Recent(ring_entry(k)) = rd_dYmax;
     w.Node_Recent(ring_entry(k)) = i_Node_dYmax;
     if (k == Long_Window_Start) w.rd_dYmax_Window_Start = rd_dYmax;
+    if (w.b_Settling && settled_pattern_within_tolerance(k)) {
+        w.b_Cycle_Within_Tolerance = true;
+        w.Lag_Repeats.fill(0);
+        return;
+    }
     // A cycle of p states shows the same largest change at the same node
     // every p solves (a swing between two states: every solve). Before it
     // settles, a change within the tolerance converges and is not watched;

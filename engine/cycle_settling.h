@@ -25,7 +25,9 @@ namespace zolva {
 // stiffness, and convergence is accepted at half the tolerance. The watch
 // goes on: a settled iteration whose change repeats over a cycle whose every
 // change is within the tolerance has converged (it would cycle so for
-// good), and a new cycle above the tolerance settles again, each renewal
+// good), and so has one whose changes stay within the tolerance over 32
+// solves without falling (a pattern longer than the cycles looked for);
+// a new cycle above the tolerance settles again, each renewal
 // then moving by half the step of the one before. An iteration that
 // converges without cycling is not touched.
 bool Iteration_Has_Converged(int k, int countdown);

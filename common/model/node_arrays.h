@@ -194,7 +194,10 @@ struct Iteration_Watch_Record {
     int i_Settled_Period = 0;                       // lag p of the first cycle settled (0: none)
     int i_Settled_Node = 0;                         // node of the largest change when the first cycle settled
     double rd_Settled_Change = 0;                   // largest change of deflection then (length)
-    bool b_Cycle_Within_Tolerance = false;          // settled, and the last solve closes a cycle within the tolerance
+    bool b_Cycle_Within_Tolerance = false;          // settled, and the last solve closes a cycle, or a longer pattern
+                                                    // that does not fall, within the tolerance
+    int i_Within_Since = 0;                         // settled: first solve of the run of changes within the tolerance
+                                                    // that the last solve ends (0: its change is above the tolerance)
 };
 inline Iteration_Watch_Record Iteration_Watch;
 
