@@ -97,7 +97,9 @@ void Write_Convergence_Failure_Report(int n) {
     Out_Line(s, "convergence performance for the last analysis. ");
     Out_End(s);
 
-    const double D = rd_dYmax, tol = ConvergenceTolerance;
+    // The tolerance advised must exceed every change of a cycle, not the
+    // last alone.
+    const double D = fn_Change_To_Exceed(), tol = ConvergenceTolerance;
     const int Lim = IterationsLimit;
     const bool us = iunits == i_USCS, si = iunits == i_SI;
     long long Ne = 0;
@@ -157,11 +159,11 @@ void Write_Convergence_Failure_Report(int n) {
         }
         if (D < Tl && advise_tolerance) write_tolerance_advice(us, D, unit, false);
     }
-    if (D >= Tl) {
+    if (rd_dYmax >= Tl) {
         if (Lim >= 1000 || !converging || Ne > 1000) {
             // Only a change that has not fallen since the first solves moved
             // the pile says anything of its capacity.
-            if (!fn_Change_Has_Fallen_Over_Long_Window()) {
+            if (fn_Change_Has_Held_Over_Long_Window()) {
                 Out_Line(s, "The analysis of convergence performance found that it is not possible to obtain a ");
                 Out_Line(s, "solution by changing the solution criteria for this problem. This indicates that  ");
                 Out_Line(s, "the pile may be loaded above its structural and/or geotechnical capacity.");

@@ -59,23 +59,22 @@ constexpr double Band_Closing = 0.9;
 
 // A decay per solve within this part of 1 would not take a tenth off the
 // change in the 1000 iterations a case may run at most: a span that shows no
-// more (a flat top, a plateau) tells nothing of the decay.
+// more (a flat top, a plateau) shows no steady decay.
 constexpr double Flat_Fraction = 1e-4;
+
+// Spans of 2, 4 and 8 solves: a decay seen over fewer than 8 solves since
+// the change peaked (or the iteration settled) is too short to tell its
+// rate.
+constexpr int Min_Decay_Spans = 3;
 
 // The solves of the smoothed measure of the change: the largest of the last
 // this many solves.
 constexpr int Smoothing_Solves = 8;
 
-// The scatter of the change: the mean, over the ring, of the size of the
-// second difference of its logarithm two solves apart, which a decay, a
-// creep, a peak or an alternation about either keeps near 0. Above this
-// (jumps by half or more from solve to solve) the change is erratic.
-constexpr double Erratic_Scatter = 0.5;
-
-// The long window over which a change that rose over every span of the ring
-// must have fallen to be counted as converging: from the solve after the
-// first ten (those move the pile from its starting moduli, as the deflection
-// limit also waits for them) to the last, at least Long_Window_Solves long.
+// The long window over which a change without a steady decay must not have
+// fallen to be called not converging: from the solve after the first ten
+// (those move the pile from its starting moduli, as the deflection limit
+// also waits for them) to the last, at least Long_Window_Solves long.
 constexpr int Long_Window_Start = 11;
 constexpr int Long_Window_Solves = 16;
 
@@ -327,13 +326,36 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
     return false;
 }
 
-bool fn_Change_Has_Fallen_Over_Long_Window() {
+bool fn_Change_Has_Held_Over_Long_Window() {
     const Iteration_Watch_Record& w = Iteration_Watch;
-    if (w.i_Last_Solve < Long_Window_Start + Smoothing_Solves - 1) return false;
+    if (w.i_Last_Solve < Long_Window_Start + Long_Window_Solves) return false;
     double smoothed = 0.0;
     for (int back = 0; back < Smoothing_Solves; ++back) smoothed = std::fmax(smoothed, recent_change(back));
-    return smoothed < w.rd_dYmax_Window_Start;
+    return !(smoothed < w.rd_dYmax_Window_Start);
 }
+
+double fn_Change_To_Exceed() {
+    const Iteration_Watch_Record& w = Iteration_Watch;
+    int states = 1;
+    int period = 0, node = 0;
+    if (w.b_Settling) states = 2 * Max_Cycle_Lag;
+    else if (fn_Cycle_Before_Settling(period, node)) states = period == 1 ? 2 : period;
+    if (states > recorded_solves()) states = recorded_solves();
+    double D = rd_dYmax;
+    for (int back = 0; back < states; ++back) D = std::fmax(D, recent_change(back));
+    return D;
+}
+
+namespace {
+
+// The estimate where the change shows no steady decay: none, and a change
+// that has not fallen since the long window began is not converging.
+Iterations_Estimate no_estimate() {
+    return fn_Change_Has_Held_Over_Long_Window() ? Iterations_Estimate::Not_Converging
+                                                 : Iterations_Estimate::Not_Computable;
+}
+
+}  // namespace
 
 Iterations_Estimate fn_Iterations_Needed(long long& n) {
     n = 0;
@@ -353,78 +375,58 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
         n = limit < 6 ? 6 : limit + i_EI_Relax_Hold + 1;
         return Iterations_Estimate::Count;
     }
-    if (w.b_Settling && D <= tol) {
-        // Settled within the tolerance: a cycle about the settled state shows
-        // over two whole periods of the longest cycle watched.
-        n = limit + 2 * Max_Cycle_Lag + i_EI_Relax_Hold + 1;
-        return Iterations_Estimate::Count;
+    if (w.b_Settling && D <= tol && w.i_Within_Since > 0) {
+        // Settled within the tolerance: a pattern that does not fall is seen
+        // converged once the two windows lie within the tolerance.
+        const long long seen = w.i_Within_Since + 2LL * Settled_Window - 1;
+        if (seen > limit) {
+            n = seen + i_EI_Relax_Hold + 1;
+            return Iterations_Estimate::Count;
+        }
     }
+    // A cycle on its way to settling says nothing of what the settled
+    // iteration does: it may converge, or cycle on about the settled state.
     int p = 0, node = 0;
-    if (fn_Cycle_Before_Settling(p, node)) {
-        // A cycle on its way to settling: its change comes back ever closer
-        // every p solves. The count covers the solves until it repeats to the
-        // last digits, at the rate the difference closed over the last period,
-        // the repeats the watch waits for and two whole periods of the
-        // longest cycle for the settled iteration.
-        const int m = p == 1 ? 2 : p;
-        const double e1 = lag_difference(p, 0, m), e2 = lag_difference(p, m, m);
-        double close = 0.0;
-        if (e1 > Repeat_Fraction * D) close = std::ceil(std::log(Repeat_Fraction * D / e1) / (std::log(e1 / e2) / m));
-        const double more = close + repeats_to_settle(p) + 2 * Max_Cycle_Lag;
-        if (!std::isfinite(more) || more >= 9.0e18 - double(limit)) return Iterations_Estimate::Not_Computable;
-        n = limit + static_cast<long long>(more);
-        return Iterations_Estimate::Count;
-    }
-    // An erratic change gives no count unless, on the smoothed measure, it
-    // fell over the ring by more than its scatter: its spans rise and fall
-    // with the scatter, and a fall long past says nothing of it now.
+    if (fn_Cycle_Before_Settling(p, node)) return Iterations_Estimate::Not_Computable;
+    // The decay per iteration, over an even number of solves so that a
+    // change that alternates about its decay counts as the decay, over the
+    // last 2, 4, 8, 16 and 32 solves since the change last peaked (a secant
+    // iteration often rises for a few solves before it falls); a settled
+    // iteration is measured from the solve at which it was last seen
+    // cycling. Only a steady decay predicts a count: the change fell over
+    // every span, Min_Decay_Spans at least, each by more than Flat_Fraction
+    // per solve; a
+    // span over which it rose or stayed flat (a plateau, a trough, a swing,
+    // a scatter) leaves the count open. The slowest of the spans sets the
+    // count, since a decay that has been slower comes back more often than
+    // not.
     const int since = w.b_Settling ? k - w.i_Settled_At + 1 : k;
     const int measured = recorded < since ? recorded : since;
-    if (measured >= 2 * Smoothing_Solves) {
-        double scatter = 0.0, first = 0.0, last = 0.0;
-        for (int back = 0; back + 4 < measured; ++back)
-            scatter += std::fabs(std::log(before(back) * before(back + 4) / (before(back + 2) * before(back + 2))));
-        scatter /= measured - 4;
-        for (int back = 0; back < Smoothing_Solves; ++back) {
-            last = std::fmax(last, before(back));
-            first = std::fmax(first, before(measured - 1 - back));
-        }
-        if (scatter > Erratic_Scatter && !(std::log(first / last) > scatter)) return Iterations_Estimate::Not_Converging;
-    }
-    // The decay per iteration, over an even number of solves so that a
-    // change that alternates about its decay counts as the decay. The
-    // slowest fall over the last 2, 4, 8, 16 and 32 solves since the change
-    // last peaked sets the count, since a decay that has been slower comes
-    // back more often than not; a span over which the change rose, or one
-    // that starts before the peak (a secant iteration often rises for a few
-    // solves before it falls), tells nothing of the decay, nor does a span
-    // whose decay is within Flat_Fraction of 1. A settled iteration is
-    // measured from the solve at which it was last seen cycling.
     int peak = 0;  // solves back to the largest change measured
     for (int back = 1; back < measured; ++back)
         if (before(back) > before(peak)) peak = back;
     double r = 0.0;
+    int spans = 0, longest = 0;
     for (int span = 2; span < measured && span <= peak; span *= 2) {
         const double earlier = before(span);
         const double q = earlier > 0.0 ? std::pow(D / earlier, 1.0 / span) : HUGE_VAL;
-        if (q < 1.0 - Flat_Fraction && q > r) r = q;
+        if (!(q < 1.0 - Flat_Fraction)) return no_estimate();
+        if (q > r) r = q;
+        ++spans;
+        longest = span;
     }
-    if (r == 0.0) {
-        // No span tells the decay: a cycle that settling did not end is not
-        // converging (one seen in the last two solves has not been settled
-        // yet); otherwise the change must have fallen over the long window,
-        // whose decay then sets the count.
-        if (w.b_Settling)
-            return measured > 2 ? Iterations_Estimate::Not_Converging : Iterations_Estimate::Not_Computable;
-        const int window = k - Long_Window_Start;
-        if (window < Long_Window_Solves) return Iterations_Estimate::Not_Computable;
-        const double start = w.rd_dYmax_Window_Start;
-        const double q = start > 0.0 ? std::pow(D / start, 1.0 / window) : HUGE_VAL;
-        if (!(q < 1.0 - Flat_Fraction)) return Iterations_Estimate::Not_Converging;
-        r = q;
-    }
+    if (spans < Min_Decay_Spans) return no_estimate();
     const double more = std::ceil(std::log(target / D) / std::log(r));
     if (!std::isfinite(more) || more >= 9.0e18 - double(limit)) return Iterations_Estimate::Not_Computable;
+    // A count beyond the 1000 iterations a case may run says that only a
+    // larger tolerance gives a solution: it takes a decay held over 16
+    // solves at least that has not sped up (the second half of the longest
+    // span falling no faster than the first, to within Flat_Fraction).
+    if (limit + static_cast<long long>(more) > 1000) {
+        const int h = longest / 2;
+        const double recent = std::pow(D / before(h), 1.0 / h), first = std::pow(before(h) / before(longest), 1.0 / h);
+        if (longest < Long_Window_Solves || recent < first - Flat_Fraction) return no_estimate();
+    }
     n = limit + static_cast<long long>(more);
     return Iterations_Estimate::Count;
 }

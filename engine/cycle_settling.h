@@ -48,21 +48,27 @@ bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_s
 // and the node of the last change.
 bool fn_Cycle_Before_Settling(int& period, int& node);
 
-// The largest change of the last eight solves is below the change of solve
-// 11, the start of the long window: the change has fallen since the first
-// solves moved the pile from its starting moduli, erratic or not.
-bool fn_Change_Has_Fallen_Over_Long_Window();
+// The change has not fallen since the first solves moved the pile from its
+// starting moduli: the largest change of the last eight solves is not below
+// the change of solve 11, 16 solves or more before.
+bool fn_Change_Has_Held_Over_Long_Window();
+
+// The change the tolerance must exceed for the iteration that just ran out
+// of IterationsLimit to converge: rd_dYmax, or, for an iteration seen
+// cycling, the largest change over its period (of a cycle on its way to
+// settling), or over two periods of the longest cycle watched (settled).
+double fn_Change_To_Exceed();
 
 // Estimate of the number of iterations (counted from the first) that the
-// iteration that just ran out of IterationsLimit needs to converge, from the
-// decay of rd_dYmax over its last solves (the count assumes the decay goes on
-// at that rate), or, for a cycle before settling, from the closing of the
-// cycle.
+// iteration that just ran out of IterationsLimit needs to converge: from a
+// steady decay of rd_dYmax over its last solves (the count assumes the decay
+// goes on at the slowest rate it showed), or, for a settled iteration within
+// the tolerance, from the solves its pattern needs to be seen.
 enum class Iterations_Estimate {
     Count,           // n holds the estimate, rounded up
-    Not_Converging,  // a cycle the watch found that has not fallen since, or a change that has not
-                     // fallen over the long window
-    Not_Computable   // too few solves recorded, or a value that is not a number
+    Not_Converging,  // no steady decay, and a change that has not fallen over the long window
+    Not_Computable   // too few solves recorded, a value that is not a number, or no steady decay (a rise, a
+                     // plateau, a scatter, a cycle on its way to settling) in a change that has fallen
 };
 Iterations_Estimate fn_Iterations_Needed(long long& n);
 

@@ -3,9 +3,9 @@
 // by no more than about the size of the cycle (the report names it); a
 // settled iteration that cycles within the tolerance converges; every
 // iteration that converges without cycling is untouched; and the estimate of
-// runtime error 10 is a count that a rerun converges within, except for a
-// settled cycle, an erratic change or a change that has not fallen over the
-// long window.
+// runtime error 10 is a count that a rerun converges within, given only for a
+// steady decay, and its sentences that rule a solution out stand only on a
+// change that has not fallen over the long window.
 //
 // The two-cycle case: a 72 in drilled shaft, 80 ft, in soft clay, held at
 // 0.0024 in with zero slope. Near 35 ft, where its deflection changes sign, a
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -279,12 +280,13 @@ TEST(CyclingIteration, ASettledIterationIsWatchedOnForACycleWithinTheToleranceOr
 }
 
 // The estimate of runtime error 10 from the largest changes of the solves
-// fed to the watch. A count assumes the change falls on at the slowest decay
-// it showed over the last 2, 4, 8, 16 and 32 solves, a span over which it
-// rose telling nothing; a change that rose over every span is judged over the
-// long window from solve 11: counted at the decay over it when it fell there,
-// not converging when it did not. A cycle the watch found that has not fallen
-// since is not converging.
+// fed to the watch. Only a steady decay is counted: the change fell over
+// every span of the last 2, 4, 8, 16 and 32 solves since its peak, two spans
+// at least, and the count assumes it falls on at the slowest of them. A
+// span over which it rose or stayed flat leaves the count open: not
+// converging where the change has not fallen over the long window from
+// solve 11, not computable where it has. A count beyond 1000 takes a decay
+// held over 16 solves.
 TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrACycleHopeless) {
     using zolva::Iterations_Estimate;
     const double tol = 1e-5;
@@ -305,9 +307,10 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         {"the slowest decay sets the count", 40,
          [](int k) { return k <= 38 ? 1e-3 * std::pow(0.95, k) : 1e-3 * std::pow(0.95, 38) * std::pow(0.6, k - 38); },
          node2, Iterations_Estimate::Count, 61},
-        // 1e-3 0.7^k: spans 2 and 4 (the ring holds 8 solves): 0.7 per solve;
-        // 5.7648e-5 to 1e-5: 8 + ceil(4.91) = 13.
-        {"a limit of 8", 8, [](int k) { return 1e-3 * std::pow(0.7, k); }, node2, Iterations_Estimate::Count, 13},
+        // 1e-3 0.7^k: spans 2 and 4 only (the ring holds 8 solves): too short
+        // a decay to count from.
+        {"a limit of 8", 8, [](int k) { return 1e-3 * std::pow(0.7, k); }, node2, Iterations_Estimate::Not_Computable,
+         0},
         // spans 2, 4 and 8: 0.7; 3.3233e-6 is below the tolerance: the
         // stiffness relaxation's hold, 16 + 4.
         {"a limit of 16", 16, [](int k) { return 1e-3 * std::pow(0.7, k); }, node2, Iterations_Estimate::Count, 20},
@@ -316,18 +319,17 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         {"a limit of 16 with the change above the tolerance", 16, [](int k) { return 1e-3 * std::pow(0.85, k); },
          node2, Iterations_Estimate::Count, 29},
         // 1e-3 0.9^k to solve 36, then up by 3 % per solve: spans 2 and 4
-        // rose; span 8 fell by (1.03^4 0.9^4)^(1/8) = 0.96281 per solve, the
-        // slowest; 2.5356e-5 to 1e-5: 40 + ceil(24.55) = 65.
-        {"a short rise after a fall is counted", 40,
+        // rose (span 8 fell, by 0.96281 per solve, which once gave a count of
+        // 65 that the rise says nothing of).
+        {"a short rise after a fall is not counted", 40,
          [](int k) { return k <= 36 ? 1e-3 * std::pow(0.9, k) : 1e-3 * std::pow(0.9, 36) * std::pow(1.03, k - 36); },
-         node2, Iterations_Estimate::Count, 65},
+         node2, Iterations_Estimate::Not_Computable, 0},
         // 1e-3 0.85^k to solve 25, then up by 1 % per solve to solve 100
-        // (the creep of a cracking head): every span of the ring rose; over
-        // the long window, from 1.6734e-4 at solve 11 to 3.6272e-5 at 100, it
-        // fell by 0.98297 per solve: 100 + ceil(74.96) = 175.
-        {"a long creep up after a deep fall is counted from the long window", 100,
+        // (the creep of a cracking head): every span of the ring rose, but
+        // the change fell from 1.6734e-4 at solve 11 to 3.6272e-5 at 100.
+        {"a long creep up after a deep fall is not counted, nor called hopeless", 100,
          [](int k) { return k <= 25 ? 1e-3 * std::pow(0.85, k) : 1e-3 * std::pow(0.85, 25) * std::pow(1.01, k - 25); },
-         node2, Iterations_Estimate::Count, 175},
+         node2, Iterations_Estimate::Not_Computable, 0},
         {"a change that rose over the long window is not converging", 40,
          [](int k) { return k <= 8 ? 1e-3 * std::pow(0.8, k) : 1e-3 * std::pow(0.8, 8) * std::pow(1.01, k - 8); },
          node2, Iterations_Estimate::Not_Converging, 0},
@@ -342,45 +344,41 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
          [](int k) { return k <= 4 ? 1e-3 * std::pow(0.5, k) : 2.073e-5; }, node2,
          Iterations_Estimate::Not_Computable, 0},
         // 1e-3 0.95^k to solve 60, up by 2 % per solve to 99, then down by
-        // 2.2 % at 100: the only falling span, 2, falls by 0.99878 per solve
-        // (a count of 1965); from the peak at 99 no span of the ring tells
-        // the decay, and over the long window, from 5.688e-4 at solve 11 to
-        // 9.7535e-5 at 100, it fell by 0.98038 per solve: 100 + ceil(114.5).
-        {"just after a peak the count is taken over the long window", 100,
+        // 2.2 % at 100: from the peak at 99 no span of the ring tells the
+        // decay (the long window, from 5.688e-4 at solve 11 to 9.7535e-5 at
+        // 100, once gave 215).
+        {"just after a peak there is no count", 100,
          [](int k) {
              return k <= 60 ? 1e-3 * std::pow(0.95, k)
                             : 1e-3 * std::pow(0.95, 60) * std::pow(1.02, std::min(k, 99) - 60) * (k == 100 ? 0.978 : 1.0);
          },
-         node2, Iterations_Estimate::Count, 215},
+         node2, Iterations_Estimate::Not_Computable, 0},
         // 1e-3 0.9^k to 30, up by 3 % per solve to 50, then a flat top
         // falling by 3e-5 per solve to 60: spans 2, 4 and 8 from the peak at
-        // 50 fall by 0.99997 per solve (a count of 67,901) and tell nothing;
-        // over the long window, 3.1381e-4 to 7.6540e-5, 0.97162 per solve:
-        // 60 + ceil(70.6).
-        {"a flat top is counted over the long window", 60,
+        // 50 fall by 0.99997 per solve (a count of 67,901): flat.
+        {"a flat top is not counted", 60,
          [](int k) {
              return k <= 30 ? 1e-3 * std::pow(0.9, k)
                             : 1e-3 * std::pow(0.9, 30) * std::pow(1.03, std::min(k, 50) - 30) *
                                   std::pow(0.99997, std::max(k - 50, 0));
          },
-         node2, Iterations_Estimate::Count, 131},
+         node2, Iterations_Estimate::Not_Computable, 0},
         // A fall to solve 40, then jumps by factors of up to 15 about 2e-5
-        // with no trend: falling spans come and go with the scatter.
-        {"an erratic change is not converging", 100,
+        // with no trend: falling spans come and go with the scatter; the
+        // change fell from 3.1381e-4 at solve 11.
+        {"an erratic change after a deep fall is not counted", 100,
          [](int k) {
              const double jumps[8] = {0.2, 1.5, 0.5, 3.0, 0.8, 0.3, 2.0, 1.0};
              return k <= 40 ? 1e-3 * std::pow(0.9, k) : 2e-5 * jumps[(5 * k) % 8];
          },
-         node2, Iterations_Estimate::Not_Converging, 0},
+         node2, Iterations_Estimate::Not_Computable, 0},
         // At node 101 the change alternates ever less about 2.937e-5 in,
         // 2.937e-5 (1 + 0.01 (-0.7)^(k-6)), before it repeats to 1e-7: the
-        // largest difference from the solve before over the last swing (two
-        // solves), 1.9521e-10, closes in by 0.7 per solve and meets 1e-7 of
-        // the change after ceil(11.8) solves; with the 3 repeats the watch
-        // waits for and two periods of the longest cycle: 30 + 12 + 3 + 16.
-        {"a cycle on its way to settling is counted to its settling", 30,
+        // watch will settle it, and what the settled iteration does (converge,
+        // or cycle on about the settled state) the change does not tell.
+        {"a cycle on its way to settling is not counted", 30,
          [](int k) { return k <= 6 ? 1e-3 * std::pow(0.5, k) : 2.937e-5 * (1.0 + 0.01 * std::pow(-0.7, k - 6)); },
-         [](int k) { return k <= 6 ? 2 : 101; }, Iterations_Estimate::Count, 61},
+         [](int k) { return k <= 6 ? 2 : 101; }, Iterations_Estimate::Not_Computable, 0},
         // 1e-3 0.995^k: within 1 % of the solve before, but no cycle: 8.1832e-4
         // to 1e-5 at 0.995 per solve, 40 + ceil(878.6).
         {"a creep by half a percent per solve is no cycle", 40, [](int k) { return 1e-3 * std::pow(0.995, k); },
@@ -513,19 +511,20 @@ TEST(CyclingIteration, ACaseThatConvergesWithoutCyclingIsUnchanged) {
     EXPECT_EQ(r.plot, Fixture("shaft54_slow_creep_plot.txt"));
 }
 
-// Shafts stopped at 100 iterations: the estimate of runtime error 10 is a
-// count, not the verdict of a pile past its capacity, and a rerun with it as
-// the limit converges. The 54 in shaft in stiff clay creeps down by about
-// 5.5 % per iteration and meets the tolerance at iteration 104, its count. A
-// 24 in shaft, 100 ft, in API sand under a shear of 21.75 kips cracks ever
-// more at its head: its largest change falls to 1.11e-4 in by iteration 27,
-// then rises slowly (to 2.58e-4 in at 100) before it drops, and it converges
-// at iteration 106 with the head at 0.47807 in.
+// Shafts stopped at 100 iterations: the report of runtime error 10 is never
+// the verdict of a pile past its capacity; its count, where it gives one, is
+// a limit a rerun converges within. The 54 in shaft in stiff clay creeps down
+// by about 5.5 % per iteration and meets the tolerance at iteration 104, its
+// count. A 24 in shaft, 100 ft, in API sand under a shear of 21.75 kips
+// cracks ever more at its head: its largest change falls to 1.11e-4 in by
+// iteration 27, then rises slowly (to 2.58e-4 in at 100) before it drops,
+// and it converges at iteration 106 with the head at 0.47807 in; a rise says
+// nothing of when it ends, so no count is given.
 TEST(CyclingIteration, TheEstimateOfRuntimeError10IsALimitARerunConvergesWithin) {
     struct Case {
         const char* name;
         const char* fixture;
-        long long count;  // the estimate, 0: any count above the iterations the rerun needs
+        long long count;  // the estimate, 0: none (it cannot be computed)
         int needed;       // iteration at which the rerun converges
         double y;         // pile-head deflection of the rerun
     };
@@ -534,8 +533,8 @@ TEST(CyclingIteration, TheEstimateOfRuntimeError10IsALimitARerunConvergesWithin)
         {"24 in shaft in API sand, a long creep up at a cracking head", "shaft24_head_creep.in", 0, 106, 0.47807},
         // A 30 in shaft, 90 ft, in API sand over stiff clay under a shear of
         // 133.8 kips: the change falls to 1.35e-4 in by iteration 65, rises
-        // to 2.668e-4 at 99 and has just turned at 100, the limit; it
-        // converges at 119.
+        // to 2.668e-4 at 99 and has just turned at 100, the limit, too late
+        // to tell a decay; it converges at 119.
         {"30 in shaft in sand over stiff clay, stopped just after its peak", "iter_count_after_peak.in", 0, 119, 1.7709517},
     };
     for (const Case& c : cases) {
@@ -549,13 +548,15 @@ TEST(CyclingIteration, TheEstimateOfRuntimeError10IsALimitARerunConvergesWithin)
         EXPECT_EQ(r.report.find("can only be obtained if the convergence tolerance is increased"), std::string::npos);
         const std::string key = "tolerance value is ";
         const std::size_t at = r.report.find(key);
-        ASSERT_NE(at, std::string::npos) << r.report;
-        const long long estimate = std::stoll(r.report.substr(at + key.size()));
+        long long estimate = 1000;
         if (c.count > 0) {
+            ASSERT_NE(at, std::string::npos) << r.report;
+            estimate = std::stoll(r.report.substr(at + key.size()));
             EXPECT_EQ(estimate, c.count);
         } else {
-            EXPECT_GE(estimate, c.needed);
-            EXPECT_LT(estimate, 1000);
+            EXPECT_EQ(at, std::string::npos) << "a count from a rise: " << r.report.substr(at, 40);
+            EXPECT_NE(r.report.find("The estimated number of iterations needed to obtain a solution cannot be computed."),
+                      std::string::npos);
         }
         const Run_Result again = Run_Input(With_Limit(input, estimate));
         EXPECT_EQ(again.status, 0) << "a rerun with the limit of " << estimate << " iterations";
@@ -585,10 +586,12 @@ void Expect_No_Tolerance_Advice_At_Or_Below(const std::string& report, double to
 // under 706.9 kips: from iteration 11 its tip node swings between two states
 // whose change closes in on 2.937e-5 in, which repeats to the last digits
 // only at iteration 40, where it settles; it converges at 45. Stopped before
-// that, the report says the change is closing in on a cycle and gives a count
-// a rerun at three times it converges within (before the watch the count
-// jumped with the limit: 478,062 at 30, 41 at 35, 3,646,313 at 38, 52 at 39).
-TEST(CyclingIteration, ACycleOnItsWayToSettlingIsSaidSoAndCountedToItsSettling) {
+// that, the report says the change is closing in on a cycle and gives no
+// count: what the settled iteration does the change does not tell (before
+// the watch the count jumped with the limit: 478,062 at 30, 41 at 35,
+// 3,646,313 at 38, 52 at 39; counted to the settling, it failed where the
+// settled iteration cycles on). A rerun at 1000 converges at 45.
+TEST(CyclingIteration, ACycleOnItsWayToSettlingIsSaidSoAndNotCounted) {
     for (int limit : {30, 35, 38, 39}) {
         SCOPED_TRACE(limit);
         Temp_Dir dir;
@@ -601,13 +604,12 @@ TEST(CyclingIteration, ACycleOnItsWayToSettlingIsSaidSoAndCountedToItsSettling) 
             << r.report;
         EXPECT_EQ(r.report.find("geotechnical capacity"), std::string::npos);
         Expect_No_Tolerance_Advice_At_Or_Below(r.report, 1e-5);
-        const std::string key = "tolerance value is ";
-        const std::size_t at = r.report.find(key);
-        ASSERT_NE(at, std::string::npos);
-        const long long count = std::stoll(r.report.substr(at + key.size()));
-        EXPECT_GT(count, limit);
-        EXPECT_LE(count, 100);
-        const Run_Result again = Run_Input(With_Limit(input, std::min(1000LL, 3 * count)));
+        EXPECT_EQ(r.report.find("tolerance value is "), std::string::npos);
+        EXPECT_NE(r.report.find("The estimated number of iterations needed to obtain a solution cannot be computed."),
+                  std::string::npos);
+        EXPECT_EQ(r.report.find("is not converging"), std::string::npos);
+        EXPECT_EQ(r.report.find("can only be obtained if the convergence tolerance is increased"), std::string::npos);
+        const Run_Result again = Run_Input(With_Limit(input, 1000));
         EXPECT_EQ(again.status, 0);
         EXPECT_EQ(Last_Iteration(again.log), 45);
     }
@@ -702,6 +704,92 @@ TEST(CyclingIteration, OneMoreIterationMovesASettledAnswerByNoMoreThanTheCycleIt
         EXPECT_GT(cycle, zolva::ConvergenceTolerance);
         const double moved = One_More_Iteration(c.Pk);
         EXPECT_LE(moved, cycle);
+    }
+}
+
+// Runtime error 10 says only what a rerun bears out.
+//
+// A 48 in pipe in soft clay settles a two-cycle at 3.026e-6 in at iteration
+// 38; from iteration 40 every change stays within the tolerance of
+// 1.17558e-6 in, over a pattern of twelve states longer than the cycles the
+// watch looks for, and never meets half of it: the settled iteration has
+// converged once 32 solves lie within the tolerance (before: the limit of
+// 500 ran out, with a count of 520 that never worked). Its head deflection
+// is that of an unsettled run at a tolerance of 4e-6 in, to within that.
+//
+// A 30 in pipe in soft clay stopped at 40 is closing in on a two-cycle at
+// 1.434e-5 in, which settles at 55 and then cycles on above the tolerance
+// for good: no count (it got 74, and fails at 222 and at 1000), no verdict
+// that it cannot converge, and a tolerance advised above the change of the
+// cycle, at 1.05 times which it converges.
+//
+// A 42 in shaft stopped at 40 ends on a four-solve pattern, 5.1e-7 to
+// 4.131e-6 in, over the nodes around 38: no count (it got 17,520 from a fall
+// of a part in a thousand over 8 solves, and the sentence that only a larger
+// tolerance helps), and it converges at 72.
+TEST(CyclingIteration, RuntimeError10SaysOnlyWhatARerunBearsOut) {
+    {
+        SCOPED_TRACE("iter_settled_within_tolerance.in");
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(Fixture("iter_settled_within_tolerance.in"));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report.find("Runtime Error No. 10"), std::string::npos);
+        EXPECT_EQ(Last_Iteration(r.log), 71);
+        const std::vector<std::string> lines = Lines_Of(Iteration_Lines(r.log));
+        ASSERT_GE(lines.size(), 32u);
+        for (std::size_t i = lines.size() - 32; i < lines.size(); ++i) {
+            double y = 0.0, d = 0.0;
+            int k = 0;
+            ASSERT_EQ(std::sscanf(lines[i].c_str(), "Iteration %d, Y(top) = %lf, dYmax = %lf", &k, &y, &d), 3);
+            EXPECT_LE(d, 1.17558e-6) << lines[i];
+        }
+        const auto head = Plot_Records(r.plot, "Line 10(  1)");
+        std::string looser = Fixture("iter_settled_within_tolerance.in");
+        looser.replace(looser.find("1.17558e-06"), 11, "4e-06");
+        const Run_Result other = Run_Input(looser);
+        ASSERT_EQ(other.status, 0);
+        EXPECT_EQ(other.report.find("settled a cycle"), std::string::npos);
+        const auto other_head = Plot_Records(other.plot, "Line 10(  1)");
+        ASSERT_EQ(head.size(), 1u);
+        ASSERT_EQ(other_head.size(), 1u);
+        EXPECT_NEAR(head[0][1], other_head[0][1], 4e-6);
+    }
+    const char* const converged = "The convergence criteria have been met for load case 1";
+    const char* const no_count = "The estimated number of iterations needed to obtain a solution cannot be computed.";
+    const char* const ruled_out[] = {"can only be obtained if the convergence tolerance is increased",
+                                     "it is not possible to obtain a ", "is not converging", "tolerance value is "};
+    {
+        SCOPED_TRACE("iter_cycle_on_its_way.in");
+        Temp_Dir dir;
+        const std::string input = Fixture("iter_cycle_on_its_way.in");
+        const Run_Result r = Run_Input(input);
+        EXPECT_EQ(r.status, -500);
+        EXPECT_NE(r.report.find("closing in on a cycle"), std::string::npos);
+        EXPECT_NE(r.report.find(no_count), std::string::npos);
+        for (const char* a : ruled_out) EXPECT_EQ(r.report.find(a), std::string::npos) << a;
+        const std::string key = "raised to a value \ngreater than ";
+        const std::size_t at = r.report.find(key);
+        ASSERT_NE(at, std::string::npos) << r.report;
+        const double advised = std::atof(r.report.c_str() + at + key.size());
+        EXPECT_NEAR(advised, 1.434e-5, 1e-8);
+        EXPECT_EQ(Run_Input(With_Limit(input, 1000)).status, -500) << "no count could hold";
+        std::string raised = input;
+        char tol[32];
+        std::snprintf(tol, sizeof tol, "%.6g", 1.05 * advised);
+        raised.replace(raised.find("1.36446e-07"), 11, tol);
+        EXPECT_NE(Run_Input(raised).log.find(converged), std::string::npos) << "at the tolerance advised";
+    }
+    {
+        SCOPED_TRACE("iter_count_only_tolerance.in");
+        Temp_Dir dir;
+        const std::string input = Fixture("iter_count_only_tolerance.in");
+        const Run_Result r = Run_Input(input);
+        EXPECT_EQ(r.status, -500);
+        EXPECT_NE(r.report.find(no_count), std::string::npos);
+        for (const char* a : ruled_out) EXPECT_EQ(r.report.find(a), std::string::npos) << a;
+        const Run_Result again = Run_Input(With_Limit(input, 1000));
+        EXPECT_NE(again.log.find(converged), std::string::npos);
+        EXPECT_EQ(Last_Iteration(again.log), 72);
     }
 }
 

@@ -191,22 +191,25 @@ struct Advice_Case {
     const char* present[4];
     const char* absent[4];
     bool settled = false;  // the watch found a cycle at the first recorded solve
+    int within_since = 0;  // settled: first solve of the run within the tolerance (0: none)
+    double r_before = 1.0;  // decay per solve before the last recent_solves (1: r throughout)
+    int recent_solves = 1000;
 };
 
 TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
     const Advice_Case cases[] = {
-        {"US, decay 0.85 from 2e-4: 19 more", 1, 30, 1e-5, 2e-4, 0.85, 1.0, 5,
+        {"US, decay 0.85 from 2e-4: 19 more", 1, 30, 1e-5, 2e-4, 0.85, 1.0, 30,
          {"tolerance value is 49 iterations.", "A solution may be possible by increasing the maximum number",
           "it is not likely that a ", "may be obtained by raising the maximum number of iterations to 1000."},
          {"The current value for convergence tolerance", "it is not possible to obtain a ", "cannot be computed",
           "not converging"}},
-        {"US, a decay that swings about 0.85 counts as 0.85", 1, 30, 1e-5, 2e-4, 0.85, 1.3, 5,
+        {"US, a decay that swings about 0.85 counts as 0.85", 1, 30, 1e-5, 2e-4, 0.85, 1.3, 30,
          {"tolerance value is 49 iterations.", nullptr, nullptr, nullptr},
          {"not converging", nullptr, nullptr, nullptr}},
         {"US, within the tolerance, held by the stiffness relaxation", 1, 30, 1e-5, 1e-5, 1.0, 1.0, 5,
          {"tolerance value is 34 iterations.", "0.0001 inches, so a solution", nullptr, nullptr},
          {"not converging", "cannot be computed", nullptr, nullptr}},
-        {"US, a cycle above the tolerance", 1, 30, 1e-5, 2.073e-5, 1.0, 1.0, 5,
+        {"US, a cycle above the tolerance", 1, 30, 1e-5, 2.073e-5, 1.0, 1.0, 30,
          {"did not decrease over the last iterations, so the ",
           "iteration is not converging and the number of iterations needed cannot be estimated.",
           "greater than   0.2073E-04 in.", nullptr},
@@ -215,24 +218,32 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
          {"iteration is not converging", "it is not possible to obtain a ",
           "the pile may be loaded above its structural and/or geotechnical capacity.", nullptr},
          {"tolerance value is", "The current value for convergence tolerance", "it is not likely", nullptr}},
-        {"US, estimate above 1000, slow decay", 1, 30, 1e-6, 5e-5, 0.999, 1.0, 5,
+        {"US, estimate above 1000, slow decay", 1, 30, 1e-6, 5e-5, 0.999, 1.0, 30,
          {"tolerance value is 3941 iterations.", "is greater than 1000, so a ", "greater than   0.5000E-04 in.",
           "not be raised above 0.0001 inches."},
          {"it is not possible", "it is not likely", "A solution may be possible", nullptr}},
-        {"US, limit 1000", 1, 1000, 1e-5, 2e-4, 0.9, 1.0, 5,
-         {"tolerance value is 1029 iterations.", "is greater than 1000, so a ", "it is not possible to obtain a ",
-          "the pile may be loaded above its structural and/or geotechnical capacity."},
-         {"it is not likely", nullptr, nullptr, nullptr}},
-        {"SI, small tolerance", 2, 30, 1e-6, 2e-6, 0.6, 1.0, 5,
+        // A steady decay says nothing of the pile's capacity.
+        {"US, limit 1000", 1, 1000, 1e-5, 2e-4, 0.9, 1.0, 30,
+         {"tolerance value is 1029 iterations.", "is greater than 1000, so a ", nullptr, nullptr},
+         {"it is not likely", "it is not possible to obtain a ", "geotechnical capacity", nullptr}},
+        {"SI, small tolerance", 2, 30, 1e-6, 2e-6, 0.6, 1.0, 30,
          {"tolerance value is 32 iterations.", "A solution may be possible by increasing",
           "0.00000254 meters, so a solution", "not be raised above 0.00000254 meters."},
          {"it is not likely", nullptr, nullptr, nullptr}},
-        // Settled, and cycling below the tolerance at 6.942e-6 in: the
-        // settled iteration converges over a whole period within the
-        // tolerance; raising it to anything above 6.942e-6 in would not help.
-        {"US, settled below the tolerance: no tolerance advised", 1, 500, 1e-5, 6.942e-6, 1.0, 1.0, 30,
-         {"tolerance value is 520 iterations.", nullptr, nullptr, nullptr},
-         {"greater than", "The current value for convergence tolerance", "not converging", nullptr}, true},
+        // Settled, and cycling below the tolerance at 6.942e-6 in since solve
+        // 10: the pattern is seen converged once 32 solves lie within the
+        // tolerance, at 41, and the relaxation's hold; raising the tolerance
+        // to anything above 6.942e-6 in would not help.
+        {"US, settled below the tolerance: no tolerance advised", 1, 30, 1e-5, 6.942e-6, 1.0, 1.0, 30,
+         {"tolerance value is 45 iterations.", nullptr, nullptr, nullptr},
+         {"greater than", "The current value for convergence tolerance", "not converging", nullptr}, true, 10},
+        // A slow decay that has sped up over its last 16 solves (0.999 a
+        // solve, then 0.995): the count at the slowest rate, beyond 1000,
+        // does not hold, nor does the verdict that only a larger tolerance
+        // gives a solution.
+        {"US, a slow decay speeding up gives no count beyond 1000", 1, 30, 1e-6, 5e-5, 0.995, 1.0, 30,
+         {"cannot be computed", nullptr, nullptr, nullptr},
+         {"tolerance value is", "is greater than 1000", "not converging", "it is not possible"}, false, 0, 0.999, 8},
         {"SI, too few solves recorded", 2, 30, 1e-6, 1e-6, 0.6, 1.0, 4,
          {"cannot be computed.", "not be raised above 2.54E-6 meters.", nullptr, nullptr},
          {"tolerance value is", "not converging", nullptr, nullptr}},
@@ -249,11 +260,14 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
         Iteration_Watch.i_Last_Solve = c.recorded;
         for (int k = 1; k <= c.recorded; ++k) {
             const int back = c.recorded - k;  // solves before the last
-            Iteration_Watch.dYmax_Recent(k) = c.D * std::pow(c.r, -back) * (back % 2 == 1 ? c.swing : 1.0);
+            const int recent = std::min(back, c.recent_solves), earlier = back - recent;
+            Iteration_Watch.dYmax_Recent(k) =
+                c.D * std::pow(c.r, -recent) * std::pow(c.r_before, -earlier) * (back % 2 == 1 ? c.swing : 1.0);
         }
         if (c.recorded >= 11) Iteration_Watch.rd_dYmax_Window_Start = Iteration_Watch.dYmax_Recent(11);
         Iteration_Watch.b_Settling = c.settled;
         Iteration_Watch.i_Settled_At = c.settled ? 1 : 0;
+        Iteration_Watch.i_Within_Since = c.within_since;
         rd_dYmax = c.D;
         rd_Delta_dYmax = std::fabs(c.D - Iteration_Watch.dYmax_Recent(c.recorded - 1));
         rd_Min_dYmax = c.D;
