@@ -416,6 +416,10 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
         longest = span;
     }
     if (spans < Min_Decay_Spans) return no_estimate();
+    // ... and over every two solves of the longest span: a rise within it
+    // (a bump, a trough passed) that its ends do not show is no steady decay.
+    for (int back = 0; back + 2 <= longest; ++back)
+        if (!(before(back) < before(back + 2))) return no_estimate();
     const double more = std::ceil(std::log(target / D) / std::log(r));
     if (!std::isfinite(more) || more >= 9.0e18 - double(limit)) return Iterations_Estimate::Not_Computable;
     // A count beyond the 1000 iterations a case may run says that only a
