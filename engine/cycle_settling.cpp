@@ -220,8 +220,15 @@ void record_solve(int k) {
         if (w.i_Settle_Level >= Max_Settle_Level) return;
     } else {
         w.i_Settled_Period = cycle;
-        w.i_Settled_Node = i_Node_dYmax;
-        w.rd_Settled_Change = D;
+
+        // The largest change over the cycle's states (two for a lag of one):
+        // the next iteration may move the answer by any of them.
+        const int states = cycle == 1 ? 2 : cycle;
+        int at = 0;
+        for (int back = 1; back < states; ++back)
+            if (recent_change(back) > recent_change(at)) at = back;
+        w.rd_Settled_Change = recent_change(at);
+        w.i_Settled_Node = recent_node(at);
     }
     w.b_Settling = true;
     w.i_Settled_At = k;

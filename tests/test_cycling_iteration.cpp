@@ -127,6 +127,13 @@ TEST(CyclingIteration, ACyclingShaftSettlesOnAStateOneMoreIterationMovesByLessTh
         EXPECT_EQ(r.report.find("Runtime Error No. 10"), std::string::npos);
         EXPECT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos);
         EXPECT_LE(Last_Iteration(r.log), 100);
+        if (c.Pk != 0.0) {
+            // The note names the largest change of the four states, not the
+            // last (1.087e-5 in), which understated the next iteration's move.
+            EXPECT_NE(r.report.find("settled a cycle of 4 states at node 91, whose largest change in nodal\n"
+                                    "deflections was   0.1158E-04 in"),
+                      std::string::npos);
+        }
 
         const auto head = Plot_Records(r.plot, "Line 10(  1)");  // depth, y, slope, M, V, p, EI
         ASSERT_EQ(head.size(), 1u);

@@ -192,8 +192,8 @@ struct Iteration_Watch_Record {
     bool b_Settling = false;                        // seen cycling: moduli and stiffness averaged from then on
     int i_Settle_Level = 0;                         // cycles settled: each renewal moves by 0.5^level of its step
     int i_Settled_Period = 0;                       // lag p of the first cycle settled (0: none)
-    int i_Settled_Node = 0;                         // node of the largest change when the first cycle settled
-    double rd_Settled_Change = 0;                   // largest change of deflection then (length)
+    int i_Settled_Node = 0;                         // node of the largest change over that cycle's states
+    double rd_Settled_Change = 0;                   // largest change of deflection over that cycle's states (length)
     bool b_Cycle_Within_Tolerance = false;          // settled, and the last solve closes a cycle, or a longer pattern
                                                     // that does not fall, within the tolerance
     int i_Within_Since = 0;                         // settled: first solve of the run of changes within the tolerance
