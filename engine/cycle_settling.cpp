@@ -67,8 +67,8 @@ constexpr double Flat_Fraction = 1e-4;
 // rate.
 constexpr int Min_Decay_Spans = 3;
 
-// The solves of the smoothed measure of the change: the largest of the last
-// this many solves.
+// The last solves whose changes must all stand at or above that of the
+// start of the long window for a change to be called not converging.
 constexpr int Smoothing_Solves = 8;
 
 // The long window over which a change without a steady decay must not have
@@ -82,10 +82,12 @@ constexpr int Long_Window_Solves = 16;
 // longer than the cycles the watch looks for: two windows of this many
 // solves (two whole periods of the longest cycle), all within the tolerance,
 // the largest change of the last not below that of the first by more than
-// Band_Fraction. A change that falls by less than that over 16 solves would
-// need more than a thousand solves to halve, more than any case may run: it
-// cycles within the tolerance for good, and the iteration has converged. One
-// that falls faster converges, as before, at half the tolerance.
+// Band_Fraction, and not closing in on a short cycle (which the watch
+// converges once it repeats). A change that falls by less than that over 16
+// solves would need more than a thousand solves to halve, more than any case
+// may run: it cycles within the tolerance for good, and the iteration has
+// converged. One that falls faster converges, as before, at half the
+// tolerance.
 constexpr int Settled_Window = 2 * Max_Cycle_Lag;
 static_assert(2 * Settled_Window <= Num_Recent_dYmax, "both windows lie in the ring");
 
@@ -141,6 +143,26 @@ bool distinct_from_shorter_lags(int p, int back) {
     return true;
 }
 
+// The settled changes close in on a cycle of a lag p = 1 to Max_Cycle_Lag,
+// however slowly: the largest difference between a change and the change p
+// solves before it, over the last Lag_Window solves, is below that over the
+// Lag_Window solves before by more than Band_Fraction. The watch will see
+// that cycle repeat; the pattern waits for it.
+constexpr int Lag_Window = 12;
+static_assert(2 * Lag_Window + Max_Cycle_Lag <= Num_Recent_dYmax, "both windows and their lags lie in the ring");
+
+bool closing_in_on_short_cycle() {
+    for (int p = 1; p <= Max_Cycle_Lag; ++p) {
+        double last = 0.0, first = 0.0;
+        for (int back = 0; back < Lag_Window; ++back) {
+            last = std::fmax(last, std::fabs(recent_change(back) - recent_change(back + p)));
+            first = std::fmax(first, std::fabs(recent_change(back + Lag_Window) - recent_change(back + Lag_Window + p)));
+        }
+        if (last < (1.0 - Band_Fraction) * first) return true;
+    }
+    return false;
+}
+
 // Follows the run of settled changes within the tolerance that solve k
 // ends, and tells whether it has become a pattern that does not fall
 // (Settled_Window).
@@ -157,7 +179,7 @@ bool settled_pattern_within_tolerance(int k) {
         last = std::fmax(last, recent_change(back));
         first = std::fmax(first, recent_change(back + Settled_Window));
     }
-    return last >= (1.0 - Band_Fraction) * first;
+    return last >= (1.0 - Band_Fraction) * first && !closing_in_on_short_cycle();
 }
 
 void record_solve(int k) {
@@ -336,9 +358,9 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
 bool fn_Change_Has_Held_Over_Long_Window() {
     const Iteration_Watch_Record& w = Iteration_Watch;
     if (w.i_Last_Solve < Long_Window_Start + Long_Window_Solves) return false;
-    double smoothed = 0.0;
-    for (int back = 0; back < Smoothing_Solves; ++back) smoothed = std::fmax(smoothed, recent_change(back));
-    return !(smoothed < w.rd_dYmax_Window_Start);
+    for (int back = 0; back < Smoothing_Solves; ++back)
+        if (recent_change(back) < w.rd_dYmax_Window_Start) return false;
+    return true;
 }
 
 double fn_Change_To_Exceed() {
@@ -432,11 +454,16 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
     // A count beyond the 1000 iterations a case may run says that only a
     // larger tolerance gives a solution: it takes a decay held over 16
     // solves at least that has not sped up (the second half of the longest
-    // span falling no faster than the first, to within Flat_Fraction).
+    // span falling no faster than the first, to within Flat_Fraction), and
+    // whose rate over that whole span counts beyond 1000 too (not a stall
+    // of the last few solves).
     if (limit + static_cast<long long>(more) > 1000) {
         const int h = longest / 2;
         const double recent = std::pow(D / before(h), 1.0 / h), first = std::pow(before(h) / before(longest), 1.0 / h);
-        if (longest < Long_Window_Solves || recent < first - Flat_Fraction) return no_estimate();
+        const double held = std::pow(D / before(longest), 1.0 / longest);
+        if (longest < Long_Window_Solves || recent < first - Flat_Fraction ||
+            !(limit + std::log(target / D) / std::log(held) > 1000.0))
+            return no_estimate();
     }
     n = limit + static_cast<long long>(more);
     return Iterations_Estimate::Count;
