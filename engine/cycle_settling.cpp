@@ -67,9 +67,12 @@ constexpr double Flat_Fraction = 1e-4;
 // rate.
 constexpr int Min_Decay_Spans = 3;
 
-// The last solves whose changes must all stand at or above that of the
-// start of the long window for a change to be called not converging.
+// The last solves whose changes must all stand at or above Held_Fraction of
+// that of the start of the long window for a change without a steady decay
+// to be called not converging: one that stays put (a stall, a cycle that
+// settling did not end) or rises, not one that has just dropped.
 constexpr int Smoothing_Solves = 8;
+constexpr double Held_Fraction = 0.5;
 
 // The long window over which a change without a steady decay must not have
 // fallen to be called not converging: from the solve after the first ten
@@ -359,7 +362,7 @@ bool fn_Change_Has_Held_Over_Long_Window() {
     const Iteration_Watch_Record& w = Iteration_Watch;
     if (w.i_Last_Solve < Long_Window_Start + Long_Window_Solves) return false;
     for (int back = 0; back < Smoothing_Solves; ++back)
-        if (recent_change(back) < w.rd_dYmax_Window_Start) return false;
+        if (recent_change(back) < Held_Fraction * w.rd_dYmax_Window_Start) return false;
     return true;
 }
 

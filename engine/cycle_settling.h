@@ -49,8 +49,8 @@ bool Renew_Iteration_Moduli(int k, int j, double Pk, int& countdown, bool with_s
 bool fn_Cycle_Before_Settling(int& period, int& node);
 
 // The change has not fallen since the first solves moved the pile from its
-// starting moduli: none of the last eight solves has a change below that of
-// solve 11, 16 solves or more before.
+// starting moduli: none of the last eight solves has a change below half
+// that of solve 11, 16 solves or more before.
 bool fn_Change_Has_Held_Over_Long_Window();
 
 // The change the tolerance must exceed for the iteration that just ran out
