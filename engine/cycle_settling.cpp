@@ -466,7 +466,7 @@ Iterations_Estimate fn_Iterations_Needed(long long& n) {
         const double held = std::pow(D / before(longest), 1.0 / longest);
         if (longest < Long_Window_Solves || recent < first - Flat_Fraction ||
             !(limit + std::log(target / D) / std::log(held) > 1000.0))
-            return no_estimate();
+            return Iterations_Estimate::Not_Computable;  // a steady decay all the same
     }
     n = limit + static_cast<long long>(more);
     return Iterations_Estimate::Count;
