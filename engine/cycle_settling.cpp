@@ -74,6 +74,12 @@ constexpr int Min_Decay_Spans = 3;
 constexpr int Smoothing_Solves = 8;
 constexpr double Held_Fraction = 0.5;
 
+// ... and that has stood within Band_Fraction of one value over this many
+// solves: a stall. A change that rises or creeps for twenty solves and more
+// can still turn and converge; the verdict waits for a change that does
+// not move at all.
+constexpr int Held_Solves = 32;
+
 // The long window over which a change without a steady decay must not have
 // fallen to be called not converging: from the solve after the first ten
 // (those move the pile from its starting moduli, as the deflection limit
@@ -360,10 +366,15 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
 
 bool fn_Change_Has_Held_Over_Long_Window() {
     const Iteration_Watch_Record& w = Iteration_Watch;
-    if (w.i_Last_Solve < Long_Window_Start + Long_Window_Solves) return false;
+    if (w.i_Last_Solve < Long_Window_Start + Held_Solves) return false;
     for (int back = 0; back < Smoothing_Solves; ++back)
         if (recent_change(back) < Held_Fraction * w.rd_dYmax_Window_Start) return false;
-    return true;
+    double low = recent_change(0), high = low;
+    for (int back = 1; back < Held_Solves; ++back) {
+        low = std::fmin(low, recent_change(back));
+        high = std::fmax(high, recent_change(back));
+    }
+    return high <= (1.0 + Band_Fraction) * low;
 }
 
 double fn_Change_To_Exceed() {

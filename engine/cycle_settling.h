@@ -50,7 +50,8 @@ bool fn_Cycle_Before_Settling(int& period, int& node);
 
 // The change has not fallen since the first solves moved the pile from its
 // starting moduli: none of the last eight solves has a change below half
-// that of solve 11, 16 solves or more before.
+// that of solve 11, and the last 32 changes, all after it, stand within 1 %
+// of one value (a stall).
 bool fn_Change_Has_Held_Over_Long_Window();
 
 // The change the tolerance must exceed for the iteration that just ran out

@@ -292,7 +292,8 @@ TEST(CyclingIteration, ASettledIterationIsWatchedOnForACycleWithinTheToleranceOr
 // at least, and the count assumes it falls on at the slowest of them. A
 // span over which it rose or stayed flat leaves the count open: not
 // converging where the change has not fallen over the long window from
-// solve 11, not computable where it has. A count beyond 1000 takes a decay
+// solve 11 and has stood within 1 % of one value over the last 32 solves
+// (a stall), not computable otherwise. A count beyond 1000 takes a decay
 // held over 16 solves.
 TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrACycleHopeless) {
     using zolva::Iterations_Estimate;
@@ -337,13 +338,17 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         {"a long creep up after a deep fall is not counted, nor called hopeless", 100,
          [](int k) { return k <= 25 ? 1e-3 * std::pow(0.85, k) : 1e-3 * std::pow(0.85, 25) * std::pow(1.01, k - 25); },
          node2, Iterations_Estimate::Not_Computable, 0},
-        {"a change that rose over the long window is not converging", 40,
+        // Up by 1 % per solve for 32 solves: a rise, not a stall, may still
+        // turn.
+        {"a change that rose over the long window is not called hopeless", 40,
          [](int k) { return k <= 8 ? 1e-3 * std::pow(0.8, k) : 1e-3 * std::pow(0.8, 8) * std::pow(1.01, k - 8); },
-         node2, Iterations_Estimate::Not_Converging, 0},
+         node2, Iterations_Estimate::Not_Computable, 0},
         {"a rise over every span with too short a long window cannot be counted", 20,
          [](int k) { return k <= 4 ? 1e-3 * std::pow(0.8, k) : 1e-3 * std::pow(0.8, 4) * std::pow(1.01, k - 4); },
          node2, Iterations_Estimate::Not_Computable, 0},
-        {"a cycle the watch found and settling did not end", 40,
+        // Settled four times and still at 2.073e-5 in over the last 32
+        // solves: a stall.
+        {"a cycle the watch found and settling did not end", 50,
          [](int k) { return k <= 4 ? 1e-3 * std::pow(0.5, k) : 2.073e-5; }, node2,
          Iterations_Estimate::Not_Converging, 0},
         // The two-cycle of the row before seen at solve 8, the limit.

@@ -194,6 +194,7 @@ struct Advice_Case {
     int within_since = 0;  // settled: first solve of the run within the tolerance (0: none)
     double r_before = 1.0;  // decay per solve before the last recent_solves (1: r throughout)
     int recent_solves = 1000;
+    int last_solve = 0;     // iteration of the last solve, the ring's 33 entries filled (0: recorded)
 };
 
 TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
@@ -209,15 +210,21 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
         {"US, within the tolerance, held by the stiffness relaxation", 1, 30, 1e-5, 1e-5, 1.0, 1.0, 5,
          {"tolerance value is 34 iterations.", "0.0001 inches, so a solution", nullptr, nullptr},
          {"not converging", "cannot be computed", nullptr, nullptr}},
-        {"US, a cycle above the tolerance", 1, 30, 1e-5, 2.073e-5, 1.0, 1.0, 30,
+        {"US, a cycle above the tolerance", 1, 66, 1e-5, 2.073e-5, 1.0, 1.0, 33,
          {"did not decrease over the last iterations, so the ",
           "iteration is not converging and the number of iterations needed cannot be estimated.",
           "greater than   0.2073E-04 in.", nullptr},
-         {"tolerance value is", "A solution may be possible", "is greater than 1000", "it is not possible"}, true},
+         {"tolerance value is", "A solution may be possible", "is greater than 1000", "it is not possible"}, true, 0,
+         1.0, 1000, 66},
+        // A growth may still turn: no verdict on the pile.
         {"US, growth above 0.0001 in", 1, 30, 1e-5, 3e-4, 1.1, 1.0, 30,
+         {"cannot be computed", nullptr, nullptr, nullptr},
+         {"tolerance value is", "The current value for convergence tolerance", "not converging", "it is not possible"}},
+        {"US, a stall above 0.0001 in", 1, 66, 1e-5, 3e-4, 1.0, 1.0, 33,
          {"iteration is not converging", "it is not possible to obtain a ",
           "the pile may be loaded above its structural and/or geotechnical capacity.", nullptr},
-         {"tolerance value is", "The current value for convergence tolerance", "it is not likely", nullptr}},
+         {"tolerance value is", "The current value for convergence tolerance", "it is not likely", nullptr}, false, 0,
+         1.0, 1000, 66},
         {"US, estimate above 1000, slow decay", 1, 30, 1e-6, 5e-5, 0.999, 1.0, 30,
          {"tolerance value is 3941 iterations.", "is greater than 1000, so a ", "greater than   0.5000E-04 in.",
           "not be raised above 0.0001 inches."},
@@ -257,7 +264,7 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
         IterationsLimit = c.limit;
         ConvergenceTolerance = c.tol;
         Iteration_Watch = Iteration_Watch_Record{};
-        Iteration_Watch.i_Last_Solve = c.recorded;
+        Iteration_Watch.i_Last_Solve = c.last_solve > 0 ? c.last_solve : c.recorded;
         for (int k = 1; k <= c.recorded; ++k) {
             const int back = c.recorded - k;  // solves before the last
             const int recent = std::min(back, c.recent_solves), earlier = back - recent;
