@@ -220,6 +220,12 @@ TEST_F(LoadCase, ConvergenceAdviceFollowsTheDecayOfTheLargestChange) {
         {"US, growth above 0.0001 in", 1, 30, 1e-5, 3e-4, 1.1, 1.0, 30,
          {"cannot be computed", nullptr, nullptr, nullptr},
          {"tolerance value is", "The current value for convergence tolerance", "not converging", "it is not possible"}},
+        // A settled iteration swinging between 2e-5 and 2.6e-5 in, ending on
+        // the smaller: the tolerance advised exceeds the larger, or the
+        // swing would not converge at it.
+        {"US, a settled swing: the advice exceeds its larger change", 1, 66, 1e-5, 2e-5, 1.0, 1.3, 33,
+         {"cannot be computed", "greater than   0.2600E-04 in.", nullptr, nullptr},
+         {"greater than   0.2000E-04 in.", "not converging", "tolerance value is", nullptr}, true, 0, 1.0, 1000, 66},
         {"US, a stall above 0.0001 in", 1, 66, 1e-5, 3e-4, 1.0, 1.0, 33,
          {"iteration is not converging", "it is not possible to obtain a ",
           "the pile may be loaded above its structural and/or geotechnical capacity.", nullptr},
