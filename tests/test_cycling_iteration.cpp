@@ -131,7 +131,7 @@ TEST(CyclingIteration, ACyclingShaftSettlesOnAStateOneMoreIterationMovesByLessTh
             // The note names the largest change of the four states, not the
             // last (1.087e-5 in), which understated the next iteration's move.
             EXPECT_NE(r.report.find("settled a cycle of 4 states at node 91, whose largest change in nodal\n"
-                                    "deflections was   0.1158E-04 in"),
+                                    "deflections was 0.1158E-04 in"),
                       std::string::npos);
         }
 
