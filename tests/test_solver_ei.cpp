@@ -57,6 +57,18 @@ protected:
         rd_Y_Node_0 = phi / 2 * h * h;
     }
     static void Update(int t, double P) { Update_Nodal_EI(t, P); }
+    // What an update at level t writes to the report.
+    static std::string Report_Of_Update(int t, double P) {
+        std::FILE* report = std::tmpfile();
+        Out_Attach(Report_Stream, report, '.');
+        Update(t, P);
+        Out_Detach(Report_Stream);
+        std::rewind(report);
+        std::string text;
+        for (int ch; (ch = std::fgetc(report)) != EOF;) text += char(ch);
+        std::fclose(report);
+        return text;
+    }
 };
 
 TEST_F(NodalEI, AtRestEveryNodeTakesTheFirstPointStiffness) {
@@ -90,14 +102,7 @@ TEST_F(NodalEI, ALevelTheSectionHasNoCurveForIsAnInternalError) {
     // The section's curves hold levels 1 and 2 only: level 3 is read off no
     // curve of another thrust, and the stiffness stays.
     EI_Node.fill(2.0e10);
-    std::FILE* report = std::tmpfile();
-    Out_Attach(Report_Stream, report, '.');
-    Update(3, 150.0);
-    Out_Detach(Report_Stream);
-    std::rewind(report);
-    std::string text;
-    for (int ch; (ch = std::fgetc(report)) != EOF;) text += char(ch);
-    std::fclose(report);
+    const std::string text = Report_Of_Update(3, 150.0);
     EXPECT_EQ(text, "\nInternal error: section 1 holds no curve for thrust level 3 of the analysis.\n\n");
     EXPECT_EQ(i_Error_Code, 99);
     EXPECT_DOUBLE_EQ(EI_Node(4), 2.0e10);
@@ -120,14 +125,7 @@ TEST_F(NodalEI, TheInternalErrorNamesTheAnalysisThatRuns) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Set_Running_Analysis(row.kind, row.n, row.of_case);
-        std::FILE* report = std::tmpfile();
-        Out_Attach(Report_Stream, report, '.');
-        Update(3, 150.0);
-        Out_Detach(Report_Stream);
-        std::rewind(report);
-        std::string text;
-        for (int ch; (ch = std::fgetc(report)) != EOF;) text += char(ch);
-        std::fclose(report);
+        const std::string text = Report_Of_Update(3, 150.0);
         EXPECT_EQ(text, std::string("\nInternal error: section 1 holds no curve for thrust level 3 of ") + row.name +
                             ".\n\n");
         EXPECT_EQ(i_Error_Code, 99);
