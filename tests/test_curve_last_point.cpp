@@ -16,6 +16,7 @@
 #include "section/curve_branch.h"
 #include "section/neutral_axis_search.h"
 #include "section/section_driver.h"
+#include "section/section_forces.h"
 #include "section/slice_model.h"
 #include "test_section_support.h"
 
@@ -724,6 +725,70 @@ TEST(CurveBranchRun, PointsPastTeethAreWhereContinuousLoadingGoes) {
         ASSERT_GE(MC_Num_Points(1), row.point);
         const double printed = MC_NA_Depth(row.point, 1);
         EXPECT_NEAR(printed, Continued_Depth(row.point, 3000), 2e-6 * Slice_Section_Depth);
+    }
+}
+
+// The moment of the section with the neutral axis at depth c, at the
+// curvature of point i of curve 1 (the point's own values are kept).
+double Moment_With_Axis_At(int i, double c) {
+    const double keep_depth = MC_NA_Depth(i, 1), keep_moment = MC_Moment(i, 1), keep_ei = MC_EI(i, 1);
+    const double keep_compression = MC_Compression_Strain(i, 1), keep_tension = MC_Tension_Strain(i, 1);
+    i_MC_Thrust = 1;
+    i_MC_Point = i;
+    Residual_At(c, MC_Thrust_List(1));
+    MC_NA_Depth(i, 1) = c;
+    int t = 1;
+    Compute_Total_Moment(t);
+    const double moment = MC_Moment(i, 1);
+    MC_NA_Depth(i, 1) = keep_depth;
+    MC_Moment(i, 1) = keep_moment;
+    MC_EI(i, 1) = keep_ei;
+    MC_Compression_Strain(i, 1) = keep_compression;
+    MC_Tension_Strain(i, 1) = keep_tension;
+    return moment;
+}
+
+// Near the squash load the force of a section whose slices crush one by one
+// holds a balance on several teeth at once. At the curvature of the crushed
+// rectangle's point 86 the balances lie on the teeth of five, six and seven
+// slices crushed, and at that of the strand pile's point 81 on those of 21 to
+// 24. The deeper ones (2381.16 in-kip at c = 18.5217380 in, six slices
+// crushed; -3804.72 in-kip at c = 29.5488270 in, figures of an independent
+// model) are balances of the same force, to its moment; a walk that does not
+// see a balance lying within about 0.012 in of its tooth's jump (here 0.0098
+// and 0.003 in) reaches them. Going deeper from the previous point's depth,
+// the way the unbalanced force drives the axis, the section carries less
+// than the thrust all the way to the printed depth: its tooth is the first
+// that holds a balance, and the tooth that continuous loading reaches (above).
+TEST(CurveBranchRun, TheFirstToothHoldingABalanceIsTakenNotADeeperOne) {
+    const struct {
+        const char* fixture;
+        int point;
+        double deeper_depth, deeper_moment;  // in, in-kips
+    } rows[] = {{"curve_rect_crushed_slices.in", 86, 18.5217380, 2381.16},
+                {"curve_strand_terminal_point.in", 81, 29.5488270, -3804.72}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.fixture);
+        ASSERT_EQ(Run_Fixture(row.fixture).status, 0);
+        ASSERT_EQ(MC_Num_Points(1), row.point);
+        const int i = row.point;
+        const double thrust = MC_Thrust_List(1), previous = MC_NA_Depth(i - 1, 1), printed = MC_NA_Depth(i, 1);
+        const double mn = MC_Nominal_Moment(1);
+        i_MC_Thrust = 1;
+        i_MC_Point = i;
+        // The deeper figure is a balance of the section's force at this curvature.
+        EXPECT_LT(Residual_At(row.deeper_depth - 2e-5, thrust), 0.0);
+        EXPECT_GT(Residual_At(row.deeper_depth + 2e-5, thrust), 0.0);
+        EXPECT_NEAR(Moment_With_Axis_At(i, row.deeper_depth), row.deeper_moment, 1e-4 * mn);
+        // From the previous depth to just short of the printed one the
+        // section carries less than the thrust.
+        ASSERT_LT(previous, printed);
+        ASSERT_LT(printed, row.deeper_depth);
+        int positive = 0;
+        for (double c = previous; c < printed - 1e-4; c += 1e-4)
+            if (!(Residual_At(c, thrust) < 0.0)) ++positive;
+        EXPECT_EQ(positive, 0);
+        EXPECT_GT(Residual_At(printed + 1e-5, thrust), 0.0);
     }
 }
 
