@@ -102,10 +102,10 @@ double Time_Analysis_Alone(int& iterations, int& converged) {
         const Analysis_Start start = Set_Up_Analysis(fn_Load_Rule_Of_Case(n));
         if (!start.ok) break;
         int k = 0, countdown = 0;
-        const Special_Iteration_Rules rules{true, true};
-        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
+        const Pile_Iteration_Rules rules{true, true};
+        const Pile_Iteration_End end = Iterate_Pile_Solution(k, countdown, start, rules);
         iterations += k > IterationsLimit ? IterationsLimit : k;
-        if (end == Special_Iteration_End::Converged) ++converged;
+        if (end == Pile_Iteration_End::Converged) ++converged;
         if (i_Error_Code > 0) break;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -216,29 +216,29 @@ Analysis_Start Start_Case_Solution(int level) {
 
 // ---- The iteration of every analysis ----------------------------------------------
 
-Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Analysis_Start& start,
-                                               const Special_Iteration_Rules& rules) {
+Pile_Iteration_End Iterate_Pile_Solution(int& k, int& countdown, const Analysis_Start& start,
+                                         const Pile_Iteration_Rules& rules) {
     const int limit = IterationsLimit;
     for (k = 1; k <= limit; ++k) {
         if (rules.clear_maxima_each_solve) Clear_Trial_Maxima();
         Solve_Pile_Difference_Equations(k);
-        if (i_Error_Code > 0) return Special_Iteration_End::Error;
+        if (i_Error_Code > 0) return Pile_Iteration_End::Error;
         if (rules.test_not_a_number && (!std::isfinite(Y_Node(1)) || !std::isfinite(rd_dYmax)))
-            return Special_Iteration_End::Not_A_Number;
+            return Pile_Iteration_End::Not_A_Number;
         if (rules.report_iteration) rules.report_iteration(k, rules.number);
         if (Iteration_Has_Converged(k, countdown)) {
-            if (!Solved_Pile_Is_Finite()) return Special_Iteration_End::Not_A_Number;
-            return Solution_Is_Stable() ? Special_Iteration_End::Converged : Special_Iteration_End::Unstable;
+            if (!Solved_Pile_Is_Finite()) return Pile_Iteration_End::Not_A_Number;
+            return Solution_Is_Stable() ? Pile_Iteration_End::Converged : Pile_Iteration_End::Unstable;
         }
         if (k >= rules.deflection_limit_from && std::fabs(Y_Node(1)) >= MaxDeflectionLimit)
-            return Special_Iteration_End::Deflection_Limit;
+            return Pile_Iteration_End::Deflection_Limit;
         const bool with_stiffness = !rules.stiffness_only_at_level ||
                                     (i_Analysis_Type >= i_Analysis_Type_Conventional && start.thrust_level >= 1);
         if (!Renew_Iteration_Moduli(k, start.thrust_level, start.thrust, countdown, with_stiffness))
-            return Special_Iteration_End::Error;
+            return Pile_Iteration_End::Error;
     }
     k = limit + 1;
-    return Special_Iteration_End::Iterations_Exhausted;
+    return Pile_Iteration_End::Iterations_Exhausted;
 }
 
 }  // namespace zolva

@@ -80,11 +80,11 @@ inline constexpr int Deflection_Limit_First_Iteration = 11;
 
 // Unstable: the iteration converged to a solution that is not stable
 // (Solution_Is_Stable), which the caller must not report as one.
-enum class Special_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Unstable, Error };
+enum class Pile_Iteration_End { Converged, Deflection_Limit, Iterations_Exhausted, Not_A_Number, Unstable, Error };
 // What the analyses differ in; a rule is written with designated
 // initialisers (or the first two fields alone), every field left out taking
 // its value below.
-struct Special_Iteration_Rules {
+struct Pile_Iteration_Rules {
     bool clear_maxima_each_solve;  // rd_Max_Moment, rd_Max_Stress, rd_Max_Shear cleared before every solve
     bool test_not_a_number;        // a head deflection or largest change that is not a number ends the iteration
     // The first iteration at which |Y(top)| >= MaxDeflectionLimit ends it.
@@ -105,7 +105,7 @@ struct Special_Iteration_Rules {
 // rules set. k returns the iteration reached (IterationsLimit + 1 when the
 // iterations ran out); countdown is the relaxation countdown, kept by the
 // caller.
-Special_Iteration_End Iterate_Special_Analysis(int& k, int& countdown, const Analysis_Start& start,
-                                               const Special_Iteration_Rules& rules);
+Pile_Iteration_End Iterate_Pile_Solution(int& k, int& countdown, const Analysis_Start& start,
+                                         const Pile_Iteration_Rules& rules);
 
 }  // namespace zolva

@@ -433,7 +433,7 @@ void Compute_Pile_Buckling_Analysis() {
     const Buckling_Ramp ramp{rd_Buckling_Min_Load, rd_Buckling_Max_Load, false, false};
     const double Pmin = ramp.p_min, Pmax = ramp.p_max;
     const int n = i_Num_Buckling_Steps < Max_Buckling_Trials ? i_Num_Buckling_Steps : Max_Buckling_Trials;
-    const Special_Iteration_Rules rules{false, false};
+    const Pile_Iteration_Rules rules{false, false};
     // The trials carry the distributed load of the profile of the last load
     // case analysed (its own under UseDistributedLoading ALL, the one profile
     // otherwise; none with LRFD) and its soil movement (the one profile under
@@ -476,14 +476,14 @@ void Compute_Pile_Buckling_Analysis() {
             Set_Up_Analysis(loads, {.text = "Computing lateral response of pile buckling trial ", .number = t});
         if (!start.ok) return;
 
-        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
-        if (end == Special_Iteration_End::Error) return;
-        if (end == Special_Iteration_End::Unstable) {
+        Pile_Iteration_End end = Iterate_Pile_Solution(k, countdown, start, rules);
+        if (end == Pile_Iteration_End::Error) return;
+        if (end == Pile_Iteration_End::Unstable) {
             unstable_trial = t;
             unstable_thrust = P;
             break;
         }
-        if (end != Special_Iteration_End::Converged) break;  // this trial and all later ones fail
+        if (end != Pile_Iteration_End::Converged) break;  // this trial and all later ones fail
         if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
             int r = i_Num_Buckling_Records + 1;
             Store_Buckling_Trial_Results(r);

@@ -71,7 +71,7 @@ constexpr int Min_Decay_Spans = 3;
 // that of the start of the long window for a change without a steady decay
 // to be called not converging: one that stays put (a stall, a cycle that
 // settling did not end) or rises, not one that has just dropped.
-constexpr int Smoothing_Solves = 8;
+constexpr int Recent_Held_Solves = 8;
 constexpr double Held_Fraction = 0.5;
 
 // ... and that has stood within Band_Fraction of one value over this many
@@ -367,7 +367,7 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
 bool fn_Change_Has_Held_Over_Long_Window() {
     const Iteration_Watch_Record& w = Iteration_Watch;
     if (w.i_Last_Solve < Long_Window_Start + Held_Solves) return false;
-    for (int back = 0; back < Smoothing_Solves; ++back)
+    for (int back = 0; back < Recent_Held_Solves; ++back)
         if (recent_change(back) < Held_Fraction * w.rd_dYmax_Window_Start) return false;
     double low = recent_change(0), high = low;
     for (int back = 1; back < Held_Solves; ++back) {

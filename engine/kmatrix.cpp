@@ -244,14 +244,14 @@ bool solve_case(int c) {
     // Every case starts its own relaxation countdown: no stiffness depends
     // on the iterations of the case before it.
     int k = 0, countdown = 0;
-    const Special_Iteration_Rules rules{true, true};
-    switch (Iterate_Special_Analysis(k, countdown, start, rules)) {
-        case Special_Iteration_End::Converged: break;
-        case Special_Iteration_End::Error: return false;
-        case Special_Iteration_End::Not_A_Number: write_not_a_number_error(k); return false;
-        case Special_Iteration_End::Unstable: stop_unstable_case(c); return false;
-        case Special_Iteration_End::Deflection_Limit: write_case_failure(c, k, true); return false;
-        case Special_Iteration_End::Iterations_Exhausted: write_case_failure(c, k, false); return false;
+    const Pile_Iteration_Rules rules{true, true};
+    switch (Iterate_Pile_Solution(k, countdown, start, rules)) {
+        case Pile_Iteration_End::Converged: break;
+        case Pile_Iteration_End::Error: return false;
+        case Pile_Iteration_End::Not_A_Number: write_not_a_number_error(k); return false;
+        case Pile_Iteration_End::Unstable: stop_unstable_case(c); return false;
+        case Pile_Iteration_End::Deflection_Limit: write_case_failure(c, k, true); return false;
+        case Pile_Iteration_End::Iterations_Exhausted: write_case_failure(c, k, false); return false;
     }
     int node = 1;
     Compute_Node_Response(node);

@@ -198,29 +198,29 @@ void write_case_iteration_lines(int k, int n) {
 // errors that end it. k returns the iteration reached.
 Case_End iterate_case(int n, const Analysis_Start& start, int& k) {
     int countdown = 0;
-    const Special_Iteration_Rules rules{.clear_maxima_each_solve = true,
+    const Pile_Iteration_Rules rules{.clear_maxima_each_solve = true,
                                         .test_not_a_number = true,
                                         .stiffness_only_at_level = true,
                                         .report_iteration = write_case_iteration_lines,
                                         .number = n};
-    switch (Iterate_Special_Analysis(k, countdown, start, rules)) {
-        case Special_Iteration_End::Converged: return Case_End::Converged;
-        case Special_Iteration_End::Error: return Case_End::Run_Error;
-        case Special_Iteration_End::Not_A_Number:
+    switch (Iterate_Pile_Solution(k, countdown, start, rules)) {
+        case Pile_Iteration_End::Converged: return Case_End::Converged;
+        case Pile_Iteration_End::Error: return Case_End::Run_Error;
+        case Pile_Iteration_End::Not_A_Number:
             // Deflections, or moments, shears or soil reactions, past every number.
             write_not_a_number_error(n, k);
             return Case_End::Failed;
-        case Special_Iteration_End::Unstable: {
+        case Pile_Iteration_End::Unstable: {
             Write_Case_Analysis_Heading(n);
             char what[32] = "load case ";
             const int len = 10 + Format_I(what + 10, n, 0);
             Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
             return Case_End::Failed;
         }
-        case Special_Iteration_End::Deflection_Limit:
+        case Pile_Iteration_End::Deflection_Limit:
             write_deflection_limit_error(n);
             return Case_End::Failed;
-        case Special_Iteration_End::Iterations_Exhausted: break;
+        case Pile_Iteration_End::Iterations_Exhausted: break;
     }
     k = IterationsLimit;
     Write_Convergence_Failure_Report(n);

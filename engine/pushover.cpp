@@ -218,7 +218,7 @@ void Compute_Pushover_Analysis() {
     i_Num_Pushover_Steps_Pinned = 0;
     i_Num_Pushover_Steps_Fixed = 0;
     for (int f = 1; f <= 4; ++f) Pushover_Hinge_Flags(f) = false;
-    const Special_Iteration_Rules rules{false, true};
+    const Pile_Iteration_Rules rules{false, true};
     // The steps carry the loads of the last load case analysed (the last
     // combination with LRFD): its distributed load and, under
     // UseSoilMovement ALL, its soil movement; with no load case none but the
@@ -252,16 +252,16 @@ void Compute_Pushover_Analysis() {
         // Every step starts its own relaxation countdown: no step's answer
         // depends on the iterations of the step before it.
         int k = 0, countdown = 0;
-        const Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
-        if (end == Special_Iteration_End::Error) return;
-        if (end != Special_Iteration_End::Converged) {
+        const Pile_Iteration_End end = Iterate_Pile_Solution(k, countdown, start, rules);
+        if (end == Pile_Iteration_End::Error) return;
+        if (end != Pile_Iteration_End::Converged) {
             // The steps that converged keep their report and records; the
             // error of the step that failed follows them.
             Write_Pushover_Report();
             switch (end) {
-                case Special_Iteration_End::Not_A_Number: write_not_a_number_error(k, s); break;
-                case Special_Iteration_End::Deflection_Limit: write_step_failure(true); break;
-                case Special_Iteration_End::Unstable: stop_unstable_step(s); break;
+                case Pile_Iteration_End::Not_A_Number: write_not_a_number_error(k, s); break;
+                case Pile_Iteration_End::Deflection_Limit: write_step_failure(true); break;
+                case Pile_Iteration_End::Unstable: stop_unstable_step(s); break;
                 default: write_step_failure(false); break;
             }
             return;

@@ -158,7 +158,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
     const double L0 = PileLength;
     i_Num_Ytop_vs_Length_Points(n) = 0;
     Num_Left_Out = 0;
-    const Special_Iteration_Rules rules{false, false};
+    const Pile_Iteration_Rules rules{false, false};
 
     for (int t = 1; t <= Max_Trial_Lengths; ++t) {
         Clear_Trial_Maxima();
@@ -179,9 +179,9 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         const Analysis_Start start = Set_Up_Analysis(fn_Load_Rule_Of_Case(n), line);
         if (!start.ok) return;
 
-        Special_Iteration_End end = Iterate_Special_Analysis(k, countdown, start, rules);
-        if (end == Special_Iteration_End::Error) return;
-        if (end != Special_Iteration_End::Converged) break;  // this length and all shorter ones fail
+        Pile_Iteration_End end = Iterate_Pile_Solution(k, countdown, start, rules);
+        if (end == Pile_Iteration_End::Error) return;
+        if (end != Pile_Iteration_End::Converged) break;  // this length and all shorter ones fail
         if (!Last_Solve_Keeps_Its_Digits()) {
             // The solve of this length lost digits that its refinement could
             // not win back: its row would print numbers that cannot be
