@@ -171,7 +171,7 @@ namespace {
 // head and the tip moment too, so that nothing a case or trial reads before
 // its first solve is left from the solution before it.
 void Clear_Deflections() {
-    for (int i = 1; i <= 505; ++i) Y_Node(i) = 0.0;
+    for (int i = 1; i <= Node_Storage_Last; ++i) Y_Node(i) = 0.0;
     rd_Y_Node_0 = 0.0;
     rd_Y_Node_Minus1 = 0.0;
     rd_Tip_Moment = 0.0;

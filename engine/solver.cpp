@@ -25,14 +25,18 @@ namespace {
 // difference of tip deflections times that stiffness, keeps its digits.
 constexpr double Tip_Rigid_Ratio = 1e4;
 
+// Per-node storage of the recursion: nodes 1..N+1, and the node N+2 that the
+// sweep of node N-1 reads.
+using Recursion_Array = FArray<double, 0, Node_Storage_Last + 2>;
+
 // Recursion y(m) = A(m) y(m-1) - B(m) y(m-2) + G(m), nodes 1..N+1; kept
 // between calls, rebuilt by each.
-FArray<double, 0, 507> Rec_A, Rec_B, Rec_G;
+Recursion_Array Rec_A, Rec_B, Rec_G;
 // Pivot C(m) and factor F(m) of the sweep of nodes 1..N, kept for the
 // response of the same pile to other right sides (Solve_Pile_Rows,
 // Solve_Pile_Load_Response), whose right-hand terms go to storage of their
 // own, so that the recursion stays as the solve left it.
-FArray<double, 0, 507> Rec_C, Rec_F;
+Recursion_Array Rec_C, Rec_F;
 
 // Head system and its solution vector (the solution of the previous solve
 // of this run stays in Head_x until the next one succeeds; a run starts from
@@ -338,16 +342,29 @@ void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
 
 namespace {
 
+// Right-hand term of the recursion at the tip node N for the row value q
+// (the load times h^4) and the constant tip forces Vt and Mt, C the tip pivot.
+inline double tip_term(double q, double Vt, double Mt, double h2, double h3, double C) {
+    return (q + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
+}
+
+// Right-hand term of the recursion at node m < N for the row value q, from
+// the terms g1 and g2 of nodes m+1 and m+2, the factor F and pivot C of the
+// node and the bending stiffness Rp1 of node m+1.
+inline double load_term(double q, double g1, double g2, double F, double Rp1, double C) {
+    return (q + g1 * F - g2 * Rp1) / C;
+}
+
 // Recursion coefficients of the sweep from the tip up (Rec_A, Rec_B, Rec_C,
 // Rec_F of nodes 1..N, Rec_A and Rec_B of node N+1) for the tip springs kV
 // (shear) and kM (moment) in the tip rows, and in the same sweep the
-// right-hand terms Rec_G of the nodal loads with the constant tip forces Vt
-// and Mt (one pass: the divisions of the two recursions overlap). Every
+// right-hand terms Rec_G of the nodal loads without constant tip forces (one
+// pass: the divisions of the two recursions overlap). Every
 // pivot C of the sweep from the tip up to node 3 is positive while the pile
 // below that node, held above it, can hold the axial load; returns the first
 // node where one is not (0 when none), and the pivot of node 2 in C2 for the
 // head equations.
-int factor_pile(double kV, double kM, double Vt, double Mt, double h, double ph2, double& C2) {
+int factor_pile(double kV, double kM, double h, double ph2, double& C2) {
     const int N = Num_Nodes;
     const double h2 = h * h;
     const double h3 = h2 * h;
@@ -366,11 +383,12 @@ int factor_pile(double kV, double kM, double Vt, double Mt, double h, double ph2
         Rec_C(N) = C;
         Rec_A(N) = AN / C;
         Rec_B(N) = (RN + RN1) / C;
-        Rec_G(N) = (Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
-        // Node N+1 from the moment at the tip: y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N).
+        Rec_G(N) = tip_term(Q_Node(N) * h4, 0.0, 0.0, h2, h3, C);
+        // Node N+1 from the moment at the tip, y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N),
+        // with the tip spring's part in the coefficients and no constant part.
         Rec_A(N + 1) = 2.0;
         Rec_B(N + 1) = 1.0;
-        Rec_G(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
+        Rec_G(N + 1) = 0.0;
         if (kM != 0.0 && RN != 0.0) {
             const double r = kM * h / RN;
             Rec_A(N + 1) = 2.0 - r;
@@ -390,7 +408,7 @@ int factor_pile(double kV, double kM, double Vt, double Mt, double h, double ph2
         Rec_F(m) = F;
         Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
         Rec_B(m) = Rm1 / C;
-        Rec_G(m) = (Q_Node(m) * h4 + Rec_G(m + 1) * F - Rec_G(m + 2) * Rp1) / C;
+        Rec_G(m) = load_term(Q_Node(m) * h4, Rec_G(m + 1), Rec_G(m + 2), F, Rp1, C);
     }
     return unstable_node;
 }
@@ -398,26 +416,26 @@ int factor_pile(double kV, double kM, double Vt, double Mt, double h, double ph2
 // Right-hand terms of the recursion (nodes 1..N+1, into g) for the nodal
 // loads times load_factor and the constant tip forces Vt and Mt, from the
 // pivots and factors of factor_pile.
-void tip_and_load_terms(double load_factor, double Vt, double Mt, double h, FArray<double, 0, 507>& g) {
+void tip_and_load_terms(double load_factor, double Vt, double Mt, double h, Recursion_Array& g) {
     const int N = Num_Nodes;
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h2 * h2;
     const double RN = EI_Node(N);
-    g(N) = (load_factor * Q_Node(N) * h4 + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / Rec_C(N);
+    g(N) = tip_term(load_factor * Q_Node(N) * h4, Vt, Mt, h2, h3, Rec_C(N));
     g(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
     for (int m = N - 1; m >= 1; --m)
-        g(m) = (load_factor * Q_Node(m) * h4 + g(m + 1) * Rec_F(m) - g(m + 2) * EI_Node(m + 1)) / Rec_C(m);
+        g(m) = load_term(load_factor * Q_Node(m) * h4, g(m + 1), g(m + 2), Rec_F(m), EI_Node(m + 1), Rec_C(m));
 }
 
 // Right-hand terms and deflections of the tip's responses (work storage).
-FArray<double, 0, 507> Tip_Terms;
+Recursion_Array Tip_Terms;
 Node_Real Tip_Y;
 
 // Tip deflection y(N) and rotation (y(N-1) - y(N)) / h of the factored pile
 // with the right-hand terms g and the head rows r; false after a small pivot
 // of the head system.
-bool tip_of_terms(const FArray<double, 0, 507>& g, const Head_Rows& r, double h, double ph2, Gauss_Matrix& A,
+bool tip_of_terms(const Recursion_Array& g, const Head_Rows& r, double h, double ph2, Gauss_Matrix& A,
                   Gauss_Vector& b, Gauss_Vector& x, double& y, double& t) {
     const int N = Num_Nodes;
     double y0 = 0.0, ym1 = 0.0;
@@ -517,7 +535,7 @@ void solve_pile(int& k) {
                                      (Y_Node(N - 1) - Y_Node(N)) / h, kM_max);
     }
     double C2 = 0.0;
-    int unstable_node = factor_pile(kV, kM, 0.0, 0.0, h, ph2, C2);
+    int unstable_node = factor_pile(kV, kM, h, ph2, C2);
     if (unstable_node == 0) unstable_node = head_unstable_node(h, ph2, C2);
     i_Solve_Pivot_Node = unstable_node;
     b_Solve_Pivot_Not_Positive = unstable_node > 0;
@@ -652,7 +670,7 @@ void solve_rows(const Node_Real& rows, double head_first, double head_second, No
     terms(N) = rows(N) / Rec_C(N);
     terms(N + 1) = 0.0;
     for (int m = N - 1; m >= 1; --m)
-        terms(m) = (rows(m) + terms(m + 1) * Rec_F(m) - terms(m + 2) * EI_Node(m + 1)) / Rec_C(m);
+        terms(m) = load_term(rows(m), terms(m + 1), terms(m + 2), Rec_F(m), EI_Node(m + 1), Rec_C(m));
     Gauss_Matrix A;
     Gauss_Vector b, x;
     x.fill(0.0);

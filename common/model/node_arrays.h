@@ -9,9 +9,12 @@
 namespace zolva {
 
 inline constexpr int Max_Nodes = 501;
-using Node_Real = FArray<double, -2, 505>;
-using Node_Int = FArray<int, -2, 505>;
-using Node_Bool = FArray<bool, -2, 505>;
+// Last node of the node arrays' storage: room beyond the tip node for the
+// node N+1 the solver sets and the nodes a difference reaches past it.
+inline constexpr int Node_Storage_Last = 505;
+using Node_Real = FArray<double, -2, Node_Storage_Last>;
+using Node_Int = FArray<int, -2, Node_Storage_Last>;
+using Node_Bool = FArray<bool, -2, Node_Storage_Last>;
 
 inline Node_Real X_Node;                        // distance below the pile head along the pile (length)
 inline Node_Real Depth_Node;                    // vertical depth, X_Node * cos(PileBatter) (length)
