@@ -52,9 +52,10 @@ constexpr int Max_Settle_Level = 4;
 // to repeating exactly and settling.
 constexpr double Band_Fraction = 1e-2;
 
-// ... provided the differences close in faster than the change itself falls,
-// by at least this part per solve: a creep by less than Band_Fraction per
-// solve keeps its differences in proportion to itself and is no cycle.
+// Such a change is a cycle only where its differences close in faster than
+// the change itself falls, by at least this part per solve: a creep by less
+// than Band_Fraction per solve keeps its differences in proportion to itself
+// and is no cycle.
 constexpr double Band_Closing = 0.9;
 
 // A decay per solve within this part of 1 would not take a tenth off the
@@ -74,10 +75,10 @@ constexpr int Min_Decay_Spans = 3;
 constexpr int Recent_Held_Solves = 8;
 constexpr double Held_Fraction = 0.5;
 
-// ... and that has stood within Band_Fraction of one value over this many
-// solves: a stall. A change that rises or creeps for twenty solves and more
-// can still turn and converge; the verdict waits for a change that does
-// not move at all.
+// Such a change is called not converging only where it has also stood
+// within Band_Fraction of one value over this many solves: a stall. A change
+// that rises or creeps for twenty solves and more can still turn and
+// converge; the verdict waits for a change that does not move at all.
 constexpr int Held_Solves = 32;
 
 // The long window over which a change without a steady decay must not have

@@ -191,15 +191,6 @@ Mapped_Outputs find_mapped_outputs(const File_Identity (&outputs)[3], const void
     return found;
 }
 
-// The calling program's own executable, as the system names it for the
-// process. It is mapped like a library, and opening it for writing fails
-// while it runs, so it is known here whether or not the output was opened.
-File_Identity main_program_identity() {
-    struct stat st;
-    if (stat("/proc/self/exe", &st) != 0) return {};
-    return identity_of(st);
-}
-
 // The engine's library file by the name it was loaded under (the program
 // itself when the engine is linked into it), as that name leads now.
 File_Identity loaded_name_identity(const void* code) {
@@ -274,14 +265,13 @@ bool Find_File_Name_Clash(const Named_Files& f, int& first, int& second) {
     const void* code = reinterpret_cast<const void*>(&Find_File_Name_Clash);
     const Mapped_Outputs maps = find_mapped_outputs(outputs, code);
     const File_Identity library[3] = {maps.library[0], maps.library[1], loaded_name_identity(code)};
-    const File_Identity main_program = main_program_identity();
     for (int b = 1; b < 4; ++b) {
         const File_Identity& out = outputs[b - 1];
         int kind = 0;
         if (same_file(id[4], out)) kind = Names_List_File;
         else if (same_file(library[0], out) || same_file(library[1], out) || same_file(library[2], out))
             kind = Engine_Library_File;
-        else if (maps.mapped[b - 1] || same_file(main_program, out))
+        else if (maps.mapped[b - 1])
             kind = Mapped_File;
         if (kind != 0) {
             first = kind;

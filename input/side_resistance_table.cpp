@@ -180,8 +180,8 @@ void Begin_Side_Resistance_Block() {
     // The table in force is about to be replaced while the units are not
     // known: its first fault under either unit system is kept.
     Side_Resistance_Depths_Pending = false;
-    const Side_Table_Fault as_feet = first_fault(12.0, 1e-6);
-    const Side_Table_Fault as_meters = first_fault(1.0, 1e-6 * Meters_Per_Inch);
+    const Side_Table_Fault as_feet = first_fault(12.0, Depth_Tolerance_Of(i_USCS));
+    const Side_Table_Fault as_meters = first_fault(1.0, Depth_Tolerance_Of(i_SI));
     if (Replaced_Block_Fault[0].error == 0) Replaced_Block_Fault[0] = as_feet;
     if (Replaced_Block_Fault[1].error == 0) Replaced_Block_Fault[1] = as_meters;
 }

@@ -209,7 +209,7 @@ TEST(SolverConvergenceMeasure, LargestChangeAndItsNode) {
     EXPECT_EQ(i_Node_dYmax, 40);
 }
 
-TEST(SolverTip, TipShearIsTheSecantSpringOfThePreviousTipDeflectionInTheTipRow) {
+TEST(SolverTip, TipShearIsTheCurveAtTheTipDeflectionOfTheSolveItself) {
     Set_Uniform_Pile(100, 600.0, Pile_EI, Soil_K);
     b_UseTipShear = true;
     i_Num_Tip_Shear_Points = 2;
@@ -217,7 +217,7 @@ TEST(SolverTip, TipShearIsTheSecantSpringOfThePreviousTipDeflectionInTheTipRow) 
     Tip_Shear_Force(1) = 0.0;
     Tip_Shear_Disp(2) = 1.0;
     Tip_Shear_Force(2) = 1000.0;
-    Y_Node(Num_Nodes) = -0.1;  // the previous solve's tip deflection: a secant of 1000 lb/in
+    Y_Node(Num_Nodes) = -0.1;  // where the tip stood before the solve; the curve is read where it ends
     i_BC_Type = 1;
     rd_Vtop_Spec = 1000.0;
     Solve_Once();

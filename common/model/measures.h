@@ -109,6 +109,7 @@ static_assert(Is_Nearest_Double(KN_M3_Per_Pcf, Over(Pci, Whole(1728))));
 // length unit of the run): a node at i times the increment and an interface
 // converted from feet differ by rounding only, and must not fall on different
 // sides of each other in the two unit systems.
-inline double Depth_Tolerance() { return iunits == i_SI ? 1e-6 * Meters_Per_Inch : 1e-6; }
+inline double Depth_Tolerance_Of(int units) { return units == i_SI ? 1e-6 * Meters_Per_Inch : 1e-6; }
+inline double Depth_Tolerance() { return Depth_Tolerance_Of(iunits); }
 
 }  // namespace zolva
