@@ -4,6 +4,7 @@
 // the plastic moment capacity. Both readers write the section's pile
 // property points, which Read_Sections then completes.
 #include "input/read_sections.h"
+#include "input/read_elastic_sections.h"
 
 namespace zolva {
 

@@ -5,6 +5,7 @@
 
 #include "common/model/measures.h"
 #include "input/read_sections.h"
+#include "input/read_section_subblocks.h"
 
 #include "section/bar_layouts.h"
 

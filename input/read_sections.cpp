@@ -1,6 +1,8 @@
 // The SECTIONS block: the section records, the running section depths, the
 // total pile length and the pile property points (two per section).
 #include "input/read_sections.h"
+#include "input/read_elastic_sections.h"
+#include "input/read_section_subblocks.h"
 
 #include "common/model/node_arrays.h"
 #include "input/input_reader.h"

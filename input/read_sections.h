@@ -1,7 +1,9 @@
-// The pile sections reader: the SECTIONS block, its material and
-// reinforcement sub-blocks and the elastic sections. Read_Sections
-// (input/input_reader.h) is the entry; the routines below work on the
-// section being read, Pile_Section(i_Cur_Section).
+// The reading helpers that the files of the pile sections reader share: the
+// SECTIONS block (read_sections.cpp, whose entry Read_Sections is declared in
+// input/input_reader.h), its material and reinforcement sub-blocks
+// (input/read_section_subblocks.h) and the elastic sections
+// (input/read_elastic_sections.h). They work on the section being read,
+// Pile_Section(i_Cur_Section).
 #pragma once
 
 #include <string_view>
@@ -13,27 +15,6 @@
 #include "input/line_reader.h"
 
 namespace zolva {
-
-// Sub-blocks of the concrete, reinforced, prestressed and steel sections.
-void Read_Concrete_Data();
-void Read_Rebar_Data();
-void Read_Strand_Data();
-void Read_Confinement_Data();
-void Read_ElastoPlastic_Option();
-void Read_Softening_Option();
-
-// Section types 11 and 12: stiffness and capacities given directly.
-void Read_Elastic_Section();
-void Read_Elastic_Plastic_Section();
-
-// Ultimate stress, modulus, diameter and area of strand i of the current
-// section from its strand type and size code (US customary or SI table).
-void Set_Strand_Properties(int& strand);
-
-// Largest number of strands of one section (one size code per strand).
-inline constexpr int Max_Strands = 150;
-// Largest number of points of an input concrete stress-strain curve.
-inline constexpr int Max_Concrete_Curve_Points = 100;
 
 // ---- Reading helpers shared by the section reader's files ----------------------------
 // Each helper returns false after it has raised an input error; the caller

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "input/read_sections.h"
+#include "input/read_section_subblocks.h"
 #include "section/material_laws.h"
 #include "section/section_capacities.h"
 #include "section/slice_model.h"

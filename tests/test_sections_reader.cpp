@@ -17,6 +17,7 @@
 #include "input/input_reader.h"
 #include "input/line_reader.h"
 #include "input/read_sections.h"
+#include "input/read_section_subblocks.h"
 #include "test_input_support.h"
 
 namespace zolva {
