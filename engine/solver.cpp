@@ -637,13 +637,19 @@ void Solve_Pile_Difference_Equations(int& k) {
         stop_bad_head_condition();
         return;
     }
+    // Every case, trial and step starts with its side-resistance pairs free,
+    // whatever the case before (or the run before) left them holding; its
+    // watch over the pairs' signs starts after its first solve, whose
+    // deflections from rest give the pairs no sign.
+    const bool side_pairs = b_UseSideResistanceMoment && !b_UseLRFD;
+    if (side_pairs && k == 1) Start_Side_Resistance_Pairs();
     keep_start_of_solve();
     solve_pile(k);
     if (i_Error_Code > 0) return;
     // A pair of nodes held by its side-resistance couple takes the couple
     // that keeps it from rotating, which the solve shows: when the couples
     // change, the pile is solved again for them from the same start.
-    if (b_UseSideResistanceMoment && !b_UseLRFD) {
+    if (side_pairs) {
         if (k == 1) Start_Side_Resistance_Pairs();
         if (Hold_Side_Resistance_Pairs()) {
             restore_start_of_solve();
