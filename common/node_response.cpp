@@ -11,8 +11,29 @@ namespace zolva {
 
 namespace {
 
+// The deflection of node j (-1..N+1) with its part below the rounding of
+// Y_Node, in the wide arithmetic of a solve that keeps that part.
+using Wide = __float128;
+Wide wide_y(int j) {
+    const double y = j == 0 ? rd_Y_Node_0 : j == -1 ? rd_Y_Node_Minus1 : Y_Node(j);
+    return Wide(y) + Wide(Y_Node_Low(j));
+}
+
+// y(a) - 2 y(b) + y(c), and y(a) - y(b), of the deflections of nodes a, b, c
+// (0 and -1 the fictitious nodes above the head): in double, or with the
+// deflections' low parts where the solve kept them.
+double y_of(int j) { return j == 0 ? rd_Y_Node_0 : j == -1 ? rd_Y_Node_Minus1 : Y_Node(j); }
+double second_difference(int a, int b, int c) {
+    if (b_Deflections_Have_Low_Part) return double(wide_y(a) - 2 * wide_y(b) + wide_y(c));
+    return y_of(a) - 2.0 * y_of(b) + y_of(c);
+}
+double first_difference(int a, int b) {
+    if (b_Deflections_Have_Low_Part) return double(wide_y(a) - wide_y(b));
+    return y_of(a) - y_of(b);
+}
+
 // Central moment of node j from the deflections (2 <= j <= N).
-double central_moment(int j, double h2) { return EI_Node(j) * (Y_Node(j - 1) - 2.0 * Y_Node(j) + Y_Node(j + 1)) / h2; }
+double central_moment(int j, double h2) { return EI_Node(j) * second_difference(j - 1, j, j + 1) / h2; }
 
 }  // namespace
 
@@ -21,15 +42,18 @@ void Compute_Head_Response(double& M, double& S, double& V) {
     const double h2 = h * h;
     const double P = rd_Axial_Load;
     const double y0 = rd_Y_Node_0, ym1 = rd_Y_Node_Minus1;
-    M = EI_Node(1) * (y0 - 2.0 * Y_Node(1) + Y_Node(2)) / h2;
-    S = (Y_Node(2) - y0) / (2.0 * h);
+    M = EI_Node(1) * second_difference(0, 1, 2) / h2;
+    S = first_difference(2, 0) / (2.0 * h);
     if (i_BC_Type == 5) {
         // Deflection and slope given: the head slope is the one imposed
         // on the solve, the shear a one-sided difference of the moment.
         S = rd_Stop_Spec;
         V = (4.0 * central_moment(2, h2) - 3.0 * M - central_moment(3, h2)) / (2.0 * h) + P * S;
     } else {
-        V = EI_Node(1) * (Y_Node(3) - 2.0 * Y_Node(2) + 2.0 * y0 - ym1) / (2.0 * h2 * h) + P * S;
+        const double third = b_Deflections_Have_Low_Part
+                                 ? double(wide_y(3) - 2 * wide_y(2) + 2 * wide_y(0) - wide_y(-1))
+                                 : Y_Node(3) - 2.0 * Y_Node(2) + 2.0 * y0 - ym1;
+        V = EI_Node(1) * third / (2.0 * h2 * h) + P * S;
     }
 }
 
@@ -45,10 +69,10 @@ void Compute_Node_Response(int& i) {
     if (i == N) {
         M = rd_Tip_Moment;  // 0 without a tip moment curve
         V = rd_Tip_Shear;
-        S = (Y_Node(N) - Y_Node(N - 1)) / h;
+        S = first_difference(N, N - 1) / h;
     } else if (i > 1) {
         M = central_moment(i, h2);
-        S = (Y_Node(i + 1) - Y_Node(i - 1)) / (2.0 * h);
+        S = first_difference(i + 1, i - 1) / (2.0 * h);
         V = (central_moment(i + 1, h2) - Moment_Node(i - 1)) / (2.0 * h) + P * S;
     } else {
         Compute_Head_Response(M, S, V);

@@ -248,8 +248,9 @@ bool Refine_Pile_Solution() {
     return last <= Settled_Correction && rounding_leaves_digits();
 }
 
-bool Keep_Digits_Of_Solve() {
+bool Keep_Digits_Of_Solve(bool made_wide) {
     Last_Solve_Trusted = true;
+    if (made_wide) return false;
     if (!std::isfinite(rd_dYmax)) return false;  // a solve that is not a number is reported, not refined
     // Under a given head deflection (conditions 4 and 5) the head system
     // meets the equations of nodes 1 and 2 by its own rows, and the estimate

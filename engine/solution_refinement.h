@@ -23,7 +23,9 @@ bool Refine_Pile_Solution();
 // digits, or, under a given head deflection, where the pile's stiffness over
 // its node spacing dwarfs its soil springs; every solve of the pile goes
 // through it. True when the solve was refined.
-bool Keep_Digits_Of_Solve();
+// A solve made in wide arithmetic (made_wide) holds its digits already and
+// is left as it is.
+bool Keep_Digits_Of_Solve(bool made_wide);
 
 // False when the last solve lost digits that its refinement could not win
 // back.

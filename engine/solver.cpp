@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 #include "common/errors.h"
 #include "common/model/node_arrays.h"
@@ -25,24 +26,92 @@ namespace {
 // difference of tip deflections times that stiffness, keeps its digits.
 constexpr double Tip_Rigid_Ratio = 1e4;
 
+// The wide arithmetic of a solve whose pile double precision cannot hold: a
+// pile so stiff against its springs that its recursion coefficients round
+// to those of a free beam (A = 2, B = 1) and its head system to a singular
+// one, though the pile's own equations are not singular. Such a solve is
+// made again in quadruple precision (113 bits), whose extra 60 bits keep
+// the part of the coefficients that the springs make.
+using Wide = __float128;
+
 // Per-node storage of the recursion: nodes 1..N+1, and the node N+2 that the
 // sweep of node N-1 reads.
-using Recursion_Array = FArray<double, 0, Node_Storage_Last + 2>;
+template <class Real>
+using Recursion_Array_Of = FArray<Real, 0, Node_Storage_Last + 2>;
+using Recursion_Array = Recursion_Array_Of<double>;
 
-// Recursion y(m) = A(m) y(m-1) - B(m) y(m-2) + G(m), nodes 1..N+1; kept
-// between calls, rebuilt by each.
-Recursion_Array Rec_A, Rec_B, Rec_G;
-// Pivot C(m) and factor F(m) of the sweep of nodes 1..N, kept for the
-// response of the same pile to other right sides (Solve_Pile_Rows,
-// Solve_Pile_Load_Response), whose right-hand terms go to storage of their
-// own, so that the recursion stays as the solve left it.
-Recursion_Array Rec_C, Rec_F;
+// The factored pile of a solve: the recursion y(m) = A(m) y(m-1) - B(m)
+// y(m-2) + G(m), nodes 1..N+1, and the pivot C(m) and factor F(m) of the
+// sweep of nodes 1..N, kept for the response of the same pile to other right
+// sides (Solve_Pile_Rows, Solve_Pile_Load_Response), whose right-hand terms
+// go to storage of their own, so that the recursion stays as the solve left
+// it. Kept between calls, rebuilt by each.
+template <class Real>
+struct Factored_Pile {
+    Recursion_Array_Of<Real> A, B, G, C, F;
+};
+Factored_Pile<double> Rec;
+Factored_Pile<Wide> Rec_Wide;
+
+// The last solve was made in wide arithmetic: the responses of its pile to
+// other right sides are too.
+bool Last_Solve_Wide = false;
+
+template <class Real>
+using Head_Matrix = FArray2<Real, 1, 5, 1, 5>;
+template <class Real>
+using Head_Vector = FArray<Real, 1, 5>;
 
 // Head system and its solution vector (the solution of the previous solve
 // of this run stays in Head_x until the next one succeeds; a run starts from
 // zeros, so a small-pivot report never shows an earlier run's solution).
 Gauss_Matrix Head_A;
 Gauss_Vector Head_b, Head_x;
+// The same of a wide solve.
+Head_Matrix<Wide> Head_A_Wide;
+Head_Vector<Wide> Head_b_Wide, Head_x_Wide;
+
+// The small pivot an elimination met (row and value), for the report of
+// runtime error 11 once no wider solve can do without it.
+struct Small_Pivot {
+    int row = 0;
+    double value = 0.0;
+};
+Small_Pivot Last_Small_Pivot;
+
+template <class Real>
+Real magnitude(Real v) {
+    return v < Real(0) ? -v : v;
+}
+
+// Gaussian elimination without pivoting of the head system A x = b (n = 4
+// or 5), then back-substitution; false at a pivot below 1e-50 (in
+// Last_Small_Pivot, no error raised).
+template <class Real>
+bool eliminate(Head_Matrix<Real>& A, Head_Vector<Real>& b, Head_Vector<Real>& x, int n) {
+    if (n < 1 || n > 5) return true;
+    for (int k = 1; k <= n - 1; ++k) {
+        if (magnitude(A(k, k)) < Real(1e-50)) {
+            Last_Small_Pivot = {k, double(A(k, k))};
+            return false;
+        }
+        for (int i = k + 1; i <= n; ++i) {
+            if (A(i, k) == 0.0) continue;
+            Real f = A(i, k) / A(k, k);
+            for (int j = k + 1; j <= n; ++j) A(i, j) -= f * A(k, j);
+            b(i) -= f * b(k);
+        }
+    }
+    // The last pivot is not tested: a zero gives non-finite deflections,
+    // which the load-case loop reports.
+    x(n) = b(n) / A(n, n);
+    for (int i = n - 1; i >= 1; --i) {
+        Real sum = b(i);
+        for (int j = i + 1; j <= n; ++j) sum -= A(i, j) * x(j);
+        x(i) = sum / A(i, i);
+    }
+    return true;
+}
 
 // The tip springs of the last solve.
 Tip_Springs_Of_Solve Last_Tip;
@@ -141,6 +210,13 @@ void write_small_pivot_report(Output_Stream& s, bool report, int row, double piv
     }
 }
 
+// Runtime error 11 for the small pivot of Last_Small_Pivot.
+void stop_small_pivot() {
+    write_small_pivot_report(Report_Stream, true, Last_Small_Pivot.row, Last_Small_Pivot.value);
+    write_small_pivot_report(Message_Stream, false, Last_Small_Pivot.row, Last_Small_Pivot.value);
+    Set_Error_Stop("RUN00011", 211);
+}
+
 // Runtime error 70: a head condition outside 1..5 leaves the head system undefined.
 void stop_bad_head_condition() {
     Out_End(Report_Stream);
@@ -179,35 +255,36 @@ void stop_bad_node_set() {
 // so the signs of the pivots are those of the stiffness of the held pile.
 // Returns 0 when every pivot is positive, else the node of the first pivot
 // of zero or less (2, then 1).
-int head_unstable_node(double h, double ph2, double C2) {
-    const double R0 = EI_Node(1), R1 = EI_Node(1), R2 = EI_Node(2);
-    const double A2 = Rec_A(2), A3 = Rec_A(3), B3 = Rec_B(3);
+template <class Real>
+int head_unstable_node(const Factored_Pile<Real>& f, double h, double ph2, Real C2) {
+    const Real R0 = EI_Node(1), R1 = EI_Node(1), R2 = EI_Node(2);
+    const Real A2 = f.A(2), A3 = f.A(3), B3 = f.B(3);
     // y(0) = alpha y(1) + beta y(2) + a prescribed part, by the moment, slope
     // or rotational-restraint condition.
-    double alpha = 2.0, beta = -1.0;
+    Real alpha = 2.0, beta = -1.0;
     if (i_BC_Type == 2 || i_BC_Type == 5) {
         alpha = 0.0;
         beta = 1.0;
     } else if (i_BC_Type == 3) {
-        const double r = h * rd_Kr_Spec / (2.0 * R1);
+        const Real r = h * rd_Kr_Spec / (2.0 * R1);
         alpha = 2.0 / (1.0 + r);
         beta = -(1.0 - r) / (1.0 + r);
     }
     // Node 2 (y(1) held by a prescribed deflection or eliminated after it).
-    const double row2_y1 = -C2 * A2 + R1 * alpha;
-    const double row2_y2 = C2 + R1 * beta;
+    const Real row2_y1 = -C2 * A2 + R1 * alpha;
+    const Real row2_y2 = C2 + R1 * beta;
     if (!(row2_y2 > 0.0)) return 2;
     if (i_BC_Type == 4 || i_BC_Type == 5) return 0;  // the head deflection is prescribed
     // Node 1 with y(3) = A3 y(2) - B3 y(1) and, by the shear condition,
     // y(-1) = y(3) - (2 - p) y(2) + (2 - p) y(0) + a prescribed part.
-    const double p = ph2 / R1;
-    const double e_m1 = R0, e_0 = -2.0 * R0 - 2.0 * R1 + ph2;
-    const double e_1 = R0 + 4.0 * R1 + R2 - 2.0 * ph2 + Es_Node(1) * h * h * h * h - R2 * B3;
-    const double e_2 = -2.0 * R1 - 2.0 * R2 + ph2 + R2 * A3;
-    const double g0 = e_0 + e_m1 * (2.0 - p);
-    const double row1_y1 = e_1 - e_m1 * B3 + g0 * alpha;
-    const double row1_y2 = e_2 + e_m1 * (A3 - 2.0 + p) + g0 * beta;
-    const double pivot1 = row1_y1 - row1_y2 * row2_y1 / row2_y2;
+    const Real p = ph2 / R1;
+    const Real e_m1 = R0, e_0 = -2.0 * R0 - 2.0 * R1 + ph2;
+    const Real e_1 = R0 + 4.0 * R1 + R2 - 2.0 * ph2 + Real(Es_Node(1) * h * h * h * h) - R2 * B3;
+    const Real e_2 = -2.0 * R1 - 2.0 * R2 + ph2 + R2 * A3;
+    const Real g0 = e_0 + e_m1 * (2.0 - p);
+    const Real row1_y1 = e_1 - e_m1 * B3 + g0 * alpha;
+    const Real row1_y2 = e_2 + e_m1 * (A3 - 2.0 + p) + g0 * beta;
+    const Real pivot1 = row1_y1 - row1_y2 * row2_y1 / row2_y2;
     return pivot1 > 0.0 ? 0 : 1;
 }
 
@@ -239,23 +316,27 @@ Head_Rows head_rows(const Head_Values& v, double h) {
 }
 
 // Right-hand terms of the recursion at nodes 1, 2 and 3.
+template <class Real>
 struct Head_Terms {
-    double g1, g2, g3;
+    Real g1, g2, g3;
 };
 
-// Deflections y(2), y(1), y(0), y(-1) at the head from the recursion (Rec_A,
-// Rec_B of nodes 1..3 with the right-hand terms g) and the head condition
+// Deflections y(2), y(1), y(0), y(-1) at the head from the recursion (A and
+// B of the factored pile f at nodes 1..3 with the right-hand terms g) and the head condition
 // i_BC_Type with the right sides r (kr the rotational stiffness of
 // condition 3), through the head system A x = b (x keeps the solution).
-// False when the elimination met a small pivot (runtime error 11 raised).
-bool solve_head(const Head_Rows& r, const Head_Terms& g, double kr, double h, double ph2, Gauss_Matrix& A,
-                Gauss_Vector& b, Gauss_Vector& x, double& y2, double& y1, double& y0, double& ym1) {
-    const double R1 = EI_Node(1);
+// False when the elimination met a small pivot (in Last_Small_Pivot; no
+// error raised).
+template <class Real>
+bool solve_head(const Factored_Pile<Real>& f, const Head_Rows& r, const Head_Terms<Real>& g, double kr, double h,
+                double ph2, Head_Matrix<Real>& A, Head_Vector<Real>& b, Head_Vector<Real>& x, Real& y2, Real& y1,
+                Real& y0, Real& ym1) {
+    const Real R1 = EI_Node(1);
     if (i_BC_Type == 5) {
         y1 = r.first;
-        y2 = (g.g2 + Rec_A(2) * y1 + r.second * Rec_B(2)) / (1.0 + Rec_B(2));
+        y2 = (g.g2 + f.A(2) * y1 + r.second * f.B(2)) / (1.0 + f.B(2));
         y0 = y2 - r.second;
-        ym1 = (Rec_A(1) * y0 + g.g1 - y1) / Rec_B(1);
+        ym1 = (f.A(1) * y0 + g.g1 - y1) / f.B(1);
         return true;
     }
     A.fill(0.0);
@@ -267,33 +348,32 @@ bool solve_head(const Head_Rows& r, const Head_Terms& g, double kr, double h, do
         b(1) = r.first;
         A(2, 2) = 1.0;
         b(2) = r.second;
-        A(3, 1) = 1.0; A(3, 2) = -Rec_A(2); A(3, 3) = Rec_B(2);
+        A(3, 1) = 1.0; A(3, 2) = -f.A(2); A(3, 3) = f.B(2);
         b(3) = g.g2;
-        A(4, 2) = 1.0; A(4, 3) = -Rec_A(1); A(4, 4) = Rec_B(1);
+        A(4, 2) = 1.0; A(4, 3) = -f.A(1); A(4, 4) = f.B(1);
         b(4) = g.g1;
     } else {
         // unknowns y(3), y(2), y(1), y(0), y(-1)
-        double p = ph2 / R1;
+        Real p = ph2 / R1;
         A(1, 1) = 1.0; A(1, 2) = -(2.0 - p); A(1, 4) = 2.0 - p; A(1, 5) = -1.0;
         b(1) = r.first;
-        A(2, 1) = 1.0; A(2, 2) = -Rec_A(3); A(2, 3) = Rec_B(3);
+        A(2, 1) = 1.0; A(2, 2) = -f.A(3); A(2, 3) = f.B(3);
         b(2) = g.g3;
-        A(3, 2) = 1.0; A(3, 3) = -Rec_A(2); A(3, 4) = Rec_B(2);
+        A(3, 2) = 1.0; A(3, 3) = -f.A(2); A(3, 4) = f.B(2);
         b(3) = g.g2;
         if (i_BC_Type == 1) {
             A(4, 2) = 1.0; A(4, 3) = -2.0; A(4, 4) = 1.0;
         } else if (i_BC_Type == 2) {
             A(4, 2) = 1.0; A(4, 4) = -1.0;
         } else {
-            double q = h * kr / (2.0 * R1);
+            Real q = h * kr / (2.0 * R1);
             A(4, 2) = 1.0 - q; A(4, 3) = -2.0; A(4, 4) = 1.0 + q;
         }
         b(4) = r.second;
-        A(5, 3) = 1.0; A(5, 4) = -Rec_A(1); A(5, 5) = Rec_B(1);
+        A(5, 3) = 1.0; A(5, 4) = -f.A(1); A(5, 5) = f.B(1);
         b(5) = g.g1;
     }
-    Solve_Gauss(A, b, x, n);
-    if (i_Error_Code > 0) return false;
+    if (!eliminate(A, b, x, n)) return false;
     if (n == 4) {
         y2 = x(1); y1 = x(2); y0 = x(3); ym1 = x(4);
     } else {
@@ -305,9 +385,14 @@ bool solve_head(const Head_Rows& r, const Head_Terms& g, double kr, double h, do
 }  // namespace
 
 void Clear_Solver_Work() {
-    Rec_A.fill(0.0);
-    Rec_B.fill(0.0);
-    Rec_G.fill(0.0);
+    Rec.A.fill(0.0);
+    Rec.B.fill(0.0);
+    Rec.G.fill(0.0);
+    Rec_Wide.A.fill(0.0);
+    Rec_Wide.B.fill(0.0);
+    Rec_Wide.G.fill(0.0);
+    Last_Solve_Wide = false;
+    b_Deflections_Have_Low_Part = false;
     Head_A.fill(0.0);
     Head_b.fill(0.0);
     Head_x.fill(0.0);
@@ -315,100 +400,80 @@ void Clear_Solver_Work() {
 }
 
 void Solve_Gauss(Gauss_Matrix& A, Gauss_Vector& b, Gauss_Vector& x, int n) {
-    if (n < 1 || n > 5) return;
-    for (int k = 1; k <= n - 1; ++k) {
-        if (std::fabs(A(k, k)) < 1e-50) {
-            write_small_pivot_report(Report_Stream, true, k, A(k, k));
-            write_small_pivot_report(Message_Stream, false, k, A(k, k));
-            Set_Error_Stop("RUN00011", 211);
-            return;
-        }
-        for (int i = k + 1; i <= n; ++i) {
-            if (A(i, k) == 0.0) continue;
-            double f = A(i, k) / A(k, k);
-            for (int j = k + 1; j <= n; ++j) A(i, j) -= f * A(k, j);
-            b(i) -= f * b(k);
-        }
-    }
-    // The last pivot is not tested: a zero gives non-finite deflections,
-    // which the load-case loop reports.
-    x(n) = b(n) / A(n, n);
-    for (int i = n - 1; i >= 1; --i) {
-        double sum = b(i);
-        for (int j = i + 1; j <= n; ++j) sum -= A(i, j) * x(j);
-        x(i) = sum / A(i, i);
-    }
+    if (!eliminate(A, b, x, n)) stop_small_pivot();
 }
 
 namespace {
 
 // Right-hand term of the recursion at the tip node N for the row value q
 // (the load times h^4) and the constant tip forces Vt and Mt, C the tip pivot.
-inline double tip_term(double q, double Vt, double Mt, double h2, double h3, double C) {
+template <class Real>
+inline Real tip_term(Real q, double Vt, double Mt, double h2, double h3, Real C) {
     return (q + 2.0 * h2 * Mt - 2.0 * h3 * Vt) / C;
 }
 
 // Right-hand term of the recursion at node m < N for the row value q, from
 // the terms g1 and g2 of nodes m+1 and m+2, the factor F and pivot C of the
 // node and the bending stiffness Rp1 of node m+1.
-inline double load_term(double q, double g1, double g2, double F, double Rp1, double C) {
+template <class Real>
+inline Real load_term(Real q, Real g1, Real g2, Real F, Real Rp1, Real C) {
     return (q + g1 * F - g2 * Rp1) / C;
 }
 
-// Recursion coefficients of the sweep from the tip up (Rec_A, Rec_B, Rec_C,
-// Rec_F of nodes 1..N, Rec_A and Rec_B of node N+1) for the tip springs kV
-// (shear) and kM (moment) in the tip rows, and in the same sweep the
-// right-hand terms Rec_G of the nodal loads without constant tip forces (one
-// pass: the divisions of the two recursions overlap). Every
-// pivot C of the sweep from the tip up to node 3 is positive while the pile
-// below that node, held above it, can hold the axial load; returns the first
-// node where one is not (0 when none), and the pivot of node 2 in C2 for the
-// head equations.
-int factor_pile(double kV, double kM, double h, double ph2, double& C2) {
+// Recursion coefficients of the sweep from the tip up (A, B, C, F of nodes
+// 1..N, A and B of node N+1) for the tip springs kV (shear) and kM (moment)
+// in the tip rows, and in the same sweep the right-hand terms G of the nodal
+// loads without constant tip forces (one pass: the divisions of the two
+// recursions overlap). Every pivot C of the sweep from the tip up to node 3
+// is positive while the pile below that node, held above it, can hold the
+// axial load; returns the first node where one is not (0 when none), and the
+// pivot of node 2 in C2 for the head equations.
+template <class Real>
+int factor_pile(Factored_Pile<Real>& f, double kV, double kM, double h, double ph2, Real& C2) {
     const int N = Num_Nodes;
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h2 * h2;
     int unstable_node = 0;
     {
-        double RN = EI_Node(N), RN1 = EI_Node(N - 1);
-        double C = RN + RN1 - 2.0 * ph2 + Es_Node(N) * h4;
-        double AN = 2.0 * (RN + RN1 - ph2);
+        Real RN = EI_Node(N), RN1 = EI_Node(N - 1);
+        Real C = RN + RN1 - 2.0 * ph2 + Real(Es_Node(N) * h4);
+        Real AN = 2.0 * (RN + RN1 - ph2);
         if (kV != 0.0) C += 2.0 * h3 * kV;
         if (kM != 0.0) {
             C += 2.0 * h * kM;
             AN += 2.0 * h * kM;
         }
         if (!(C > 0.0)) unstable_node = N;
-        Rec_C(N) = C;
-        Rec_A(N) = AN / C;
-        Rec_B(N) = (RN + RN1) / C;
-        Rec_G(N) = tip_term(Q_Node(N) * h4, 0.0, 0.0, h2, h3, C);
+        f.C(N) = C;
+        f.A(N) = AN / C;
+        f.B(N) = (RN + RN1) / C;
+        f.G(N) = tip_term(Real(Q_Node(N) * h4), 0.0, 0.0, h2, h3, C);
         // Node N+1 from the moment at the tip, y(N+1) = 2 y(N) - y(N-1) + Mt h^2 / R(N),
         // with the tip spring's part in the coefficients and no constant part.
-        Rec_A(N + 1) = 2.0;
-        Rec_B(N + 1) = 1.0;
-        Rec_G(N + 1) = 0.0;
+        f.A(N + 1) = 2.0;
+        f.B(N + 1) = 1.0;
+        f.G(N + 1) = 0.0;
         if (kM != 0.0 && RN != 0.0) {
-            const double r = kM * h / RN;
-            Rec_A(N + 1) = 2.0 - r;
-            Rec_B(N + 1) = 1.0 - r;
+            const Real r = kM * h / RN;
+            f.A(N + 1) = 2.0 - r;
+            f.B(N + 1) = 1.0 - r;
         }
     }
     for (int m = N - 1; m >= 1; --m) {
-        double Rm1 = (m == 1) ? EI_Node(1) : EI_Node(m - 1);
-        double Rm = EI_Node(m);
-        double Rp1 = EI_Node(m + 1);
-        double A1 = Rec_A(m + 1), B1 = Rec_B(m + 1), A2 = Rec_A(m + 2), B2 = Rec_B(m + 2);
-        double F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
-        double C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Es_Node(m) * h4;
+        Real Rm1 = (m == 1) ? EI_Node(1) : EI_Node(m - 1);
+        Real Rm = EI_Node(m);
+        Real Rp1 = EI_Node(m + 1);
+        Real A1 = f.A(m + 1), B1 = f.B(m + 1), A2 = f.A(m + 2), B2 = f.B(m + 2);
+        Real F = 2.0 * Rm + (2.0 - A2) * Rp1 - ph2;
+        Real C = Rm1 + (2.0 * Rm - ph2) * (2.0 - A1) + Rp1 * (1.0 - B2 - A1 * (2.0 - A2)) + Real(Es_Node(m) * h4);
         if (m >= 3 && unstable_node == 0 && !(C > 0.0)) unstable_node = m;
         if (m == 2) C2 = C;
-        Rec_C(m) = C;
-        Rec_F(m) = F;
-        Rec_A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
-        Rec_B(m) = Rm1 / C;
-        Rec_G(m) = load_term(Q_Node(m) * h4, Rec_G(m + 1), Rec_G(m + 2), F, Rp1, C);
+        f.C(m) = C;
+        f.F(m) = F;
+        f.A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
+        f.B(m) = Rm1 / C;
+        f.G(m) = load_term(Real(Q_Node(m) * h4), f.G(m + 1), f.G(m + 2), F, Rp1, C);
     }
     return unstable_node;
 }
@@ -416,33 +481,69 @@ int factor_pile(double kV, double kM, double h, double ph2, double& C2) {
 // Right-hand terms of the recursion (nodes 1..N+1, into g) for the nodal
 // loads times load_factor and the constant tip forces Vt and Mt, from the
 // pivots and factors of factor_pile.
-void tip_and_load_terms(double load_factor, double Vt, double Mt, double h, Recursion_Array& g) {
+template <class Real>
+void tip_and_load_terms(const Factored_Pile<Real>& f, double load_factor, double Vt, double Mt, double h,
+                        Recursion_Array_Of<Real>& g) {
     const int N = Num_Nodes;
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h2 * h2;
     const double RN = EI_Node(N);
-    g(N) = tip_term(load_factor * Q_Node(N) * h4, Vt, Mt, h2, h3, Rec_C(N));
+    g(N) = tip_term(Real(load_factor * Q_Node(N) * h4), Vt, Mt, h2, h3, f.C(N));
     g(N + 1) = (Mt != 0.0 && RN != 0.0) ? Mt * h2 / RN : 0.0;
     for (int m = N - 1; m >= 1; --m)
-        g(m) = load_term(load_factor * Q_Node(m) * h4, g(m + 1), g(m + 2), Rec_F(m), EI_Node(m + 1), Rec_C(m));
+        g(m) = load_term(Real(load_factor * Q_Node(m) * h4), g(m + 1), g(m + 2), f.F(m), Real(EI_Node(m + 1)),
+                         f.C(m));
 }
 
-// Right-hand terms and deflections of the tip's responses (work storage).
-Recursion_Array Tip_Terms;
-Node_Real Tip_Y;
+// Work storage of the solves of one arithmetic: the right-hand terms and
+// deflections of the tip's responses, the deflections of a wide solve, and
+// the head system of the tip's responses.
+template <class Real>
+struct Solve_Work {
+    Recursion_Array_Of<Real> tip_terms;
+    FArray<Real, -2, Node_Storage_Last> tip_y, y;
+    Head_Matrix<Real> A;
+    Head_Vector<Real> b, x;
+};
+Solve_Work<double> Work;
+Solve_Work<Wide> Work_Wide;
+
+template <class Real>
+Solve_Work<Real>& work_of() {
+    if constexpr (std::is_same_v<Real, double>) return Work;
+    else return Work_Wide;
+}
+
+// The head system of the solve itself, of each arithmetic.
+template <class Real>
+void head_system_of(Head_Matrix<Real>*& A, Head_Vector<Real>*& b, Head_Vector<Real>*& x) {
+    if constexpr (std::is_same_v<Real, double>) {
+        A = &Head_A;
+        b = &Head_b;
+        x = &Head_x;
+    } else {
+        A = &Head_A_Wide;
+        b = &Head_b_Wide;
+        x = &Head_x_Wide;
+    }
+}
 
 // Tip deflection y(N) and rotation (y(N-1) - y(N)) / h of the factored pile
 // with the right-hand terms g and the head rows r; false after a small pivot
 // of the head system.
-bool tip_of_terms(const Recursion_Array& g, const Head_Rows& r, double h, double ph2, Gauss_Matrix& A,
-                  Gauss_Vector& b, Gauss_Vector& x, double& y, double& t) {
+template <class Real>
+bool tip_of_terms(const Factored_Pile<Real>& f, const Recursion_Array_Of<Real>& g, const Head_Rows& r, double h,
+                  double ph2, Head_Matrix<Real>& A, Head_Vector<Real>& b, Head_Vector<Real>& x, double& y,
+                  double& t) {
     const int N = Num_Nodes;
-    double y0 = 0.0, ym1 = 0.0;
-    if (!solve_head(r, {g(1), g(2), g(3)}, rd_Kr_Spec, h, ph2, A, b, x, Tip_Y(2), Tip_Y(1), y0, ym1)) return false;
-    for (int m = 3; m <= N; ++m) Tip_Y(m) = Rec_A(m) * Tip_Y(m - 1) - Rec_B(m) * Tip_Y(m - 2) + g(m);
-    y = Tip_Y(N);
-    t = (Tip_Y(N - 1) - Tip_Y(N)) / h;
+    auto& Tip_Y = work_of<Real>().tip_y;
+    Real y0 = 0.0, ym1 = 0.0;
+    if (!solve_head(f, r, {g(1), g(2), g(3)}, rd_Kr_Spec, h, ph2, A, b, x, Tip_Y(2), Tip_Y(1), y0, ym1))
+        return false;
+    for (int m = 3; m <= N; ++m) Tip_Y(m) = f.A(m) * Tip_Y(m - 1) - f.B(m) * Tip_Y(m - 2) + g(m);
+    y = double(Tip_Y(N));
+    t = double((Tip_Y(N - 1) - Tip_Y(N)) / h);
     return true;
 }
 
@@ -459,28 +560,31 @@ void tip_stiffness_limits(double h, double& kV_max, double& kM_max) {
 // The tip springs of a solve whose pile is factored with the stiffnesses kV
 // and kM: the constant forces Vt, Mt that put the tip forces on their curves
 // at the tip deflection and rotation of the same solve. The tip's response
-// to the loads (Rec_G as factor_pile left it, for no constant tip forces)
-// and to each constant force is solved with the factored pile; the pair on
-// the curves follows from them. False after a small pivot of the
-// head system. Where no pair lies on the curves (on_curves false), the forces
-// of the curves where the tip stood before stand.
-bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h, double ph2, double& Vt,
-                          double& Mt, bool& on_curves) {
+// to the loads (G as factor_pile left it, for no constant tip forces) and to
+// each constant force is solved with the factored pile; the pair on the
+// curves follows from them. False after a small pivot of the head system.
+// Where no pair lies on the curves (on_curves false), the forces of the
+// curves where the tip stood before stand.
+template <class Real>
+bool tip_forces_on_curves(Factored_Pile<Real>& f, double kV, double kM, const Head_Rows& rows, double h, double ph2,
+                          double& Vt, double& Mt, bool& on_curves) {
     const int N = Num_Nodes;
+    Solve_Work<Real>& w = work_of<Real>();
+    Head_Matrix<Real>* HA = nullptr;
+    Head_Vector<Real>*Hb = nullptr, *Hx = nullptr;
+    head_system_of(HA, Hb, Hx);
     Tip_Response r;
     r.kV = kV;
     r.kM = kM;
-    if (!tip_of_terms(Rec_G, rows, h, ph2, Head_A, Head_b, Head_x, r.y0, r.t0)) return false;
-    Gauss_Matrix A;
-    Gauss_Vector b, x;
-    x.fill(0.0);
+    if (!tip_of_terms(f, f.G, rows, h, ph2, *HA, *Hb, *Hx, r.y0, r.t0)) return false;
+    w.x.fill(0.0);
     double y = 0.0, t = 0.0;
-    tip_and_load_terms(0.0, 1.0, 0.0, h, Tip_Terms);
-    if (!tip_of_terms(Tip_Terms, {0.0, 0.0}, h, ph2, A, b, x, y, t)) return false;
+    tip_and_load_terms(f, 0.0, 1.0, 0.0, h, w.tip_terms);
+    if (!tip_of_terms(f, w.tip_terms, {0.0, 0.0}, h, ph2, w.A, w.b, w.x, y, t)) return false;
     r.yV = y;
     r.tV = t;
-    tip_and_load_terms(0.0, 0.0, 1.0, h, Tip_Terms);
-    if (!tip_of_terms(Tip_Terms, {0.0, 0.0}, h, ph2, A, b, x, y, t)) return false;
+    tip_and_load_terms(f, 0.0, 0.0, 1.0, h, w.tip_terms);
+    if (!tip_of_terms(f, w.tip_terms, {0.0, 0.0}, h, ph2, w.A, w.b, w.x, y, t)) return false;
     r.yM = y;
     r.tM = t;
     Tip_Curve shear, moment;
@@ -492,8 +596,14 @@ bool tip_forces_on_curves(double kV, double kM, const Head_Rows& rows, double h,
 }
 
 // One solve of the pile for the loads of the side-resistance pairs as they
-// stand (Set_Side_Resistance_Loads).
-void solve_pile(int& k) {
+// stand (Set_Side_Resistance_Loads), in the arithmetic Real: double, or the
+// wide arithmetic for a pile whose double solve could not hold its digits,
+// which solves the loads the double solve from the same start set
+// (set_loads false). False when an elimination met a small pivot
+// (Last_Small_Pivot; no error raised): the deflections of the solve are then
+// not written.
+template <class Real>
+bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
 
@@ -503,7 +613,7 @@ void solve_pile(int& k) {
     // Side-resistance couples of the pairs. The load vector keeps the
     // distributed load and, with soil movement, the load the soil springs
     // carry from the moving soil.
-    if (b_UseSideResistanceMoment && !b_UseLRFD) {
+    if (set_loads && b_UseSideResistanceMoment && !b_UseLRFD) {
         Set_Side_Resistance_Loads();
         const bool moving_soil = b_UseSoilMovement_One || b_UseSoilMovement_All;
         for (int i = 1; i <= N; ++i) {
@@ -534,9 +644,9 @@ void solve_pile(int& k) {
             kM = Tip_Curve_Stiffness(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points,
                                      (Y_Node(N - 1) - Y_Node(N)) / h, kM_max);
     }
-    double C2 = 0.0;
-    int unstable_node = factor_pile(kV, kM, h, ph2, C2);
-    if (unstable_node == 0) unstable_node = head_unstable_node(h, ph2, C2);
+    Real C2 = 0.0;
+    int unstable_node = factor_pile(f, kV, kM, h, ph2, C2);
+    if (unstable_node == 0) unstable_node = head_unstable_node(f, h, ph2, C2);
     i_Solve_Pivot_Node = unstable_node;
     b_Solve_Pivot_Not_Positive = unstable_node > 0;
 
@@ -545,41 +655,56 @@ void solve_pile(int& k) {
     double Vt = 0.0, Mt = 0.0;
     bool on_curves = true;
     if (b_UseTipShear || b_UseTipMoment) {
-        // The load response of the factored pile (Rec_G, for no constant
-        // tip forces) and its responses to each tip force give the forces
-        // on the curves; then the terms for them.
-        if (!tip_forces_on_curves(kV, kM, rows, h, ph2, Vt, Mt, on_curves)) return;
-        tip_and_load_terms(1.0, Vt, Mt, h, Rec_G);
+        // The load response of the factored pile (G, for no constant tip
+        // forces) and its responses to each tip force give the forces on
+        // the curves; then the terms for them.
+        if (!tip_forces_on_curves(f, kV, kM, rows, h, ph2, Vt, Mt, on_curves)) return false;
+        tip_and_load_terms(f, 1.0, Vt, Mt, h, f.G);
     }
     Last_Tip.kV = kV;
     Last_Tip.Vc = Vt;
     Last_Tip.kM = kM;
     Last_Tip.Mc = Mt;
     Last_Tip.on_curves = on_curves;
-    Last_Tip.a = Rec_A(N + 1);
-    Last_Tip.b = Rec_B(N + 1);
-    Last_Tip.g = Rec_G(N + 1);
+    Last_Tip.a = double(f.A(N + 1));
+    Last_Tip.b = double(f.B(N + 1));
+    Last_Tip.g = double(f.G(N + 1));
 
     // Head.
-    double y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
-    const Head_Terms terms{Rec_G(1), Rec_G(2), Rec_G(3)};
-    if (!solve_head(rows, terms, rd_Kr_Spec, h, ph2, Head_A, Head_b, Head_x, y2, y1, y0, ym1)) return;
+    Real y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
+    const Head_Terms<Real> terms{f.G(1), f.G(2), f.G(3)};
+    Head_Matrix<Real>* HA = nullptr;
+    Head_Vector<Real>*Hb = nullptr, *Hx = nullptr;
+    head_system_of(HA, Hb, Hx);
+    if (!solve_head(f, rows, terms, rd_Kr_Spec, h, ph2, *HA, *Hb, *Hx, y2, y1, y0, ym1)) return false;
 
     // Store and measure the change of deflection. A change that is not a
     // finite number becomes the largest change, so that such a solve can
-    // never pass for a converged one.
-    double d1 = std::fabs(Y_Node(1) - y1);
-    double d2 = std::fabs(Y_Node(2) - y2);
+    // never pass for a converged one. A wide solve sweeps its deflections in
+    // its own arithmetic and stores them rounded.
+    auto& wide_y = work_of<Real>().y;
+    double d1 = std::fabs(Y_Node(1) - double(y1));
+    double d2 = std::fabs(Y_Node(2) - double(y2));
     double dmax = d1 > d2 ? d1 : d2;
     bool finite = std::isfinite(d1) && std::isfinite(d2);
     if (!finite) dmax = std::isfinite(d1) ? d2 : d1;
     int node_max = 2;
-    Y_Node(1) = y1;
-    Y_Node(2) = y2;
-    rd_Y_Node_0 = y0;
-    rd_Y_Node_Minus1 = ym1;
+    Y_Node(1) = double(y1);
+    Y_Node(2) = double(y2);
+    rd_Y_Node_0 = double(y0);
+    rd_Y_Node_Minus1 = double(ym1);
+    if constexpr (!std::is_same_v<Real, double>) {
+        wide_y(1) = y1;
+        wide_y(2) = y2;
+    }
     for (int m = 3; m <= N; ++m) {
-        double y = Rec_A(m) * Y_Node(m - 1) - Rec_B(m) * Y_Node(m - 2) + Rec_G(m);
+        double y;
+        if constexpr (std::is_same_v<Real, double>) {
+            y = f.A(m) * Y_Node(m - 1) - f.B(m) * Y_Node(m - 2) + f.G(m);
+        } else {
+            wide_y(m) = f.A(m) * wide_y(m - 1) - f.B(m) * wide_y(m - 2) + f.G(m);
+            y = double(wide_y(m));
+        }
         double d = std::fabs(Y_Node(m) - y);
         Y_Node(m) = y;
         if (finite) {
@@ -599,6 +724,36 @@ void solve_pile(int& k) {
     rd_dYmax_Prev = rd_dYmax;
 
     Set_Tip_Of_Solution();
+    if constexpr (!std::is_same_v<Real, double>) {
+        // The parts of the deflections below their rounding, for the
+        // moments and shears of the solve (node N+1 from the tip's own
+        // recursion).
+        wide_y(N + 1) = f.A(N + 1) * wide_y(N) - f.B(N + 1) * wide_y(N - 1) + f.G(N + 1);
+        for (int m = 1; m <= N + 1; ++m) Y_Node_Low(m) = double(wide_y(m) - Real(Y_Node(m)));
+        Y_Node_Low(0) = double(y0 - Real(rd_Y_Node_0));
+        Y_Node_Low(-1) = double(ym1 - Real(rd_Y_Node_Minus1));
+        b_Deflections_Have_Low_Part = true;
+    }
+    return true;
+}
+
+// One solve of the pile: in double precision, and where an elimination meets
+// a pivot that is zero in double rounding, again from the same start in the
+// wide arithmetic; runtime error 11 only where that meets one too.
+bool solve_pile_in_its_arithmetic(int& k) {
+    Last_Solve_Wide = false;
+    b_Deflections_Have_Low_Part = false;
+    if (solve_pile(Rec, k)) return true;
+    const Small_Pivot in_double = Last_Small_Pivot;
+    restore_start_of_solve();
+    if (solve_pile(Rec_Wide, k, false)) {
+        Last_Solve_Wide = true;
+        return true;
+    }
+    restore_start_of_solve();
+    Last_Small_Pivot = in_double;
+    stop_small_pivot();
+    return false;
 }
 
 // The largest change of deflection of a refined solve against the
@@ -644,8 +799,7 @@ void Solve_Pile_Difference_Equations(int& k) {
     const bool side_pairs = b_UseSideResistanceMoment && !b_UseLRFD;
     if (side_pairs && k == 1) Start_Side_Resistance_Pairs();
     keep_start_of_solve();
-    solve_pile(k);
-    if (i_Error_Code > 0) return;
+    if (!solve_pile_in_its_arithmetic(k)) return;
     // A pair of nodes held by its side-resistance couple takes the couple
     // that keeps it from rotating, which the solve shows: when the couples
     // change, the pile is solved again for them from the same start.
@@ -653,13 +807,25 @@ void Solve_Pile_Difference_Equations(int& k) {
         if (k == 1) Start_Side_Resistance_Pairs();
         if (Hold_Side_Resistance_Pairs()) {
             restore_start_of_solve();
-            solve_pile(k);
-            if (i_Error_Code > 0) return;
+            if (!solve_pile_in_its_arithmetic(k)) return;
         }
     }
     // A solve that lost digits is refined; its change is then measured
-    // again, against the refined deflections.
-    if (Keep_Digits_Of_Solve()) measure_refined_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
+    // again, against the refined deflections. One whose refinement cannot
+    // win them back is made again from the same start in the wide
+    // arithmetic, which keeps them.
+    if (!Keep_Digits_Of_Solve(Last_Solve_Wide)) return;
+    if (Last_Solve_Keeps_Its_Digits()) {
+        measure_refined_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
+        return;
+    }
+    restore_start_of_solve();
+    if (!solve_pile(Rec_Wide, k, false)) {
+        stop_small_pivot();
+        return;
+    }
+    Last_Solve_Wide = true;
+    Keep_Digits_Of_Solve(true);
 }
 
 namespace {
@@ -667,31 +833,66 @@ namespace {
 // Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
 // last solve with the right sides rows and head_first, head_second; the
 // right-hand terms of the recursion for them go to terms (nodes 1..N+1).
-void solve_rows(const Node_Real& rows, double head_first, double head_second, Node_Real& terms, Node_Real& y,
-                double& y0, double& ym1) {
+// False after a small pivot of the head system (runtime error 11 raised).
+template <class Real, class Terms>
+bool solve_rows(const Factored_Pile<Real>& f, const Node_Real& rows, double head_first, double head_second,
+                Terms& terms, Node_Real& y, double& y0, double& ym1) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
     // Right-hand terms of the recursion for these right sides alone, from
     // the pivots and factors of the last solve.
-    terms(N) = rows(N) / Rec_C(N);
+    terms(N) = rows(N) / f.C(N);
     terms(N + 1) = 0.0;
     for (int m = N - 1; m >= 1; --m)
-        terms(m) = load_term(rows(m), terms(m + 1), terms(m + 2), Rec_F(m), EI_Node(m + 1), Rec_C(m));
-    Gauss_Matrix A;
-    Gauss_Vector b, x;
+        terms(m) = load_term(Real(rows(m)), Real(terms(m + 1)), Real(terms(m + 2)), f.F(m), Real(EI_Node(m + 1)),
+                             f.C(m));
+    Head_Matrix<Real> A;
+    Head_Vector<Real> b, x;
     x.fill(0.0);
     const double h2 = h * h;
-    if (!solve_head({head_first, head_second}, {terms(1), terms(2), terms(3)}, rd_Kr_Spec, h, rd_Axial_Load * h2,
-                    A, b, x, y(2), y(1), y0, ym1))
+    Real y2 = 0.0, y1 = 0.0, w0 = 0.0, wm1 = 0.0;
+    if (!solve_head(f, {head_first, head_second}, Head_Terms<Real>{terms(1), terms(2), terms(3)}, rd_Kr_Spec, h,
+                    rd_Axial_Load * h2, A, b, x, y2, y1, w0, wm1)) {
+        stop_small_pivot();
+        return false;
+    }
+    y(1) = double(y1);
+    y(2) = double(y2);
+    y0 = double(w0);
+    ym1 = double(wm1);
+    if constexpr (std::is_same_v<Real, double>) {
+        for (int m = 3; m <= N; ++m) y(m) = f.A(m) * y(m - 1) - f.B(m) * y(m - 2) + terms(m);
+    } else {
+        Real a = y1, b2 = y2;
+        for (int m = 3; m <= N; ++m) {
+            const Real c = f.A(m) * b2 - f.B(m) * a + Real(terms(m));
+            y(m) = double(c);
+            a = b2;
+            b2 = c;
+        }
+    }
+    return true;
+}
+
+// The same for the wide factored pile of a wide solve: the right-hand terms
+// are kept wide in its own storage and handed back rounded.
+Recursion_Array_Of<Wide> Rows_Terms_Wide;
+
+void solve_rows_of_last_solve(const Node_Real& rows, double head_first, double head_second, Node_Real& terms,
+                              Node_Real& y, double& y0, double& ym1) {
+    if (!Last_Solve_Wide) {
+        solve_rows(Rec, rows, head_first, head_second, terms, y, y0, ym1);
         return;
-    for (int m = 3; m <= N; ++m) y(m) = Rec_A(m) * y(m - 1) - Rec_B(m) * y(m - 2) + terms(m);
+    }
+    if (!solve_rows(Rec_Wide, rows, head_first, head_second, Rows_Terms_Wide, y, y0, ym1)) return;
+    for (int m = 1; m <= Num_Nodes + 1; ++m) terms(m) = double(Rows_Terms_Wide(m));
 }
 
 }  // namespace
 
 void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
                      double& ym1) {
-    solve_rows(rows, head_first, head_second, Rows_Terms, y, y0, ym1);
+    solve_rows_of_last_solve(rows, head_first, head_second, Rows_Terms, y, y0, ym1);
 }
 
 void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y) {
@@ -700,22 +901,40 @@ void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, N
     const double h4 = h2 * h2;
     for (int m = 1; m <= Num_Nodes; ++m) work.rows(m) = load(m) * h4;
     double y0 = 0.0, ym1 = 0.0;
-    solve_rows(work.rows, 0.0, 0.0, work.terms, y, y0, ym1);
+    solve_rows_of_last_solve(work.rows, 0.0, 0.0, work.terms, y, y0, ym1);
 }
 
-bool Solve_Pile_Head_Rows(double row1, double row2, double head_first, double head_second, Head_Deflections& d) {
+namespace {
+
+template <class Real>
+bool solve_head_rows(const Factored_Pile<Real>& f, double row1, double row2, double head_first, double head_second,
+                     Head_Deflections& d) {
     // The right-hand terms of the recursion are 0 below node 2.
-    const double g2 = row2 / Rec_C(2);
-    const double g1 = (row1 + g2 * Rec_F(1)) / Rec_C(1);
-    Gauss_Matrix A;
-    Gauss_Vector b, x;
+    const Real g2 = row2 / f.C(2);
+    const Real g1 = (row1 + g2 * f.F(1)) / f.C(1);
+    Head_Matrix<Real> A;
+    Head_Vector<Real> b, x;
     x.fill(0.0);
     const double h = rd_Increment_Length;
-    if (!solve_head({head_first, head_second}, {g1, g2, 0.0}, rd_Kr_Spec, h, rd_Axial_Load * h * h, A, b, x, d.y2,
-                    d.y1, d.y0, d.ym1))
+    Real y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
+    if (!solve_head(f, {head_first, head_second}, Head_Terms<Real>{g1, g2, 0.0}, rd_Kr_Spec, h,
+                    rd_Axial_Load * h * h, A, b, x, y2, y1, y0, ym1)) {
+        stop_small_pivot();
         return false;
-    d.y3 = Rec_A(3) * d.y2 - Rec_B(3) * d.y1;
+    }
+    d.y2 = double(y2);
+    d.y1 = double(y1);
+    d.y0 = double(y0);
+    d.ym1 = double(ym1);
+    d.y3 = double(f.A(3) * y2 - f.B(3) * y1);
     return true;
+}
+
+}  // namespace
+
+bool Solve_Pile_Head_Rows(double row1, double row2, double head_first, double head_second, Head_Deflections& d) {
+    if (Last_Solve_Wide) return solve_head_rows(Rec_Wide, row1, row2, head_first, head_second, d);
+    return solve_head_rows(Rec, row1, row2, head_first, head_second, d);
 }
 
 const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve() { return Last_Tip; }

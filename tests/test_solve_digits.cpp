@@ -120,8 +120,10 @@ int Expect_Rows_Exact_Or_Left_Out(const Run_Result& r, const std::vector<Exact_R
 // lengths stand 3 and 6 in in the ground and turn as near-rigid bodies. The
 // row of 33 in once printed a head deflection of 237.04 in against -519.18
 // and a shear of 1.1257e7 lb against 2.016e5, at status 0; the row of 36 in
-// was left out without a word.
-TEST(SolveDigits, NearRigidRowsAreExactOrLeftOutWithAWarning) {
+// was left out without a word; later both were left out under warning 5503.
+// Their solves, made wide where double precision cannot hold them, print
+// every row to the digits of the plot file (E14.7).
+TEST(SolveDigits, NearRigidRowsAreAllPrintedExact) {
     Temp_Dir dir;
     const Run_Result r = Run_Input(Solver_Case("length_series_near_rigid_rows.in"));
     const std::vector<Exact_Row> exact = {
@@ -136,9 +138,20 @@ TEST(SolveDigits, NearRigidRowsAreExactOrLeftOutWithAWarning) {
         {36.0, -69.929262272, -398161.740396, 102521.217506},
         {33.0, -519.182293639, -397447.05, 201597.509708},
     };
-    EXPECT_GE(Expect_Rows_Exact_Or_Left_Out(r, exact), 1);
-    // The rows down to 39 in keep their digits.
-    EXPECT_GE(Plot_Records(r.plot, "Line 12:").size(), 8u);
+    EXPECT_EQ(Expect_Rows_Exact_Or_Left_Out(r, exact), 0);
+    EXPECT_EQ(r.status, 0);
+    const auto rows = Plot_Records(r.plot, "Line 12:");
+    ASSERT_EQ(rows.size(), exact.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(exact[i].length);
+        // Within 1e-6 of the exact value and half a unit of the seventh digit.
+        const auto near = [](double printed, double value) {
+            EXPECT_NEAR(printed, value, (1e-6 + 5e-7) * std::fabs(value));
+        };
+        near(rows[i][1], exact[i].head);
+        near(rows[i][2], exact[i].moment);
+        near(rows[i][3], exact[i].shear);
+    }
 }
 
 // The same for head condition 5 (deflection 0.1 in and slope 0.002 given) on
@@ -213,9 +226,9 @@ long double Largest_Residual(const Node_Real& y, double y0, double ym1, double E
 
 // A 36 in pipe, 36 in long, with the ground 30 in down (500 increments): its
 // refinement cannot win back what the elimination lost, and its corrections
-// do not fall. The solve then stands as the elimination left it, or is
-// nearer its equations: a refinement never leaves it further from them.
-TEST(SolveDigits, ARefinementThatCannotFallLeavesTheSolveNoFurtherFromItsEquations) {
+// do not fall. The solve is then made again in wide arithmetic, which keeps
+// its digits, and stands nearer its equations than the elimination left it.
+TEST(SolveDigits, ASolveWhoseRefinementCannotFallIsMadeWideAndNoFurtherFromItsEquations) {
     const double EI = 29.0e6 * 28353.852618918754, V = -13235.0;
     Set_Uniform_Pile(500, 36.0, EI, 0.0);
     for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = X_Node(i) > 30.0 ? 11000.0 : 0.0;
@@ -224,7 +237,8 @@ TEST(SolveDigits, ARefinementThatCannotFallLeavesTheSolveNoFurtherFromItsEquatio
     rd_Mtop_Spec = 0.0;
     Solve_Once();
     ASSERT_EQ(i_Error_Code, 0);
-    EXPECT_FALSE(Last_Solve_Keeps_Its_Digits());
+    EXPECT_TRUE(Last_Solve_Keeps_Its_Digits());
+    EXPECT_TRUE(b_Deflections_Have_Low_Part);
     const long double refined = Largest_Residual(Y_Node, rd_Y_Node_0, rd_Y_Node_Minus1, EI, V);
     // The elimination alone: the same equations solved once for their right sides.
     static Node_Real rows, y;

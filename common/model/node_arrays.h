@@ -33,6 +33,13 @@ inline Node_Real Side_Resistance_Load_Node;     // signed side-resistance load o
 inline Node_Real EI_Node_Prev;                  // EI_Node of the previous iteration (force*length^2)
 inline Node_Real Es_Node_Prev;                  // Es_Node before the last renewal of a settling iteration (force/length^2)
 inline Node_Real Q_Node_Prev;                   // Q_Node before the last renewal of a settling iteration (force/length)
+// The part of each deflection below the rounding of Y_Node (nodes 1..N+1;
+// 0 and -1 the fictitious nodes above the head), where the last solve was
+// made in wide arithmetic (b_Deflections_Have_Low_Part): the bending
+// moment and shear of a pile so stiff against its springs are differences of
+// deflections smaller than a double's rounding of them.
+inline FArray<double, -1, Node_Storage_Last> Y_Node_Low;
+inline bool b_Deflections_Have_Low_Part = false;
 inline Node_Real Ysoil_Node;                    // lateral soil movement at the node (length)
 inline Node_Real Soil_Reaction_Node;            // soil reaction p of the node (force/length)
 inline Node_Bool b_Plastic_Node;                // the node reached its plastic moment or yield point
