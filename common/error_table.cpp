@@ -23,7 +23,7 @@ const Error_Table_Entry Error_Table[] = {
     // Input file reader: block loop, options, loading, soil layers.
     {134, "INP00034", "input line reader: the file ends before END"},
     {135, "INP00035", "Read_Values: a value is missing or not of the kind asked for"},
-    {136, "INP00036", "Check_Required_Options: Units, NumberPileIncrements, IterationsLimit, MaxDeflectionLimit or ConvergenceTolerance not set, or ComputeEIOnly not set in an LRFD run"},
+    {136, "INP00036", "Check_Required_Options: Units, NumberPileIncrements, IterationsLimit, MaxDeflectionLimit or ConvergenceTolerance not set, or ComputeEIOnly not set in an LRFD run or a run with a section other than elastic"},
     {137, "INP00037", "Stop_Count_Error: a count larger than its table"},
     {132, "INP00032", "Read_Soil_Layers: massive-rock rock type code outside 1 to 71"},
     {138, "INP00038", "Read_Soil_Layers: soil code outside 1 to 18"},
@@ -105,7 +105,8 @@ const Error_Table_Entry Error_Table[] = {
     {276, "RUN00076", "Compute_PY_Curves_At_Nodes, Compute_PY_Curves_At_Output_Depths: model index outside the code table"},
     // Solver and load-case loop.
     {209, "RUN00009", "Run_Load_Cases: pile-head deflection at or beyond MaxDeflectionLimit (ends the case)"},
-    {211, "RUN00011", "Solve_Gauss: singular system of the pile-head conditions"},
+    {211, "RUN00011", "Solve_Gauss: singular system of the pile-head conditions (in a buckling trial it ends the trials, "
+                      "not the run)"},
     {228, "RUN00028", "Run_Load_Cases: deflection not finite (stored directly, ends the case)"},
     {270, "RUN00070", "Solve_Pile_Difference_Equations: pile-head condition type outside 1 to 5"},
     {271, "RUN00071", "Solve_Pile_Difference_Equations: node count outside 3 to 501 or no increment length"},
@@ -164,7 +165,8 @@ const Error_Table_Entry Error_Table[] = {
     // Pushover, buckling, pile-head stiffness, deflection against length.
     {191, "INP00091", "Compute_Pushover_Analysis, Compute_Pile_Buckling_Analysis, pile-head stiffness: control data that cannot be analysed"},
     {245, "RUN00045", "Compute_PileHead_Stiffness_Cases: stiffness analysis"},
-    {247, "RUN00047", "Compute_Pile_Buckling_Analysis: no buckling trial recorded (stored directly)"},
+    {247, "RUN00047", "Compute_Pile_Buckling_Analysis: no buckling trial recorded, the reason of the trial that ended "
+                      "the trials named (stored directly)"},
     {248, "RUN00048", "Compute_Pushover_Analysis: deflection limit reached (stored directly)"},
     {296, "RUN00096", "load cases, pushover, pile-head stiffness: solution not stable, the pile held as its head conditions hold it"},
     {297, "RUN00097", "Compute_PileHead_Stiffness_Cases: deflection limit reached"},

@@ -80,54 +80,184 @@ void write_capacity_warning(bool minimum) {
     Out_End(s);
 }
 
-// A trial past buckling is no point of the curve: the trials end there,
-// and the last trial recorded is the last stable one.
-void write_unstable_trial_note(int t, double P) {
-    Output_Stream& s = Report_Stream;
-    Out_End(s);
-    Out_End(s);
-    Out_A(s, "Pile buckling trial ");
-    Out_I(s, t, 0);
-    Out_A(s, ": the pile is not stable under the axial thrust of ");
-    Write_Real_Auto(P, 12);
-    Out_A(s, " ");
-    Out_A(s, Unit_Label_Force.trimmed());
-    Out_A(s, ".");
-    Out_End(s);
-    Out_Line(s, "The thrust is above a buckling load of the pile; the trials stop here, and the last");
-    Out_Line(s, "trial reported below is the last one under which the pile is stable.");
+// Why a trial ended the trials: the trials before it are reported, the
+// run goes on.
+enum class Trial_Stop {
+    None,
+    Refused,           // a section cannot serve the trial's thrust (refusal says which, and why)
+    Unstable,          // converged to a state past a buckling load of the pile
+    Deflection_Limit,  // the head deflection reached MaxDeflectionLimit before converging
+    Iterations,        // no convergence within IterationsLimit
+    Not_A_Number,      // a solution that is not a finite number
+    Small_Pivot,       // the solver met a small pivot (runtime error 11, written above)
+};
+
+struct Stopped_Trial {
+    Trial_Stop why = Trial_Stop::None;
+    int trial = 0;
+    double thrust = 0.0;
+    Trial_Level_Refusal refusal;
+};
+
+// A section's curve at a thrust carries no moment when its largest moment is
+// below this share of the section's moment scale: its axial compression
+// capacity C acting at its largest cross-section dimension D. Its fibre
+// forces sum in magnitude to no more than its axial capacities in
+// compression and tension (the latter below C), and no fibre lies farther
+// than D from the neutral axis, so every moment the section carries is a
+// fraction of C D (a pipe's plastic moment at zero thrust is 1 / pi of it,
+// a concrete section's less). Near its squash load a pipe's moment falls off
+// as M / (C D) ~ (1 - P / C) / 2: a curve below 1e-8 of the scale lies within
+// a few parts in 10^8 of the squash load, which is the load itself to the
+// digits of any input, and its moments are the rounding of the fibre forces,
+// balanced to a billionth of the section's axial range, over that lever arm
+// (some 1e-11 of C D at a pipe's squash load), not a moment the pile can take.
+constexpr double No_Moment_Share = 1.0e-8;
+
+// The code of runtime error 11, a small pivot met by the solver.
+constexpr int Small_Pivot_Code = 211;
+
+// The first section (in section order) whose curve at thrust level `level`
+// carries no moment, with its compression capacity: the nodes of the section
+// have no bending stiffness at the trial's thrust, and the trial cannot be
+// solved. Only sections whose curves were built for the run's list of
+// thrusts are judged (not elastic, elastic-plastic or input-curve sections);
+// section 0 when every section carries a moment.
+Trial_Level_Refusal section_without_moment(int level) {
+    if (i_Analysis_Type < i_Analysis_Type_Conventional || level < 1 || level > i_Num_MEI_Thrusts) return {};
+    const double thrust = MEI_Thrust_List(level);
+    // The tables hold moments in in-kips (US customary) or kN-m.
+    const double force_per_table_unit = iunits == i_USCS ? 1000.0 : 1.0;
+    const int sections = i_Number_of_Sections < Max_Sections ? i_Number_of_Sections : Max_Sections;
+    for (int s = 1; s <= sections; ++s) {
+        const Pile_Section_Record& sec = Pile_Section(s);
+        const int type = sec.i_Section_Type;
+        if (type == Type_Elastic || type == Type_Elastic_Plastic || type == Type_Input_MEI) continue;
+        if (MEI_Section_Num_Thrusts(s) < level || MEI_Section_Thrust(s, level) != thrust) continue;
+        int np = MEI_Num_Points(s, level);
+        if (np > Max_MEI_Points) np = Max_MEI_Points;
+        double largest = 0.0;
+        for (int j = 1; j <= np; ++j) largest = std::fmax(largest, std::fabs(MEI_Moment(s, level, j)));
+        const double D = std::fmax(sec.Sect_Diameter, std::fmax(sec.Sect_Depth, sec.Sect_Width));
+        const double scale = std::fabs(sec.Sect_Axial_Compression_Capacity) / force_per_table_unit * D;
+        if (!(largest > No_Moment_Share * scale)) return {s, sec.Sect_Axial_Compression_Capacity, true};
+    }
+    return {};
 }
 
-// A trial whose thrust a section cannot serve is not run: the trials end
-// there, with the section and its capacity named.
-void write_refused_trial_note(int t, double P, const Trial_Level_Refusal& why) {
+// "Pile buckling trial t: " then text, the thrust and the force unit.
+void write_trial_and_thrust(const Stopped_Trial& stop, std::string_view text) {
+    Output_Stream& s = Report_Stream;
+    Out_A(s, "Pile buckling trial ");
+    Out_I(s, stop.trial, 0);
+    Out_A(s, ": ");
+    Out_A(s, text);
+    Write_Real_Auto(stop.thrust, 12);
+    Out_A(s, " ");
+    Out_A(s, Unit_Label_Force.trimmed());
+}
+
+// The note on the trial that ended the trials, with its reason, above the
+// table of the trials before it.
+void write_stopped_trial_note(const Stopped_Trial& stop) {
     Output_Stream& s = Report_Stream;
     const std::string_view uF = Unit_Label_Force.trimmed();
+    if (stop.why == Trial_Stop::None) return;
     Out_End(s);
     Out_End(s);
-    Out_A(s, "Pile buckling trial ");
-    Out_I(s, t, 0);
-    Out_A(s, ": the axial thrust of ");
-    Write_Real_Auto(P, 12);
-    Out_A(s, " ");
-    Out_A(s, uF);
-    if (why.no_curve) {
-        Out_A(s, " leaves pile section ");
-        Out_I(s, why.section, 0);
-        Out_A(s, " no bending moment");
-        Out_End(s);
-        Out_A(s, "(its axial structural capacity in compression is ");
-    } else {
-        Out_A(s, " exceeds the axial structural capacity");
-        Out_End(s);
-        Out_A(s, "in compression of pile section ");
-        Out_I(s, why.section, 0);
-        Out_A(s, " (");
+    switch (stop.why) {
+        case Trial_Stop::None: return;
+        case Trial_Stop::Unstable:
+            // A trial past buckling is no point of the curve: the last trial
+            // recorded is the last stable one.
+            write_trial_and_thrust(stop, "the pile is not stable under the axial thrust of ");
+            Out_A(s, ".");
+            Out_End(s);
+            Out_Line(s, "The thrust is above a buckling load of the pile; the trials stop here, and the last");
+            Out_Line(s, "trial reported below is the last one under which the pile is stable.");
+            return;
+        case Trial_Stop::Refused: {
+            // A trial whose thrust a section cannot serve is not run.
+            const Trial_Level_Refusal& why = stop.refusal;
+            write_trial_and_thrust(stop, "the axial thrust of ");
+            if (why.no_curve) {
+                Out_A(s, " leaves pile section ");
+                Out_I(s, why.section, 0);
+                Out_A(s, " no bending moment");
+                Out_End(s);
+                Out_A(s, "(its axial structural capacity in compression is ");
+            } else {
+                Out_A(s, " exceeds the axial structural capacity");
+                Out_End(s);
+                Out_A(s, "in compression of pile section ");
+                Out_I(s, why.section, 0);
+                Out_A(s, " (");
+            }
+            Write_Real_Auto(why.capacity, 12);
+            Out_A(s, " ");
+            Out_A(s, uF);
+            Out_A(s, "). The trials stop here.");
+            Out_End(s);
+            return;
+        }
+        case Trial_Stop::Deflection_Limit:
+            write_trial_and_thrust(stop, "the pile-head deflection under the axial thrust of ");
+            Out_End(s);
+            Out_A(s, "reached the maximum deflection limit of ");
+            Write_Real_Auto(MaxDeflectionLimit, 12);
+            Out_A(s, " ");
+            Out_A(s, Unit_Label_Length.trimmed());
+            Out_A(s, " before the iteration converged.");
+            Out_End(s);
+            Out_Line(s, "The trials stop here.");
+            return;
+        case Trial_Stop::Iterations:
+            write_trial_and_thrust(stop, "the iteration under the axial thrust of ");
+            Out_End(s);
+            Out_A(s, "did not converge within ");
+            Out_I(s, IterationsLimit, 0);
+            Out_A(s, " iterations. The trials stop here.");
+            Out_End(s);
+            return;
+        case Trial_Stop::Not_A_Number:
+            write_trial_and_thrust(stop, "the solution under the axial thrust of ");
+            Out_End(s);
+            Out_Line(s, "is not a finite number. The trials stop here.");
+            return;
+        case Trial_Stop::Small_Pivot:
+            write_trial_and_thrust(stop, "the solution under the axial thrust of ");
+            Out_End(s);
+            Out_Line(s, "met a small pivot (runtime error 11 above). The trials stop here, and the run goes on.");
+            return;
     }
-    Write_Real_Auto(why.capacity, 12);
-    Out_A(s, " ");
-    Out_A(s, uF);
-    Out_A(s, "). The trials stop here.");
+}
+
+// The reason of the trial that ended the trials, for the text of runtime
+// error 47 when no trial was recorded before it.
+void write_stop_sentence(const Stopped_Trial& stop) {
+    Output_Stream& s = Report_Stream;
+    Out_A(s, "         Here trial ");
+    Out_I(s, stop.trial, 0);
+    Out_A(s, " ended the trials before any was recorded:");
+    Out_End(s);
+    Out_A(s, "         ");
+    switch (stop.why) {
+        case Trial_Stop::None: break;
+        case Trial_Stop::Refused:
+            Out_A(s, stop.refusal.no_curve ? "its axial thrust leaves pile section "
+                                           : "its axial thrust exceeds the compression capacity of pile section ");
+            Out_I(s, stop.refusal.section, 0);
+            if (stop.refusal.no_curve) Out_A(s, " no bending moment");
+            break;
+        case Trial_Stop::Unstable: Out_A(s, "the pile is not stable under its axial thrust"); break;
+        case Trial_Stop::Deflection_Limit:
+            Out_A(s, "its pile-head deflection reached the maximum deflection limit");
+            break;
+        case Trial_Stop::Iterations: Out_A(s, "its iteration did not converge within the iteration limit"); break;
+        case Trial_Stop::Not_A_Number: Out_A(s, "its solution is not a finite number"); break;
+        case Trial_Stop::Small_Pivot: Out_A(s, "its solution met a small pivot (runtime error 11)"); break;
+    }
+    Out_A(s, ".");
     Out_End(s);
 }
 
@@ -183,7 +313,9 @@ void write_heading(double Pmin, double Pmax) {
     }
 }
 
-void write_no_trial_error() {
+// stop: the trial that ended the trials, named after the general causes
+// (why None when every trial ran).
+void write_no_trial_error(const Stopped_Trial& stop) {
     Output_Stream& s = Report_Stream;
     Out_End(s);
     Out_End(s);
@@ -193,6 +325,7 @@ void write_no_trial_error() {
     Out_Line(s, "         This may be due to either no pile-head loading being specified or ");
     Out_Line(s, "         by specification of pile-head loading that is too high to obtain ");
     Out_Line(s, "         a solution.");
+    if (stop.why != Trial_Stop::None) write_stop_sentence(stop);
     Out_Line(s, "Solution: Please revise the input data for control of pile buckling analyses.");
     Out_End(s);
     i_Error_Code = 247;
@@ -442,9 +575,7 @@ void Compute_Pile_Buckling_Analysis() {
     Analysis_Load_Rule loads{.dist_load_profile = b_UseLRFD ? -1 : fn_Dist_Load_Profile_Of_Case(last_case),
                              .soil_movement_profile = fn_Soil_Movement_Profile_Of_Case(last_case)};
 
-    int unstable_trial = 0, refused_trial = 0;
-    double unstable_thrust = 0.0, refused_thrust = 0.0;
-    Trial_Level_Refusal refusal;
+    Stopped_Trial stop;
     for (int t = 1; t <= n; ++t) {
         Clear_Trial_Maxima();
         int k = 0, countdown = 0;
@@ -463,11 +594,12 @@ void Compute_Pile_Buckling_Analysis() {
 
         // Its nodes read the curves of the trial's own thrust.
         loads.thrust_level = fn_Thrust_Level_Of(Thrust_Owner::Buckling_Trial, t);
-        // A thrust a section cannot serve ends the trials, as a failing trial does.
-        refusal = fn_Trial_Level_Refusal(loads.thrust_level);
+        // A thrust a section cannot serve (past its capacity, or where its
+        // curve carries no moment) ends the trials, as a failing trial does.
+        Trial_Level_Refusal refusal = fn_Trial_Level_Refusal(loads.thrust_level);
+        if (refusal.section == 0) refusal = section_without_moment(loads.thrust_level);
         if (refusal.section > 0) {
-            refused_trial = t;
-            refused_thrust = P;
+            stop = {Trial_Stop::Refused, t, P, refusal};
             break;
         }
         // The trial starts as the load case of its head condition and thrust does.
@@ -476,14 +608,33 @@ void Compute_Pile_Buckling_Analysis() {
             Set_Up_Analysis(loads, {.text = "Computing lateral response of pile buckling trial ", .number = t});
         if (!start.ok) return;
 
-        Pile_Iteration_End end = Iterate_Pile_Solution(k, countdown, start, rules);
-        if (end == Pile_Iteration_End::Error) return;
-        if (end == Pile_Iteration_End::Unstable) {
-            unstable_trial = t;
-            unstable_thrust = P;
+        const Pile_Iteration_End end = Iterate_Pile_Solution(k, countdown, start, rules);
+        if (end == Pile_Iteration_End::Error) {
+            // A small pivot is this trial's failure, not the run's: the
+            // solver has written runtime error 11; the trials end with the
+            // reason written and the run goes on. Every other error ends the run.
+            if (i_Error_Code != Small_Pivot_Code) return;
+            i_Error_Code = 0;
+            Out_A(Message_Stream, "Pile buckling trial ");
+            Out_I(Message_Stream, t, 0);
+            Out_A(Message_Stream,
+                  " met a small pivot (runtime error 11 above): the trials stop there, and the run goes on.");
+            Out_End(Message_Stream);
+            stop = {Trial_Stop::Small_Pivot, t, P, {}};
             break;
         }
-        if (end != Pile_Iteration_End::Converged) break;  // this trial and all later ones fail
+        if (end != Pile_Iteration_End::Converged) {
+            // This trial and all later ones fail.
+            Trial_Stop why = Trial_Stop::Iterations;
+            switch (end) {
+                case Pile_Iteration_End::Unstable: why = Trial_Stop::Unstable; break;
+                case Pile_Iteration_End::Deflection_Limit: why = Trial_Stop::Deflection_Limit; break;
+                case Pile_Iteration_End::Not_A_Number: why = Trial_Stop::Not_A_Number; break;
+                default: break;
+            }
+            stop = {why, t, P, {}};
+            break;
+        }
         if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
             int r = i_Num_Buckling_Records + 1;
             Store_Buckling_Trial_Results(r);
@@ -492,13 +643,12 @@ void Compute_Pile_Buckling_Analysis() {
     }
 
     write_heading(Pmin, Pmax);
-    if (unstable_trial > 0) write_unstable_trial_note(unstable_trial, unstable_thrust);
-    if (refused_trial > 0) write_refused_trial_note(refused_trial, refused_thrust, refusal);
+    write_stopped_trial_note(stop);
     if (i_Num_Buckling_Records == 0) {
-        write_no_trial_error();
+        write_no_trial_error(stop);
         return;
     }
-    write_results(i_Num_Buckling_Records, Pmax, unstable_trial > 0 ? unstable_thrust : 0.0);
+    write_results(i_Num_Buckling_Records, Pmax, stop.why == Trial_Stop::Unstable ? stop.thrust : 0.0);
 }
 
 }  // namespace zolva

@@ -212,8 +212,11 @@ Case_End iterate_case(int n, const Analysis_Start& start, int& k) {
             return Case_End::Failed;
         case Pile_Iteration_End::Unstable: {
             Write_Case_Analysis_Heading(n);
-            char what[32] = "load case ";
-            const int len = 10 + Format_I(what + 10, n, 0);
+            // A combination is named as the thrust checks name it.
+            const std::string_view name = b_UseLRFD ? "LRFD load case no. " : "load case ";
+            char what[40];
+            name.copy(what, name.size());
+            const int len = int(name.size()) + Format_I(what + name.size(), n, 0);
             Stop_Unstable_Solution(std::string_view(what, std::size_t(len)));
             return Case_End::Failed;
         }

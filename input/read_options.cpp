@@ -6,6 +6,7 @@
 #include "common/model/load_tables.h"
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
+#include "common/model/section_tables.h"
 #include "common/model/soil_tables.h"
 #include "common/output.h"
 #include "input/block_readers.h"
@@ -110,6 +111,17 @@ void stop_interaction_code() {
                       line.view(), "", ""},
                      true, true);
     Set_Error_Stop("INP00099", 199);
+}
+
+// The first pile section that takes its bending stiffness from moment-curvature
+// tables (every kind but the elastic section: the sliced sections, the
+// elastic-plastic section with its plastic moment, the input curves), or 0
+// when the pile has none.
+int first_section_needing_curves() {
+    const int n = i_Number_of_Sections < Max_Sections ? i_Number_of_Sections : Max_Sections;
+    for (int s = 1; s <= n; ++s)
+        if (Pile_Section(s).i_Section_Type != Type_Elastic) return s;
+    return 0;
 }
 
 void note_unknown_option() {
@@ -325,6 +337,25 @@ void Check_Required_Options() {
             36, {"Problem:  The input data file does not set the option ComputeEIOnly in its OPTIONS block, which an LRFD run needs."},
             "Solution: Add the line ComputeEIOnly NO to the OPTIONS block (ComputeEIOnly YES computes the bending properties only).");
         return;
+    }
+    // The tables of the nonlinear sections are built only in a run that sets
+    // ComputeEIOnly: without the line such a section would be solved with no
+    // stiffness or elastically, with no hinge, and the run would still look
+    // like an analysis. An elastic pile reads no tables and keeps its answer.
+    if (i_Analysis_Type != i_Analysis_Type_EI_Only && i_Analysis_Type != i_Analysis_Type_Conventional) {
+        if (const int s = first_section_needing_curves(); s > 0) {
+            Input_Message_Line m;
+            Message_Add(m, "          nonlinear pile section needs: the bending stiffness of pile section ");
+            Message_Add_Int(m, s);
+            Message_Add(m, " comes from moment-curvature curves.");
+            Stop_Numbered_Input_Error(
+                36,
+                {"Problem:  The input data file does not set the option ComputeEIOnly in its OPTIONS block, which a run with a",
+                 Message_View(m)},
+                "Solution: Add the line ComputeEIOnly NO to the OPTIONS block for an analysis of the pile (ComputeEIOnly YES "
+                "computes the bending properties only).");
+            return;
+        }
     }
     LRFD_Soil_Movement_Usable();
 }

@@ -8,7 +8,15 @@
 //     also from a minimum that is no round number);
 //   - a pipe whose ramp is lowered to its squash load, where the fully
 //     yielded section carries no moment, keeps the trials below it and ends
-//     the trials at the squash load with the reason written;
+//     the trials at the squash load with the reason written, also where the
+//     curve there holds moments of rounding size rather than none (a pipe,
+//     with a head moment or without, an H-pile at its squash load);
+//   - a trial that cannot be solved ends the trials with its reason
+//     written, and the run goes on: the deflection limit, or a small pivot
+//     of the solver (runtime error 11, a thrust a part in ten million below
+//     the squash load), which no longer ends the run;
+//   - a ramp whose first trial is stopped has no trial recorded: runtime
+//     error 47 names the stop as well as the general causes;
 //   - under LRFD a trial past the capacity of a lower section, or of an
 //     H-pile section 1 (whose ramp is not lowered), ends the trials with the
 //     trial, the section and its capacity named; without LRFD such a ramp is
@@ -51,6 +59,19 @@ const char* const Shaft_31_SI =
     "of Moment Curvature\n";
 // A 29.38 x 0.5 in pipe of 50 ft, Fy 36 ksi: a squash load of 1,633.1 kips.
 const char* const Pipe_29 = "1\n1\n4\n50\n0\n29.38\n0.5\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+// A 24 x 0.5 in pipe of 40 ft, Fy 50 ksi: a squash load of 50 x 36.91 =
+// 1,845.7 kips, whose curve there holds moments of rounding size (some 1e-6
+// in-kips).
+const char* const Pipe_24 = "1\n1\n4\n40\n0\n24\n0.5\n50000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+// A 24 x 0.625 in pipe of 60 ft, Fy 36 ksi: 1,652.3 kips.
+const char* const Pipe_24_Thick =
+    "1\n1\n4\n60\n0\n24\n0.625\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+// A 14.585 x 13.83 in H-pile of 50 ft (flanges and web 0.615 in), Fy 50 ksi,
+// bent about its weak axis: 1,284.4275 kips, where its curve has one point
+// of 4e-13 in-kips.
+const char* const H_Pile_Weak =
+    "1\n1\n16\n50\n0\n14.585\n13.83\n0.615\n0.615\n50000\n29000000\n"
+    "Do not Compute ElastoPlastic Moment Curvature\n";
 // A 14 x 14 in H-pile of 50 ft (flanges and web 0.615 in), Fy 36 ksi, bent
 // about its strong axis: a squash load of 36 x 25.07 = 902.6 kips.
 const char* const H_Pile =
@@ -91,30 +112,31 @@ std::string Input(const Pile& pile, const std::string& loading, const std::strin
     return in + buckling + "END\n";
 }
 
-std::string Ramp(int n, double v, double p_min, double p_max) {
-    char text[200];
-    std::snprintf(text, sizeof text, "DATA PILE BUCKLING ANALYSIS\n0\n%d\n%.17g\n0.0\n0.0\n0.0\n%.17g\n%.17g\n", n, v,
-                  p_min, p_max);
+std::string Ramp(int n, double v, double p_min, double p_max, double m = 0.0) {
+    char text[240];
+    std::snprintf(text, sizeof text, "DATA PILE BUCKLING ANALYSIS\n0\n%d\n%.17g\n%.17g\n0.0\n0.0\n%.17g\n%.17g\n", n,
+                  v, m, p_min, p_max);
     return text;
 }
 
-std::string One_Case(double v, double p) {
-    char text[120];
-    std::snprintf(text, sizeof text, "1\n1 1 %.17g 0.0 %.17g 1 1\n", v, p);
+std::string One_Case(double v, double p, double m = 0.0) {
+    char text[160];
+    std::snprintf(text, sizeof text, "1\n1 1 %.17g %.17g %.17g 1 1\n", v, m, p);
     return text;
 }
 
-// The head deflection of the load case alone at thrust p (head shear v, no
-// moment), from its node record of the head.
-double Load_Case_Alone(const Pile& pile, double v, double p) {
+// The head deflection of the load case alone at thrust p (head shear v,
+// moment m), from its node record of the head.
+double Load_Case_Alone(const Pile& pile, double v, double p, double m) {
     Temp_Dir dir;
     Pile plain = pile;
     plain.lrfd = false;
-    Run_Result r = Run_Input(Input(plain, One_Case(v, p), ""));
+    Run_Result r = Run_Input(Input(plain, One_Case(v, p, m), ""));
     // A thrust at the capacity, printed to 7 digits, may be rounded past it:
     // one unit of the last digit less is the same load case to far within
     // the tolerance.
-    if (r.status == 224) r = Run_Input(Input(plain, One_Case(v, p - std::pow(10.0, std::floor(std::log10(p)) - 6)), ""));
+    if (r.status == 224)
+        r = Run_Input(Input(plain, One_Case(v, p - std::pow(10.0, std::floor(std::log10(p)) - 6), m), ""));
     EXPECT_GE(r.status, -500) << r.report;
     EXPECT_LE(r.status, 0) << r.report;
     const auto head = Plot_Records(r.plot, "Line 10(  1)");
@@ -130,6 +152,8 @@ struct Ramp_Row {
     int status;         // status of the buckling run
     std::string ended;  // text of the report where the trials end early (none: empty)
     std::vector<double> y;  // head deflections of the first trials, as given (none: only the load cases)
+    double m = 0.0;         // head moment of the ramp
+    std::string ended_otherwise = {};  // another text that may stand in for `ended`
 };
 
 void PrintTo(const Ramp_Row& row, std::ostream* os) { *os << row.name; }
@@ -138,6 +162,9 @@ std::vector<Ramp_Row> Ramp_Rows() {
     const Pile shaft{Shaft_31}, shaft_si{Shaft_31_SI, true}, shaft_3176{Shaft_3176}, pipe{Pipe_29};
     const Pile h_pile{H_Pile}, h_pile_lrfd{H_Pile, false, true}, two_shafts{Two_Shafts},
         two_shafts_lrfd{Two_Shafts, false, true};
+    const Pile pipe_24{Pipe_24}, pipe_24_thick{Pipe_24_Thick}, h_pile_weak{H_Pile_Weak};
+    // The pipe's squash load, Fy x pi / 4 x (24^2 - 23^2) lbs.
+    const double squash_24 = 50000.0 * std::acos(-1.0) / 4.0 * 47.0;
     return {
         // Four trials from 0 to 10,000 kips lowered to 3,092.374 kips: the
         // last at the capacity itself.
@@ -151,6 +178,36 @@ std::vector<Ramp_Row> Ramp_Rows() {
         {"PipeRampLoweredToItsSquashLoad", pipe, 3, 20000.0, 0.0, 1.0e7, 2, -356,
          "Pile buckling trial 3: the axial thrust of     1633126. lbs leaves pile section 1 no bending moment",
          {0.12291596, 0.12787122}},
+        // The curve at the squash load holds moments of rounding size (some
+        // 1e-11 of the capacity times the diameter), not none: the section
+        // carries no moment there all the same, and trial 3 ends the trials
+        // in place of runtime error 11 ending the run.
+        {"PipeRampWithAHeadMomentLoweredToItsSquashLoad", pipe_24, 3, 1000.0, 0.0, 1.0e8, 2, -356,
+         "Pile buckling trial 3: the axial thrust of     1845686. lbs leaves pile section 1 no bending moment\n"
+         "(its axial structural capacity in compression is     1845686. lbs). The trials stop here.",
+         {},
+         500000.0},
+        {"ThickPipeRampLoweredToItsSquashLoad", pipe_24_thick, 2, 5000.0, 0.0, 1.0e9, 1, -356,
+         "Pile buckling trial 2: the axial thrust of     1652281. lbs leaves pile section 1 no bending moment",
+         {}},
+        // An H-pile's ramp is not lowered: its maximum at the squash load.
+        {"HPileRampToItsSquashLoad", h_pile_weak, 2, 5000.0, 0.0, 1284427.5, 1, 0,
+         "Pile buckling trial 2: the axial thrust of     1284428. lbs leaves pile section 1 no bending moment",
+         {}},
+        // A part in ten million below the squash load the section still
+        // carries a moment (some 5e-8 of the capacity times the diameter),
+        // too little to hold the pile: the solve of trial 3 meets a small
+        // pivot in double precision (runtime error 11), or, solved further,
+        // the head passes the deflection limit. Either ends the trials with
+        // its reason written, and the run goes on.
+        {"PipeRampJustBelowItsSquashLoad", pipe_24, 3, 1000.0, 0.0, squash_24 * (1.0 - 1.0e-7), 2, 0,
+         "Pile buckling trial 3: the solution under the axial thrust of     1845685. lbs\n"
+         "met a small pivot (runtime error 11 above). The trials stop here, and the run goes on.",
+         {},
+         500000.0,
+         "Pile buckling trial 3: the pile-head deflection under the axial thrust of     1845685. lbs\n"
+         "reached the maximum deflection limit of   100.000000 in before the iteration converged.\n"
+         "The trials stop here."},
         // Under LRFD the trials run up to the first past a capacity: trial 3
         // (1,000 kips) of an H-pile of 902.6 kips, trial 4 (2,348.1 kips) of
         // the ramp lowered to the upper shaft's 3,913.6 kips past the lower
@@ -162,6 +219,22 @@ std::vector<Ramp_Row> Ramp_Rows() {
         {"LowerSectionLRFDEndsAtTheFirstTrialPastItsCapacity", two_shafts_lrfd, 6, 20000.0, 0.0, 5.0e6, 3, -356,
          "Pile buckling trial 4: the axial thrust of     2348147. lbs exceeds the axial structural capacity\n"
          "in compression of pile section 2 (    1806408. lbs). The trials stop here.",
+         {}},
+        // Five trials up to 99 % of the pipe's squash load: the last one
+        // pushes the head past the deflection limit, which ends the trials
+        // with its reason written.
+        {"PipeRampPastTheDeflectionLimit", pipe, 5, 20000.0, 0.0, 1616794.2, 4, 0,
+         "Pile buckling trial 5: the pile-head deflection under the axial thrust of     1616794. lbs\n"
+         "reached the maximum deflection limit of   100.000000 in before the iteration converged.\n"
+         "The trials stop here.",
+         {}},
+        // A first trial past the lower shaft's capacity records no trial:
+        // runtime error 47 names the stop.
+        {"FirstTrialPastALowerCapacityLRFDEndsInError47", two_shafts_lrfd, 2, 20000.0, 2.0e6, 3.0e6, 0, 247,
+         "         a solution.\n"
+         "         Here trial 1 ended the trials before any was recorded:\n"
+         "         its axial thrust exceeds the compression capacity of pile section 2.\n"
+         "Solution: Please revise the input data for control of pile buckling analyses.",
          {}},
         // Without LRFD such a ramp is refused before any analysis.
         {"HPileWithoutLRFDIsRefused", h_pile, 5, 20000.0, 0.0, 2.0e6, 0, 224,
@@ -182,20 +255,21 @@ TEST_P(Buckling_Ramp_At_Capacity, EveryTrialIsTheLoadCaseAloneAtItsThrust) {
     Run_Result r;
     {
         Temp_Dir dir;
-        r = Run_Input(Input(row.pile, "0\n", Ramp(row.n, row.v, row.p_min, row.p_max)));
+        r = Run_Input(Input(row.pile, "0\n", Ramp(row.n, row.v, row.p_min, row.p_max, row.m)));
     }
     ASSERT_EQ(r.status, row.status) << r.report;
     const auto trials = Plot_Records(r.plot, "Line 18: axial thrust");
     ASSERT_EQ(int(trials.size()), row.trials) << r.report;
     if (!row.ended.empty()) {
-        EXPECT_NE(r.report.find(row.ended), std::string::npos) << r.report;
+        const bool otherwise = !row.ended_otherwise.empty() && r.report.find(row.ended_otherwise) != std::string::npos;
+        EXPECT_TRUE(r.report.find(row.ended) != std::string::npos || otherwise) << r.report;
     }
     for (std::size_t i = 0; i < row.y.size() && i < trials.size(); ++i)
         EXPECT_NEAR(trials[i][1], row.y[i], 5e-7 * std::fabs(row.y[i])) << "trial " << i + 1;  // 7 digits
     // The thrust of a record is printed to 7 digits: the load case at that
     // thrust differs from the trial's by far less than the tolerance.
     for (std::size_t i = 0; i < trials.size(); ++i) {
-        const double alone = Load_Case_Alone(row.pile, row.v, trials[i][0]);
+        const double alone = Load_Case_Alone(row.pile, row.v, trials[i][0], row.m);
         EXPECT_NEAR(trials[i][1], alone, 2e-6 * std::fabs(alone)) << "trial " << i + 1 << " at " << trials[i][0];
     }
 }

@@ -99,6 +99,12 @@ std::vector<Bad_Input> bad_inputs() {
          36, "**** Input Data Error No. 36 ****", true,
          "Problem:  The input data file does not set the option ComputeEIOnly in its OPTIONS block, which an LRFD run "
          "needs."},
+        {"elastic-plastic section without ComputeEIOnly",
+         opt + "SECTIONS\n1\n1\n12\n60\n0\n0\n3\n29000000\n750000\n750000\n24\n24\n0.5\n0.5\n36.9137\n36.9137\n"
+               "2549.35\n2549.35\nEND\n",
+         36, "**** Input Data Error No. 36 ****", true,
+         "          nonlinear pile section needs: the bending stiffness of pile section 1 comes from moment-curvature "
+         "curves."},
         {"no OPTIONS at all", "END\n", 36, "**** Input Data Error No. 36 ****", true,
          "Solution: Add the line Units USCS or Units SI to the OPTIONS block."},
         {"load cases over 100", opt + "LOADING\n101\n" + repeat_lines(101, " 1 5 0 0 0 1", " 1 5 0 0 0 1") + "END\n", 37,

@@ -1056,3 +1056,33 @@ TEST(LRFDEndToEnd, AxialLoadAloneOnASectionWithoutShearCapacityFailsAndTheRunGoe
 }
 
 }  // namespace
+
+namespace {
+
+// A combination whose thrust is past the buckling load of the pile is not
+// stable (runtime error 96), named as the thrust checks name a combination
+// ("LRFD load case no. n"). A group of 30,000 kips of thrust alone (load
+// type 3) in combination 2 of the run above: the 60 ft pipe in its subgrade
+// of 1200 lb/in2 buckles near 2 sqrt(k EI) = 19,000 kips.
+TEST(LRFDEndToEnd, UnstableCombinationIsNamedAsTheThrustChecksNameIt) {
+    LRFD_Run_Guard guard;
+    zolva_test::Temp_Dir dir;
+    std::string input = LRFD_Run_Input();
+    const std::string groups = "LRFD LOADS\n3\n1 1 4000 0 100000 0\n2 2 8000 0 50000 0\n3 5 10000 0 0 0\n";
+    ASSERT_NE(input.find(groups), std::string::npos);
+    input.replace(input.find(groups), groups.size(),
+                  "LRFD LOADS\n4\n1 1 4000 0 100000 0\n2 2 8000 0 50000 0\n3 5 10000 0 0 0\n4 3 0 0 30000000 0\n");
+    const std::string strength3 = Combination(2, {0.9, 0, 0, 0, 1.0}, 0.9, 0.9, "Strength III");
+    ASSERT_NE(input.find(strength3), std::string::npos);
+    input.replace(input.find(strength3), strength3.size(),
+                  Combination(2, {0.9, 0, 1.0, 0, 1.0}, 0.9, 0.9, "Past buckling"));
+    const auto r = zolva_test::Run_Input(input);
+    EXPECT_EQ(Count_Of(r.report, "**** Runtime Error No. 96 ****"), 1) << r.report;
+    EXPECT_TRUE(Has(r.report, "Problem:  The pile is not stable under the axial thrust of LRFD load case no. 2.\n"))
+        << r.report;
+    EXPECT_TRUE(Has(r.log, "Problem:  The pile is not stable under the axial thrust of LRFD load case no. 2.\n"))
+        << r.log;
+    EXPECT_FALSE(Has(r.report, "thrust of load case 2")) << r.report;
+}
+
+}  // namespace
