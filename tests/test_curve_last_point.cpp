@@ -823,6 +823,34 @@ TEST(CurveBranchRun, SubStepsAcrossTeethAreFineEnough) {
     }
 }
 
+// A tooth whose bounding jumps cross within a sub-step may lose its balance
+// just before it closes: the curvature is halved between the sub-step's ends
+// to where it stops holding one, and the axis goes on from there. The
+// confined rectangle of curve_confined_rect_096pc.in at 11799.78 kips (0.99
+// of the fixture's thrust): in a sub-step of point 52 the tooth loses its
+// balance less than a fiftieth of the sub-step before it closes. Five
+// halvings or fewer (none, as well) leave the axis where the tooth has
+// closed, and it goes on to a balance off the branch (36523 in-kip at
+// c = 47.0552214 in, uncracked, 0.7 % low); six to sixteen give the point
+// below, which the continuation in 3000 steps of curvature reaches.
+TEST(CurveBranchRun, AToothClosingWithinASubStepIsLeftWhereItLosesItsBalance) {
+    std::string input =
+        zolva_test::Read_File(std::string(ZOLVA_SOURCE_DIR) + "/tests/fixtures/curves/curve_confined_rect_096pc.in");
+    const std::string thrust = "\n1 11917763.000000\n";
+    const std::size_t at = input.find(thrust);
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, thrust.size(), "\n1 11799777.1463\n");
+    zolva_test::Temp_Dir dir;
+    const zolva_test::Run_Result r = zolva_test::Run_Input(input);
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(i_Section_Model, Model_Rectangular_Confined);
+    const int i = 52;
+    ASSERT_GT(MC_Num_Points(1), i);
+    EXPECT_NEAR(MC_NA_Depth(i, 1), 46.9798884, 1e-7);
+    EXPECT_NEAR(MC_Moment(i, 1), 36781.07, 1e-4 * 36781.07);
+    EXPECT_NEAR(MC_NA_Depth(i, 1), Continued_Depth(i, 3000), 2e-6 * Slice_Section_Depth);
+}
+
 // A point whose depth would end its curve looks for a nearer balance;
 // farther than a section depth off, the scan steps by a fixed fraction of
 // its distance. Bars given a yield stress of 1e8 or 1e9 psi (which the

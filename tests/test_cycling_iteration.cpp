@@ -286,6 +286,48 @@ TEST(CyclingIteration, ASettledIterationIsWatchedOnForACycleWithinTheToleranceOr
     zolva::ConvergenceTolerance = saved_tol;
 }
 
+// A settled iteration whose changes stay within the tolerance over two
+// windows of 16 solves without falling has converged, unless they close in
+// on a short cycle, however slowly: the watch waits for that cycle to repeat.
+// Settled at solve 5 (the two-cycle of 2.073e-5 in at node 45), every later
+// change within the tolerance of 1e-5 in, so that the two windows lie within
+// it from solve 37 on. A change alternating about 7e-6 in ever less, by 2 %
+// a solve, repeats the change two solves back to 1e-4 of itself from solve
+// 76 and converges at the fourth such repeat; one alternating by 10 % and
+// closing in by 0.1 % a solve does not repeat within the 100 solves fed. A
+// pattern of twelve states that does not close in converges at 37.
+TEST(CyclingIteration, ASettledPatternClosingInOnAShortCycleWaitsForItToRepeat) {
+    const double tol = 1e-5;
+    struct Case {
+        const char* name;
+        double (*dYmax)(int j);  // largest change of the j-th solve after settling
+        int converges_at;        // 0: none of the 100 solves fed
+    };
+    const Case cases[] = {
+        {"an alternation closing in by 2 % a solve",
+         [](int j) { return 7e-6 * (1.0 + 0.01 * std::pow(-0.98, j)); }, 79},
+        {"an alternation closing in by 0.1 % a solve", [](int j) { return 7e-6 * (1.0 + 0.1 * std::pow(-0.999, j)); },
+         0},
+        {"twelve states that hold their differences",
+         [](int j) { return 6e-6 + 0.25e-6 * ((5 * j) % 12); }, 37},
+    };
+    const double saved_tol = zolva::ConvergenceTolerance;
+    zolva::ConvergenceTolerance = tol;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(Feed_Solve(k, k == 1 ? 3e-4 : 2.073e-5, k == 1 ? 2 : 45));
+        ASSERT_TRUE(zolva::Iteration_Watch.b_Settling);
+        int converged = 0;
+        for (int k = 6; k <= 100 && converged == 0; ++k) {
+            ASSERT_LE(c.dYmax(k - 5), tol);
+            if (Feed_Solve(k, c.dYmax(k - 5), 201)) converged = k;
+        }
+        EXPECT_EQ(converged, c.converges_at);
+        EXPECT_EQ(zolva::Iteration_Watch.i_Settle_Level, 1) << "no new cycle above the tolerance";
+    }
+    zolva::ConvergenceTolerance = saved_tol;
+}
+
 // The estimate of runtime error 10 from the largest changes of the solves
 // fed to the watch. Only a steady decay is counted: the change fell over
 // every span of the last 2, 4, 8, 16 and 32 solves since its peak, two spans
@@ -294,7 +336,9 @@ TEST(CyclingIteration, ASettledIterationIsWatchedOnForACycleWithinTheToleranceOr
 // converging where the change has not fallen over the long window from
 // solve 11 and has stood within 1 % of one value over the last 32 solves
 // (a stall), not computable otherwise. A count beyond 1000 takes a decay
-// held over 16 solves.
+// held over 16 solves whose rate over the whole longest span counts beyond
+// 1000 too. The decay must also fall over every two solves of the longest
+// span, where the spans' ends may hide a rise.
 TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrACycleHopeless) {
     using zolva::Iterations_Estimate;
     const double tol = 1e-5;
@@ -326,6 +370,20 @@ TEST(CyclingIteration, TheEstimateFollowsTheSlowestDecayAndCallsOnlyALongRiseOrA
         // 16 + ceil(12.34) = 29.
         {"a limit of 16 with the change above the tolerance", 16, [](int k) { return 1e-3 * std::pow(0.85, k); },
          node2, Iterations_Estimate::Count, 29},
+        // 1e-3 0.9^k with solve 35 half as large again: every span from the
+        // peak at solve 8 (2, 4, 8, 16, 32) falls by 0.9 per solve, since
+        // none ends at 35, but the change rose from solve 34 to 35 and 35
+        // stands above 33: no steady decay (its ends alone gave 44).
+        {"a bump inside the longest span that its ends hide is not counted", 40,
+         [](int k) { return 1e-3 * std::pow(0.9, k) * (k == 35 ? 1.5 : 1.0); }, node2,
+         Iterations_Estimate::Not_Computable, 0},
+        // 1e-3 0.9^k to solve 38, then 0.9995 per solve: span 2, the
+        // slowest, would count 1241 (only a larger tolerance would do), but
+        // over the whole span of 32 the change falls by 0.906 per solve,
+        // which counts 7 more: a stall of the last solves, no count.
+        {"a stall of the last two solves after a steady decay counts nothing beyond 1000", 40,
+         [](int k) { return 1e-3 * std::pow(0.9, std::min(k, 38)) * std::pow(0.9995, std::max(k - 38, 0)); }, node2,
+         Iterations_Estimate::Not_Computable, 0},
         // 1e-3 0.9^k to solve 36, then up by 3 % per solve: spans 2 and 4
         // rose (span 8 fell, by 0.96281 per solve, which once gave a count of
         // 65 that the rise says nothing of).

@@ -435,3 +435,59 @@ TEST(SideResistanceTable, EachTableEndsWithItsStatus) {
         }
     }
 }
+
+// Three SIDE RESISTANCE blocks before the OPTIONS block (each a count line
+// and its rows), the last the table in force: the run ends with the first
+// fault among them, checked once the units are known, however the later
+// blocks stand (sound, or with faults of their own). A sound block before a
+// faulty one leaves the fault to the later block; the table in force is
+// checked when no block it replaced was faulty.
+TEST(SideResistanceTable, OfBlocksReadBeforeTheOptionsTheFirstFaultEndsTheRun) {
+    const std::string sound = "2\n1 0 5\n2 200 5\n";
+    const std::string falling = "2\n1 30 5\n2 20 5\n", negative = "2\n1 0 -5\n2 200 5\n";
+    const char* const negative_row_1 =
+        "Problem:  The side resistance in row 1 of the SIDE RESISTANCE block is -5.0000 psi, below zero.";
+    const char* const falling_row_2 =
+        "Problem:  The depth of row 2 of the SIDE RESISTANCE block, 20.0000 ft, lies above the depth of row 1, "
+        "30.0000 ft.";
+    struct Case {
+        const char* name;
+        std::string first, second, third;
+        int status;
+        const char* text = "";  // a line of the error's text
+        bool si = false;
+    };
+    const Case cases[] = {
+        {"negative, falling, sound", negative, falling, sound, 139, negative_row_1},
+        {"falling, sound, negative", falling, sound, negative, 140, falling_row_2},
+        {"falling, negative, negative", falling, negative, negative, 140, falling_row_2},
+        {"negative in row 3, falling, falling", "3\n1 0 5\n2 10 5\n3 20 -7\n", falling, falling, 139,
+         "Problem:  The side resistance in row 3 of the SIDE RESISTANCE block is -7.0000 psi, below zero."},
+        {"falling in SI, negative, sound", "3\n1 0 34.47\n2 3 34.47\n3 2 34.47\n", "2\n1 0 -0.5\n2 60.96 34.47\n",
+         "2\n1 0 34.47\n2 60.96 34.47\n", 140,
+         "Problem:  The depth of row 3 of the SIDE RESISTANCE block, 2.0000 m, lies above the depth of row 2, "
+         "3.0000 m.",
+         true},
+        {"sound, negative, falling", sound, negative, falling, 139, negative_row_1},
+        {"sound, sound, falling", sound, sound, falling, 140, falling_row_2},
+        {"sound, sound, sound", sound, sound, sound, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Temp_Dir dir;
+        const Run_Result r = Run_Input(
+            Table_Input(c.first + "SIDE RESISTANCE\n" + c.second + "SIDE RESISTANCE\n" + c.third, c.si, true, true));
+        EXPECT_EQ(r.status, c.status) << r.log;
+        if (c.status == 0) {
+            EXPECT_NE(r.log.find("The convergence criteria have been met for load case 1"), std::string::npos) << r.log;
+            continue;
+        }
+        char heading[64];
+        std::snprintf(heading, sizeof heading, "**** Input Data Error No. %d ****", c.status - 100);
+        for (const std::string* text : {&r.report, &r.log}) {
+            EXPECT_NE(text->find(heading), std::string::npos) << *text;
+            EXPECT_NE(text->find(c.text), std::string::npos) << *text;
+        }
+        EXPECT_EQ(r.log.find("Computing lateral response"), std::string::npos) << "analysed:\n" << r.log;
+    }
+}
