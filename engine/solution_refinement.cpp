@@ -51,8 +51,9 @@ constexpr double Stiff_Pile_Ratio = 1e10;
 // doubles, cannot be known closer than that rounding.
 constexpr double Rounding_Share_Limit = 1e-3;
 
-// Residual rows of the pile's equations and the correction they give.
-Node_Real Residual_Rows, Correction;
+// Residual rows of the pile's equations and the correction they give, and
+// the deflections of a measure (nodes -1..N).
+Node_Real Residual_Rows, Correction, Deflections, Moments, Moment_Changes;
 
 bool Last_Solve_Trusted = true;
 
@@ -136,13 +137,33 @@ struct Pile_Equations {
     }
 };
 
+// The deflections (nodes -1..N) and moments (nodes 1..N-1) of the exact
+// solution of a measure.
+FArray<Real, -2, Node_Storage_Last> Exact_Deflections, Exact_Moments;
+
+// Change of a printed figure within which the bounds of a measure in double
+// stand for the measure: a tenth of the limit a converged solve is held to.
+constexpr double Bounded_Change_Limit = 1e-8;
+
+// Second differences of the deflections of nodes 0..N (work storage).
+FArray<Real, 0, Node_Storage_Last> Second_Differences;
+
 // Solves for the correction of one step of refinement into Correction, d0 and
 // dm1; false when there is none to make.
 bool correction_step(double& d0, double& dm1) {
     const Pile_Equations e;
     const int N = e.N;
     if (N < 4 || N > Max_Nodes) return false;
-    for (int m = 1; m <= N - 1; ++m) Residual_Rows(m) = double(e.row(m));
+    // The rows above the tip from the second differences, each taken once
+    // (the same arithmetic as Pile_Equations::row).
+    for (int j = 0; j <= N; ++j) Second_Differences(j) = e.d2(j);
+    for (int m = 1; m <= N - 1; ++m) {
+        const Real Rm1 = m == 1 ? EI_Node(1) : EI_Node(m - 1);
+        const Real lhs = Rm1 * Second_Differences(m - 1) - 2 * Real(EI_Node(m)) * Second_Differences(m) +
+                         Real(EI_Node(m + 1)) * Second_Differences(m + 1) + e.ph2 * Second_Differences(m) +
+                         Real(Es_Node(m)) * e.h4 * Real(Y_Node(m));
+        Residual_Rows(m) = double(Real(Q_Node(m)) * e.h4 - lhs);
+    }
     Residual_Rows(N) = double(e.tip_row());
     Real first = 0, second = 0;
     if (!e.head_rows(first, second)) return false;
@@ -159,6 +180,125 @@ double relative(double change, double scale) {
 }
 
 }  // namespace
+
+double Measured_Solution_Change() {
+    const int N = Num_Nodes;
+    double d0 = 0.0, dm1 = 0.0;
+    if (N < 5 || N > Max_Nodes) return 0.0;
+    if (!correction_step(d0, dm1)) return 0.0;
+    // The deflections and their corrections, nodes -1..N (the fictitious
+    // nodes above the head from the solve and the correction).
+    Deflections(-1) = rd_Y_Node_Minus1;
+    Deflections(0) = rd_Y_Node_0;
+    Correction(-1) = dm1;
+    Correction(0) = d0;
+    for (int m = 1; m <= N; ++m) Deflections(m) = Y_Node(m);
+    // Largest values (a NaN counts as the largest: the measure is then not a
+    // number, and the solve is made wide).
+    const auto keep_largest = [](auto& largest, auto v) {
+        if (!(v <= largest)) largest = v;
+    };
+    const Node_Real& y = Deflections;
+    const Node_Real& c = Correction;
+    {
+        // First in double, with bounds of the rounding: the moments and
+        // shears from the deflections held in doubles, the changes the
+        // correction makes to them, and the most the rounding of the
+        // deflections (half a unit of their last bit, 4 of them in a moment)
+        // and of the arithmetic can add. Where the bounds leave every figure
+        // within the measure's limit, the measure stands on them; only
+        // where they do not is it taken exactly, in extended precision.
+        const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
+        double y_scale = 0.0, dy = 0.0, ei = 0.0, m_scale = 0.0, dm = 0.0, v_scale = 0.0, dv = 0.0;
+        for (int m = 1; m <= N; ++m) {
+            keep_largest(y_scale, std::fabs(y(m)));
+            keep_largest(dy, std::fabs(c(m)));
+            keep_largest(ei, EI_Node(m));
+        }
+        for (int m = 1; m <= N - 1; ++m) {
+            const double R = EI_Node(m) / h2;
+            Moments(m) = R * (y(m - 1) - 2.0 * y(m) + y(m + 1));
+            Moment_Changes(m) = R * (c(m - 1) - 2.0 * c(m) + c(m + 1));
+            keep_largest(m_scale, std::fabs(Moments(m)));
+            keep_largest(dm, std::fabs(Moment_Changes(m)));
+        }
+        // Shears as the node response takes them: the difference of the
+        // moments beside the node and the axial load times the slope, and
+        // at the head its own form.
+        for (int m = 2; m <= N - 2; ++m) {
+            keep_largest(v_scale, std::fabs((Moments(m + 1) - Moments(m - 1)) / (2.0 * h) +
+                                            P * ((y(m + 1) - y(m - 1)) / (2.0 * h))));
+            keep_largest(dv, std::fabs((Moment_Changes(m + 1) - Moment_Changes(m - 1)) / (2.0 * h) +
+                                       P * ((c(m + 1) - c(m - 1)) / (2.0 * h))));
+        }
+        if (i_BC_Type != 5) {
+            const double R = EI_Node(1) / (2.0 * h2 * h), p = P / (2.0 * h);
+            keep_largest(v_scale, std::fabs(R * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) + p * (y(2) - y(0))));
+            keep_largest(dv, std::fabs(R * (c(3) - 2.0 * c(2) + 2.0 * c(0) - c(-1)) + p * (c(2) - c(0))));
+        } else {
+            keep_largest(v_scale, std::fabs((4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) +
+                                            P * rd_Stop_Spec));
+            keep_largest(dv, std::fabs((4.0 * Moment_Changes(2) - 3.0 * Moment_Changes(1) - Moment_Changes(3)) /
+                                       (2.0 * h)));
+        }
+        // A moment takes 4 rounded deflections, a shear the difference of two
+        // moments over 2h (at the head 6 deflections over 2 h^3, or 8 moments
+        // over 2h), and the slope 2 over 2h.
+        const double round_m = 8.0 * DBL_EPSILON * ei * y_scale / h2;
+        const double round_v = 4.0 * round_m / h + 4.0 * DBL_EPSILON * std::fabs(P) * y_scale / h;
+        const double em = dm + round_m, ev = dv + round_v;
+        const double bound = std::fmax(relative(dy, y_scale),
+                                       std::fmax(relative(em, m_scale - em), relative(ev, v_scale - ev)));
+        if (bound <= Bounded_Change_Limit) return bound;
+    }
+    // The deflections as the exact solution of the equations has them.
+    for (int j = -1; j <= N; ++j) Exact_Deflections(j) = Real(y(j)) + Real(c(j));
+    const auto& x = Exact_Deflections;
+    Real y_scale = 0, dy = 0;
+    for (int m = 1; m <= N; ++m) {
+        keep_largest(y_scale, std::fabs(x(m)));
+        keep_largest(dy, Real(std::fabs(c(m))));
+    }
+    // The moments and shears as the node response takes them from the
+    // deflections held in doubles, against the same from the exact
+    // deflections: moments of nodes 1..N-1, shears of nodes 2..N-2 (the
+    // difference of the moments beside them, and the axial load times the
+    // slope) and of the head.
+    const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
+    Real m_scale = 0, dm = 0, v_scale = 0, dv = 0;
+    for (int m = 1; m <= N - 1; ++m) {
+        const double M = EI_Node(m) * (y(m - 1) - 2.0 * y(m) + y(m + 1)) / h2;
+        const Real Mx = Real(EI_Node(m)) * (x(m - 1) - 2 * x(m) + x(m + 1)) / h2;
+        Moments(m) = M;
+        Exact_Moments(m) = Mx;
+        keep_largest(m_scale, std::fabs(Mx));
+        keep_largest(dm, std::fabs(Real(M) - Mx));
+    }
+    for (int m = 2; m <= N - 2; ++m) {
+        const double V = (Moments(m + 1) - Moments(m - 1)) / (2.0 * h) + P * ((y(m + 1) - y(m - 1)) / (2.0 * h));
+        const Real Vx =
+            (Exact_Moments(m + 1) - Exact_Moments(m - 1)) / (2 * h) + P * ((x(m + 1) - x(m - 1)) / (2 * h));
+        keep_largest(v_scale, std::fabs(Vx));
+        keep_largest(dv, std::fabs(Real(V) - Vx));
+    }
+    if (i_BC_Type != 5) {
+        const double S = (y(2) - y(0)) / (2.0 * h);
+        const double V = EI_Node(1) * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) / (2.0 * h2 * h) + P * S;
+        const Real Sx = (x(2) - x(0)) / (2 * h);
+        const Real Vx = Real(EI_Node(1)) * (x(3) - 2 * x(2) + 2 * x(0) - x(-1)) / (2 * h2 * h) + P * Sx;
+        keep_largest(v_scale, std::fabs(Vx));
+        keep_largest(dv, std::fabs(Real(V) - Vx));
+    } else {
+        const double S = rd_Stop_Spec;
+        const double V = (4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) + P * S;
+        const Real Vx = (4 * Exact_Moments(2) - 3 * Exact_Moments(1) - Exact_Moments(3)) / (2 * h) + P * Real(S);
+        keep_largest(v_scale, std::fabs(Vx));
+        keep_largest(dv, std::fabs(Real(V) - Vx));
+    }
+    const double change = std::fmax(relative(double(dy), double(y_scale)),
+                                    std::fmax(relative(double(dm), double(m_scale)), relative(double(dv), double(v_scale))));
+    return std::isnan(change) ? HUGE_VAL : change;
+}
 
 double Estimated_Head_Change() {
     const Pile_Equations e;

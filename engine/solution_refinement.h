@@ -8,6 +8,14 @@ namespace zolva {
 // solve would make: a cheap measure of the digits the solve has lost.
 double Estimated_Head_Change();
 
+// Largest relative change that the exact solution of the last solve's
+// equations would make to its deflections, moments or shears (each against
+// the largest of its kind along the pile): the residual of every equation,
+// tip and head rows included, taken in extended precision and solved with
+// the solve's elimination, and the rounding of the deflections held in
+// doubles, which reaches the moments and shears at their own size.
+double Measured_Solution_Change();
+
 // Residual refinement of the last solve, in up to eight steps: each takes
 // the residual of its equations at the solved deflections in extended
 // precision, solves it with the same elimination and adds the correction to

@@ -26,6 +26,18 @@ namespace {
 // difference of tip deflections times that stiffness, keeps its digits.
 constexpr double Tip_Rigid_Ratio = 1e4;
 
+// Roundings of the largest deflection within which a tip displacement is the
+// tip at rest (the rounding a back-substitution over 500 nodes gathers).
+constexpr double Tip_Rest_Roundings = 1024.0;
+
+// Relative change of a printed figure (deflection, moment or shear against
+// the largest of its kind) that the exact solution of a converged solve's
+// equations may make: a tenth of the millionth within which every printed
+// figure must stand, so that the figures the report prints with seven or
+// eight digits are those of the exact solution. A converged solve that
+// would change by more is made again in the wide arithmetic.
+constexpr double Converged_Change_Limit = 1e-7;
+
 // The wide arithmetic of a solve whose pile double precision cannot hold: a
 // pile so stiff against its springs that its recursion coefficients round
 // to those of a free beam (A = 2, B = 1) and its head system to a singular
@@ -638,11 +650,18 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
     if (b_UseTipShear || b_UseTipMoment) {
         double kV_max = 0.0, kM_max = 0.0;
         tip_stiffness_limits(h, kV_max, kM_max);
+        // A tip the solve before held at rest stands there to the rounding
+        // of the deflections, which the back-substitution gathers over the
+        // pile's nodes: within that it is at rest.
+        double largest = 0.0;
+        for (int i = 1; i <= N; ++i) largest = std::fmax(largest, std::fabs(Y_Node(i)));
+        const double rest = Tip_Rest_Roundings * DBL_EPSILON * largest;
         if (b_UseTipShear)
-            kV = Tip_Curve_Stiffness(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, Y_Node(N), kV_max);
+            kV = Tip_Curve_Stiffness(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, Y_Node(N), kV_max,
+                                     rest);
         if (b_UseTipMoment)
             kM = Tip_Curve_Stiffness(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points,
-                                     (Y_Node(N - 1) - Y_Node(N)) / h, kM_max);
+                                     (Y_Node(N - 1) - Y_Node(N)) / h, kM_max, rest / h);
     }
     Real C2 = 0.0;
     int unstable_node = factor_pile(f, kV, kM, h, ph2, C2);
@@ -819,6 +838,21 @@ void Solve_Pile_Difference_Equations(int& k) {
         measure_refined_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
         return;
     }
+    restore_start_of_solve();
+    if (!solve_pile(Rec_Wide, k, false)) {
+        stop_small_pivot();
+        return;
+    }
+    Last_Solve_Wide = true;
+    Keep_Digits_Of_Solve(true);
+}
+
+void Solve_Converged_Pile_Exactly(int& k) {
+    if (Last_Solve_Wide) return;
+    // A pivot of zero or less, which would judge the pile unstable, is
+    // judged again in the wide arithmetic: in double it may be the
+    // cancellation of a tip or a head held far stiffer than the pile.
+    if (!b_Solve_Pivot_Not_Positive && !(Measured_Solution_Change() > Converged_Change_Limit)) return;
     restore_start_of_solve();
     if (!solve_pile(Rec_Wide, k, false)) {
         stop_small_pivot();

@@ -176,11 +176,11 @@ double signed_value(const Tip_Curve& curve, double d) {
 }  // namespace
 
 double Tip_Curve_Stiffness(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
-                           double k_max) {
+                           double k_max, double rest) {
     const double v = std::fabs(d);
     double tangent = 0.0;
     const double f0 = Tip_Curve_Value(xs, ys, n, 0.0);
-    if (v == 0.0 && f0 != 0.0) return k_max;
+    if (v <= rest && f0 != 0.0) return k_max;
     curve_at(xs, ys, n, v, tangent);
     if (!(tangent > 0.0)) return 0.0;
     return tangent < k_max ? tangent : k_max;

@@ -15,9 +15,11 @@ namespace zolva {
 // Stiffness by which the tip rows hold the curve where the tip stands at the
 // signed displacement d: the tangent of the curve there, kept within 0 and
 // k_max; k_max where the tip rests at zero on a curve that starts with a
-// force (the tip is held rigidly until that force is passed).
+// force (the tip is held rigidly until that force is passed). A displacement
+// within `rest` of zero is the tip at rest: a tip held at zero by the solve
+// before stands there to the rounding of its deflections.
 double Tip_Curve_Stiffness(const Curve_Table& xs, const Curve_Table& ys, int n, double d,
-                           double k_max);
+                           double k_max, double rest = 0.0);
 
 // A tip curve as a solve takes it: the curve (xs, ys; n points) with its
 // force odd in the displacement, or none (no spring: a force of zero).

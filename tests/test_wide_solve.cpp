@@ -41,6 +41,14 @@ const Wide_Case Wide_Cases[] = {
     {"solve_tip_short_soft.in", {{1, 31.459043, 1e-6}, {3, 62007.484, 1e-3}, {4, 9325.58, 0.01}}},
     // A near-rigid free-head pile: once +41.806 in under warning 5501.
     {"solve_near_rigid_free_head.in", {{1, -63.414, 1e-3}, {1, -63.414, 1e-3}, {1, -63.414, 1e-3}}},
+    // 16.3 ft under tension, condition 2, 500 increments: its double solve
+    // passed the screen of its head equations with a head deflection of
+    // -0.025465088 in and a head moment of -9,164,254.1 in-lb; measured at
+    // convergence, it is made wide.
+    {"solve_tension_slope_given.in", {{1, -0.025467736, 1e-9}, {3, -9164277.0, 0.1}, {4, 64349.688, 1e-3}}},
+    // A short soft pile under a given head deflection: its shear, a third
+    // difference of deflections held in doubles, zigzagged to 103.31828 lb.
+    {"solve_shear_short_soft.in", {{1, -0.52560994, 1e-8}, {3, -763657.17, 0.01}, {4, 103.09265, 1e-5}}},
 };
 
 TEST(WideSolve, PilesDoublePrecisionCannotHoldPrintTheirExactSolution) {
@@ -64,6 +72,31 @@ TEST(WideSolve, TheShearOfAShortPileIsNotTheRoundingOfItsDeflections) {
     double largest = 0.0;
     for (const auto& n : Plot_Records(r.plot, "Line 10(")) largest = std::fmax(largest, std::fabs(n[4]));
     EXPECT_NEAR(largest, 9325.58, 0.01);
+}
+
+// A tip held at rest by a shear curve that starts with a force: once judged
+// unstable (runtime error 96, status -500); the exact problem has one stable
+// solution, the tip at rest carrying -5,396.433 lb. A tip that the solve
+// before held at zero stands there to the rounding of its deflections, and
+// the next solve holds it there as rigidly.
+TEST(WideSolve, ATipHeldAtRestByItsCurveIsStableAndCarriesItsForce) {
+    Temp_Dir dir;
+    const Run_Result r = Run_Input(Solver_Case("solve_held_tip_at_rest.in"));
+    EXPECT_EQ(r.status, 0);
+    const auto tip = Plot_Records(r.plot, "Line 10(201)");
+    ASSERT_EQ(tip.size(), 1u);
+    EXPECT_NEAR(tip[0][4], -5396.433, 5e-4);
+    EXPECT_LT(std::fabs(tip[0][1]), 1e-12);
+}
+
+// The largest shear of a short soft pile is its head shear, not a zigzag of
+// the rounding of its deflections.
+TEST(WideSolve, TheShearsOfAShortSoftPileDoNotZigzag) {
+    Temp_Dir dir;
+    const Run_Result r = Run_Input(Solver_Case("solve_shear_short_soft.in"));
+    double largest = 0.0;
+    for (const auto& n : Plot_Records(r.plot, "Line 10(")) largest = std::fmax(largest, std::fabs(n[4]));
+    EXPECT_NEAR(largest, 103.09265, 1e-4);
 }
 
 // A series whose short rows meet a pivot that is zero in double prints every
