@@ -812,9 +812,8 @@ void Solve_Pile_Difference_Equations(int& k) {
         return;
     }
     // Every case, trial and step starts with its side-resistance pairs free,
-    // whatever the case before (or the run before) left them holding; its
-    // watch over the pairs' signs starts after its first solve, whose
-    // deflections from rest give the pairs no sign.
+    // and its watch over the pairs' signs and changes from its first solve,
+    // whatever the case before (or the run before) left them holding.
     const bool side_pairs = b_UseSideResistanceMoment && !b_UseLRFD;
     if (side_pairs && k == 1) Start_Side_Resistance_Pairs();
     keep_start_of_solve();
@@ -823,7 +822,6 @@ void Solve_Pile_Difference_Equations(int& k) {
     // that keeps it from rotating, which the solve shows: when the couples
     // change, the pile is solved again for them from the same start.
     if (side_pairs) {
-        if (k == 1) Start_Side_Resistance_Pairs();
         if (Hold_Side_Resistance_Pairs()) {
             restore_start_of_solve();
             if (!solve_pile_in_its_arithmetic(k)) return;

@@ -708,8 +708,9 @@ TEST(CyclingIteration, AnErraticChangeFromLostDigitsConverges) {
 // was advised a tolerance above 6.942e-6 in, below the one set); a 48 in
 // shaft in soft clay whose side-resistance couples hold nearly every pair
 // settles at iteration 13 and then swings between two states at 7.435e-6 in
-// (before: runtime error 10), and converges at iteration 40 now that its
-// solves keep their digits (39 before). Each report names the cycle settled.
+// (before: runtime error 10), and converges at iteration 39 (40 while its
+// pairs were reset after its first solve, which left that solve out of the
+// watch over the pairs). Each report names the cycle settled.
 TEST(CyclingIteration, ASettledCycleWithinTheToleranceConverges) {
     struct Case {
         const char* fixture;
@@ -720,7 +721,7 @@ TEST(CyclingIteration, ASettledCycleWithinTheToleranceConverges) {
         {"iter_settled_below_tolerance.in", 81,
          "The iteration of load case 1 settled a cycle of 2 states at node 201, whose largest change in nodal\n"
          "deflections was 0.2311E-04 in: the answer is the settled state"},
-        {"iter_held_pairs_below_tolerance.in", 40,
+        {"iter_held_pairs_below_tolerance.in", 39,
          "The iteration of load case 1 settled a cycle of 2 states at node 105, whose largest change in nodal\n"
          "deflections was 0.2200E-04 in: the answer is the settled state"},
     };

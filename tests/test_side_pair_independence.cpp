@@ -60,15 +60,18 @@ TEST(SidePairIndependence, ALoadCaseEnteredTwiceIteratesAndAnswersAlikeBothTimes
 }
 
 // The pushover's fixed-head step at 0.5 in is the load case of that head,
-// thrust and loads: 252,527 lb of head shear and 6,824,062 in-lb of moment,
-// alone and after a load case whose pairs were held.
+// thrust and loads: 252,204 lb of head shear and 6,762,360 in-lb of moment,
+// alone and after a load case whose pairs were held. (Once its pairs were
+// reset after its first solve, which left that solve's change out of the
+// watch over the pairs: the same step then settled on 252,527 lb, and after
+// a held-pairs case on 253,444 lb.)
 TEST(SidePairIndependence, APushoverAfterAHeldPairsCaseIsThePushoverAlone) {
     Temp_Dir dir;
     const Run_Result alone = Run_Input(Fixture("side_pairs_pushover_alone.in"));
     ASSERT_EQ(alone.status, 0) << alone.report;
     const Run_Result after = Run_Input(Fixture("side_pairs_pushover_after_case.in"));
     ASSERT_EQ(after.status, 0) << after.report;
-    const std::string step1 = "    1    Fixed-head     0.5000    252527.   6824062.    252527.";
+    const std::string step1 = "    1    Fixed-head     0.5000    252204.   6762360.    252204.";
     EXPECT_NE(alone.report.find(step1), std::string::npos) << alone.report;
     EXPECT_NE(after.report.find(step1), std::string::npos) << after.report;
     const std::vector<std::string> a = Node_Lines(alone.plot, "Line 10po(");
@@ -88,6 +91,24 @@ TEST(SidePairIndependence, ARunAfterAHeldPairsRunAnswersAsItDoesFirst) {
     const Run_Result again = Run_Input(Fixture("side_pairs_pushover_alone.in"));
     ASSERT_EQ(again.status, 0) << again.report;
     EXPECT_EQ(Node_Lines(again.plot, "Line 10po("), Node_Lines(first.plot, "Line 10po("));
+}
+
+}  // namespace
+
+namespace {
+
+// A 72 in shaft whose couples turn back and forth in its first solves: its
+// watch over the pairs counts the change of its first solve, the pairs are
+// held from its fourth, and it converges with a head deflection of
+// 0.00135548 in. (While the watch started after the first solve, the pairs
+// were held a solve later and the deflections ran away: runtime error 9.)
+TEST(SidePairIndependence, ACaseWhosePairsTurnEarlyConvergesWithItsFirstSolveWatched) {
+    using namespace zolva_test;
+    Temp_Dir dir;
+    const Run_Result r = Run_Input(Fixture("solve_side_converged_before.in"));
+    EXPECT_EQ(r.status, 0) << r.report;
+    EXPECT_NE(r.report.find("Pile-head deflection             =     0.00135548 inches"), std::string::npos);
+    EXPECT_EQ(r.report.find("Runtime Error No. 9"), std::string::npos);
 }
 
 }  // namespace
