@@ -22,13 +22,17 @@ Wide wide_y(int j) {
 // y(a) - 2 y(b) + y(c), and y(a) - y(b), of the deflections of nodes a, b, c
 // (0 and -1 the fictitious nodes above the head): in double, or with the
 // deflections' low parts where the solve kept them.
-double y_of(int j) { return j == 0 ? rd_Y_Node_0 : j == -1 ? rd_Y_Node_Minus1 : Y_Node(j); }
-double second_difference(int a, int b, int c) {
-    if (b_Deflections_Have_Low_Part) return double(wide_y(a) - 2 * wide_y(b) + wide_y(c));
+inline double y_of(int j) { return j == 0 ? rd_Y_Node_0 : j == -1 ? rd_Y_Node_Minus1 : Y_Node(j); }
+[[gnu::noinline]] double wide_second_difference(int a, int b, int c) {
+    return double(wide_y(a) - 2 * wide_y(b) + wide_y(c));
+}
+[[gnu::noinline]] double wide_first_difference(int a, int b) { return double(wide_y(a) - wide_y(b)); }
+inline double second_difference(int a, int b, int c) {
+    if (b_Deflections_Have_Low_Part) return wide_second_difference(a, b, c);
     return y_of(a) - 2.0 * y_of(b) + y_of(c);
 }
-double first_difference(int a, int b) {
-    if (b_Deflections_Have_Low_Part) return double(wide_y(a) - wide_y(b));
+inline double first_difference(int a, int b) {
+    if (b_Deflections_Have_Low_Part) return wide_first_difference(a, b);
     return y_of(a) - y_of(b);
 }
 
