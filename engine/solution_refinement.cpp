@@ -208,28 +208,32 @@ double Measured_Solution_Change() {
         // and of the arithmetic can add. Where the bounds leave every figure
         // within the measure's limit, the measure stands on them; only
         // where they do not is it taken exactly, in extended precision.
+        // (Products with the reciprocals of h^2 and 2h, within a unit of
+        // the last bit of the node response's quotients, which the bounds'
+        // margins cover.)
         const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
+        const double per_h2 = 1.0 / h2, per_2h = 0.5 / h;
         double y_scale = 0.0, dy = 0.0, ei = 0.0, m_scale = 0.0, dm = 0.0, v_scale = 0.0, dv = 0.0;
-        for (int m = 1; m <= N; ++m) {
+        for (int m = 1; m <= N - 1; ++m) {
             keep_largest(y_scale, std::fabs(y(m)));
             keep_largest(dy, std::fabs(c(m)));
             keep_largest(ei, EI_Node(m));
-        }
-        for (int m = 1; m <= N - 1; ++m) {
-            const double R = EI_Node(m) / h2;
+            const double R = EI_Node(m) * per_h2;
             Moments(m) = R * (y(m - 1) - 2.0 * y(m) + y(m + 1));
             Moment_Changes(m) = R * (c(m - 1) - 2.0 * c(m) + c(m + 1));
             keep_largest(m_scale, std::fabs(Moments(m)));
             keep_largest(dm, std::fabs(Moment_Changes(m)));
         }
+        keep_largest(y_scale, std::fabs(y(N)));
+        keep_largest(dy, std::fabs(c(N)));
+        keep_largest(ei, EI_Node(N));
         // Shears as the node response takes them: the difference of the
         // moments beside the node and the axial load times the slope, and
         // at the head its own form.
         for (int m = 2; m <= N - 2; ++m) {
-            keep_largest(v_scale, std::fabs((Moments(m + 1) - Moments(m - 1)) / (2.0 * h) +
-                                            P * ((y(m + 1) - y(m - 1)) / (2.0 * h))));
-            keep_largest(dv, std::fabs((Moment_Changes(m + 1) - Moment_Changes(m - 1)) / (2.0 * h) +
-                                       P * ((c(m + 1) - c(m - 1)) / (2.0 * h))));
+            keep_largest(v_scale, std::fabs((Moments(m + 1) - Moments(m - 1) + P * (y(m + 1) - y(m - 1))) * per_2h));
+            keep_largest(dv, std::fabs((Moment_Changes(m + 1) - Moment_Changes(m - 1) + P * (c(m + 1) - c(m - 1))) *
+                                       per_2h));
         }
         if (i_BC_Type != 5) {
             const double R = EI_Node(1) / (2.0 * h2 * h), p = P / (2.0 * h);
