@@ -775,6 +775,18 @@ bool solve_pile_in_its_arithmetic(int& k) {
     return false;
 }
 
+// The last solve made again from the same start, for the same loads, in the
+// wide arithmetic (runtime error 11 where that meets a small pivot too).
+void solve_again_wide(int& k) {
+    restore_start_of_solve();
+    if (!solve_pile(Rec_Wide, k, false)) {
+        stop_small_pivot();
+        return;
+    }
+    Last_Solve_Wide = true;
+    Keep_Digits_Of_Solve(true);
+}
+
 // The largest change of deflection of a refined solve against the
 // deflections the solve started from, measured as the solve measures it
 // (its deflections are finite); dYmax_prev is the largest change of the
@@ -836,13 +848,7 @@ void Solve_Pile_Difference_Equations(int& k) {
         measure_refined_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
         return;
     }
-    restore_start_of_solve();
-    if (!solve_pile(Rec_Wide, k, false)) {
-        stop_small_pivot();
-        return;
-    }
-    Last_Solve_Wide = true;
-    Keep_Digits_Of_Solve(true);
+    solve_again_wide(k);
 }
 
 void Solve_Converged_Pile_Exactly(int& k) {
@@ -851,13 +857,7 @@ void Solve_Converged_Pile_Exactly(int& k) {
     // judged again in the wide arithmetic: in double it may be the
     // cancellation of a tip or a head held far stiffer than the pile.
     if (!b_Solve_Pivot_Not_Positive && !(Measured_Solution_Change() > Converged_Change_Limit)) return;
-    restore_start_of_solve();
-    if (!solve_pile(Rec_Wide, k, false)) {
-        stop_small_pivot();
-        return;
-    }
-    Last_Solve_Wide = true;
-    Keep_Digits_Of_Solve(true);
+    solve_again_wide(k);
 }
 
 namespace {
