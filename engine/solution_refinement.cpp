@@ -193,6 +193,11 @@ double Measured_Solution_Change() {
     Correction(-1) = dm1;
     Correction(0) = d0;
     for (int m = 1; m <= N; ++m) Deflections(m) = Y_Node(m);
+    // Node N+1 from the tip's own recursion, which carries the tip moment
+    // into the moment of the tip node and so into the shear beside it.
+    const Tip_Springs_Of_Solve& tip = Tip_Springs_Of_Last_Solve();
+    Deflections(N + 1) = Y_Node(N + 1);
+    Correction(N + 1) = tip.a * Correction(N) - tip.b * Correction(N - 1);
     // Largest values (a NaN counts as the largest: the measure is then not a
     // number, and the solve is made wide).
     const auto keep_largest = [](auto& largest, auto v) {
@@ -227,10 +232,16 @@ double Measured_Solution_Change() {
         keep_largest(y_scale, std::fabs(y(N)));
         keep_largest(dy, std::fabs(c(N)));
         keep_largest(ei, EI_Node(N));
-        // Shears as the node response takes them: the difference of the
-        // moments beside the node and the axial load times the slope, and
+        // The moment of the tip node, from node N+1, for the shear beside it.
+        {
+            const double R = EI_Node(N) * per_h2;
+            Moments(N) = R * (y(N - 1) - 2.0 * y(N) + y(N + 1));
+            Moment_Changes(N) = R * (c(N - 1) - 2.0 * c(N) + c(N + 1));
+        }
+        // Shears of nodes 2..N-1 as the node response takes them: the
+        // difference of the moments beside the node and the axial load times the slope, and
         // at the head its own form.
-        for (int m = 2; m <= N - 2; ++m) {
+        for (int m = 2; m <= N - 1; ++m) {
             keep_largest(v_scale, std::fabs((Moments(m + 1) - Moments(m - 1) + P * (y(m + 1) - y(m - 1))) * per_2h));
             keep_largest(dv, std::fabs((Moment_Changes(m + 1) - Moment_Changes(m - 1) + P * (c(m + 1) - c(m - 1))) *
                                        per_2h));
@@ -248,7 +259,9 @@ double Measured_Solution_Change() {
         // A moment takes 4 rounded deflections, a shear the difference of two
         // moments over 2h (at the head 6 deflections over 2 h^3, or 8 moments
         // over 2h), and the slope 2 over 2h.
-        const double round_m = 8.0 * DBL_EPSILON * ei * y_scale / h2;
+        // Node N+1, a y(N) - b y(N-1) + g, carries the rounding of its terms.
+        const double tip_terms = std::fabs(tip.a * y(N)) + std::fabs(tip.b * y(N - 1)) + std::fabs(tip.g);
+        const double round_m = 8.0 * DBL_EPSILON * ei * std::fmax(y_scale, tip_terms) / h2;
         const double round_v = 4.0 * round_m / h + 4.0 * DBL_EPSILON * std::fabs(P) * y_scale / h;
         const double em = dm + round_m, ev = dv + round_v;
         const double bound = std::fmax(relative(dy, y_scale),
@@ -257,6 +270,8 @@ double Measured_Solution_Change() {
     }
     // The deflections as the exact solution of the equations has them.
     for (int j = -1; j <= N; ++j) Exact_Deflections(j) = Real(y(j)) + Real(c(j));
+    Exact_Deflections(N + 1) =
+        Real(tip.a) * Exact_Deflections(N) - Real(tip.b) * Exact_Deflections(N - 1) + Real(tip.g);
     const auto& x = Exact_Deflections;
     Real y_scale = 0, dy = 0;
     for (int m = 1; m <= N; ++m) {
@@ -265,20 +280,21 @@ double Measured_Solution_Change() {
     }
     // The moments and shears as the node response takes them from the
     // deflections held in doubles, against the same from the exact
-    // deflections: moments of nodes 1..N-1, shears of nodes 2..N-2 (the
+    // deflections: moments of nodes 1..N-1, shears of nodes 2..N-1 (the
     // difference of the moments beside them, and the axial load times the
     // slope) and of the head.
     const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
     Real m_scale = 0, dm = 0, v_scale = 0, dv = 0;
-    for (int m = 1; m <= N - 1; ++m) {
+    for (int m = 1; m <= N; ++m) {
         const double M = EI_Node(m) * (y(m - 1) - 2.0 * y(m) + y(m + 1)) / h2;
         const Real Mx = Real(EI_Node(m)) * (x(m - 1) - 2 * x(m) + x(m + 1)) / h2;
         Moments(m) = M;
         Exact_Moments(m) = Mx;
+        if (m == N) break;  // the tip node prints the tip moment itself
         keep_largest(m_scale, std::fabs(Mx));
         keep_largest(dm, std::fabs(Real(M) - Mx));
     }
-    for (int m = 2; m <= N - 2; ++m) {
+    for (int m = 2; m <= N - 1; ++m) {
         const double V = (Moments(m + 1) - Moments(m - 1)) / (2.0 * h) + P * ((y(m + 1) - y(m - 1)) / (2.0 * h));
         const Real Vx =
             (Exact_Moments(m + 1) - Exact_Moments(m - 1)) / (2 * h) + P * ((x(m + 1) - x(m - 1)) / (2 * h));

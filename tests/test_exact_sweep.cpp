@@ -29,6 +29,9 @@
 
 #include "common/model/load_tables.h"
 #include "common/model/node_arrays.h"
+#include "common/model/section_tables.h"
+#include "common/model/soil_tables.h"
+#include "common/model/run_state.h"
 #include "engine/solver.h"
 #include "exact_pile_solve.h"
 #include "test_support.h"
@@ -62,6 +65,15 @@ std::string num(double v) {
     return b;
 }
 
+// The shortest of 9 and 17 significant digits that reads back as v.
+std::string num_exact(double v) {
+    const std::string s = num(v);
+    if (std::strtod(s.c_str(), nullptr) == v) return s;
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return b;
+}
+
 // ---- The random pile -------------------------------------------------------
 
 struct Section_Spec {
@@ -84,6 +96,12 @@ struct Pile_Spec {
     double q_top = 0, q_bottom = 0;  // lb/in
     bool tip_shear = false, tip_moment = false;
     double kV = 0, kM = 0;  // slopes of the linear tip curves (lb/in, in-lb/rad)
+    // Tip curves of any shape (displacement, force), in place of the linear
+    // ones when not empty.
+    std::vector<std::pair<double, double>> shear_curve, moment_curve;
+    bool series = false;         // the case asks for the deflection against pile length
+    std::string options_extra;   // option lines (ComputeKmatrix, ComputePushover)
+    std::string blocks_extra;    // blocks after the loading (stiffness, pushover)
 
     std::string Input() const {
         std::ostringstream s;
@@ -92,12 +110,12 @@ struct Pile_Spec {
           << "\nIterationsLimit\n100\nMaxDeflectionLimit\n1000000\nConvergenceTolerance\n0.00001\n"
           << "PrintSummaryOnly NO\n1\n"
           << "UseTipShear " << (tip_shear ? "YES" : "NO") << "\nUseTipMoment " << (tip_moment ? "YES" : "NO")
-          << "\n" << (dist_load ? "UseDistributedLoading ONE\n" : "") << "END OPTIONS\n";
+          << "\n" << (dist_load ? "UseDistributedLoading ONE\n" : "") << options_extra << "END OPTIONS\n";
         s << "SECTIONS\n" << sections.size() << "\n";
         for (std::size_t k = 0; k < sections.size(); ++k) {
             const Section_Spec& c = sections[k];
             // Type 11, shape 9 (general section): E, widths, areas, inertias.
-            s << k + 1 << "\n11\n" << num(c.length_ft) << "\n9\n" << num(c.E) << "\n" << num(c.width) << "\n"
+            s << k + 1 << "\n11\n" << num_exact(c.length_ft) << "\n9\n" << num(c.E) << "\n" << num(c.width) << "\n"
               << num(c.width) << "\n" << num(c.width * c.width) << "\n" << num(c.width * c.width) << "\n"
               << num(c.I_top) << "\n" << num(c.I_bottom) << "\n";
         }
@@ -106,11 +124,22 @@ struct Pile_Spec {
             s << l.code << " " << num(l.top_ft) << " " << num(l.bottom_ft) << "\n";
             if (l.code == 16) s << "62.4 " << num(l.k_top) << "\n62.4 " << num(l.k_bottom) << "\n";
         }
-        if (tip_shear) s << "TIP SHEAR\n2\n1 0 0\n2 1000 " << num(kV * 1000) << "\n";
-        if (tip_moment) s << "TIP MOMENT\n2\n1 0 0\n2 10 " << num(kM * 10) << "\n";
-        s << "LOADING\n1\n1 " << bc << " " << num(value1) << " " << num(value2) << " " << num(axial) << " 1 1\n";
-        if (dist_load) s << "2\n1 0 " << num(q_top) << "\n2 " << num(length_ft) << " " << num(q_bottom) << "\n";
-        s << "END\n";
+        auto curve = [&](const char* name, const std::vector<std::pair<double, double>>& c) {
+            s << name << "\n" << c.size() << "\n";
+            for (std::size_t j = 0; j < c.size(); ++j) s << j + 1 << " " << num(c[j].first) << " " << num(c[j].second) << "\n";
+        };
+        if (tip_shear) {
+            if (shear_curve.empty()) s << "TIP SHEAR\n2\n1 0 0\n2 1000 " << num(kV * 1000) << "\n";
+            else curve("TIP SHEAR", shear_curve);
+        }
+        if (tip_moment) {
+            if (moment_curve.empty()) s << "TIP MOMENT\n2\n1 0 0\n2 10 " << num(kM * 10) << "\n";
+            else curve("TIP MOMENT", moment_curve);
+        }
+        s << "LOADING\n1\n1 " << bc << " " << num(value1) << " " << num(value2) << " " << num(axial)
+          << (series ? " 0 1\n" : " 1 1\n");
+        if (dist_load) s << "2\n1 0 " << num(q_top) << "\n2 " << num_exact(length_ft) << " " << num(q_bottom) << "\n";
+        s << blocks_extra << "END\n";
         return s.str();
     }
 
@@ -126,8 +155,19 @@ struct Pile_Spec {
               << num(l.top_ft) << "-" << num(l.bottom_ft) << "ft]";
         s << ", bc=" << bc << " (" << num(value1) << ", " << num(value2) << "), P=" << num(axial);
         if (dist_load) s << ", q=" << num(q_top) << ".." << num(q_bottom) << " lb/in";
-        if (tip_shear) s << ", tip kV=" << num(kV);
-        if (tip_moment) s << ", tip kM=" << num(kM);
+        auto curve = [&](const std::vector<std::pair<double, double>>& c) {
+            for (const auto& [x, f] : c) s << " (" << num(x) << "," << num(f) << ")";
+        };
+        if (tip_shear && shear_curve.empty()) s << ", tip kV=" << num(kV);
+        if (tip_shear && !shear_curve.empty()) s << ", tip shear curve", curve(shear_curve);
+        if (tip_moment && moment_curve.empty()) s << ", tip kM=" << num(kM);
+        if (tip_moment && !moment_curve.empty()) s << ", tip moment curve", curve(moment_curve);
+        if (series) s << ", deflection vs length";
+        if (!options_extra.empty() || !blocks_extra.empty()) {
+            std::string b = blocks_extra;
+            std::replace(b.begin(), b.end(), '\n', ' ');
+            s << ", blocks: " << b;
+        }
         return s.str();
     }
 
@@ -660,8 +700,14 @@ TEST_F(ExactSweep, KeptPilesPrintTheExactSolutionOfTheirEquations) {
     const std::filesystem::path folder = std::filesystem::path(ZOLVA_SOURCE_DIR) / "tests/fixtures/exact_sweep";
     if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no kept piles";
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.path().extension() == ".in") files.push_back(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        // The piles of the other analyses are kept by their own test.
+        const std::string name = e.path().filename().string();
+        bool other = false;
+        for (const char* prefix : {"series_", "kmatrix_", "pushover_", "tipcurve_"})
+            other = other || name.rfind(prefix, 0) == 0;
+        if (e.path().extension() == ".in" && !other) files.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());
     Temp_Dir dir;
     for (const auto& f : files) {
@@ -681,5 +727,907 @@ TEST_F(ExactSweep, KeptPilesPrintTheExactSolutionOfTheirEquations) {
         if (!t.failures.empty() || !t.other_faults.empty()) Print_Report(t);
         EXPECT_TRUE(t.failures.empty()) << name << ": " << t.failures.size() << " figures beyond tolerance";
         EXPECT_TRUE(t.other_faults.empty()) << name;
+    }
+}
+
+// ---- The other analyses: deflection against pile length, the pile-head
+// stiffness matrix, the pushover, and tip curves of every shape -------------
+//
+// Each trial length, stiffness case and pushover step is a linear solve of
+// the pile with its own head condition (and, for a trial length, its own
+// node spacing). Its equations are rebuilt from a run that holds them (a
+// load case of the pile cut to the trial length; the node arrays the
+// analysis leaves, which every case or step of a linear pile shares, with
+// the head values of the case or step), solved exactly, and the figures the
+// analysis printed are measured against that solution. The number of piles
+// of each sweep comes from ZOLVA_EXACT_SWEEP_ANALYSIS_PILES (60 in an
+// optimised build, 8 in a debug or sanitizer build).
+
+namespace {
+
+int Analysis_Sweep_Size(int release, int debug) {
+    if (const char* e = std::getenv("ZOLVA_EXACT_SWEEP_ANALYSIS_PILES")) {
+        const int n = std::atoi(e);
+        if (n > 0) return n;
+    }
+#if defined(NDEBUG) && !defined(ZOLVA_SANITIZED)
+    (void)debug;
+    return release;
+#else
+    (void)release;
+    return debug;
+#endif
+}
+
+// Half a unit of the seventh significant digit of a value printed in E15.7
+// (0.ddddddd E+ee).
+double Half_E_Print_Unit(double printed) {
+    if (printed == 0.0) return 0.0;
+    const double e = std::floor(std::log10(std::fabs(printed)));
+    return 0.5 * std::pow(10.0, e - 6.0);
+}
+
+// Measures one printed figure against its exact value with the given half
+// unit of its last printed digit.
+void Measure_Printed(Sweep_Tally& t, const std::string& pile, const std::string& figure, int node, double printed,
+                     Quad exact, Quad scale, double half_unit) {
+    ++t.figures;
+    const double err = double(Quad_Abs(Quad(printed) - exact));
+    const double sc = double(scale);
+    const double allowed = 1e-6 * sc + half_unit + 1e-300;
+    if (!(err <= allowed)) {
+        const double ref = sc > 0 ? sc : 1.0;
+        t.failures.push_back({pile, figure, node, printed, exact, err / ref, allowed / ref});
+    }
+}
+
+// The largest magnitudes of the exact response along the pile.
+struct Exact_Scales {
+    Quad y = 0, S = 0, M = 0, V = 0, p = 0;
+};
+
+Exact_Scales Scales_Of(const Exact_Pile_Problem& p, const Exact_Pile_Solution& s) {
+    Exact_Scales c;
+    for (int i = 1; i <= p.N; ++i) {
+        c.y = std::max(c.y, Quad_Abs(s.y(i)));
+        c.S = std::max(c.S, Quad_Abs(s.S[std::size_t(i)]));
+        c.M = std::max(c.M, Quad_Abs(s.M[std::size_t(i)]));
+        c.V = std::max(c.V, Quad_Abs(s.V[std::size_t(i)]));
+        c.p = std::max(c.p, Quad_Abs(p.k[std::size_t(i)] * s.y(i)));
+    }
+    return c;
+}
+
+// The exact value of the node (1..N) whose magnitude is, within the
+// tolerance, the largest and which lies nearest the printed largest value
+// (its magnitude when `magnitude`).
+Quad Largest_Match(const std::vector<Quad>& v, int N, double printed, Quad scale, bool magnitude, int& node) {
+    node = 1;
+    Quad best_err = -1;
+    for (int i = 1; i <= N; ++i) {
+        const Quad x = magnitude ? Quad_Abs(v[std::size_t(i)]) : v[std::size_t(i)];
+        if (Quad_Abs(x) < scale * (1 - 2e-6)) continue;
+        const Quad e = Quad_Abs(Quad(printed) - x);
+        if (best_err < 0 || e < best_err) {
+            best_err = e;
+            node = i;
+        }
+    }
+    return magnitude ? Quad_Abs(v[std::size_t(node)]) : v[std::size_t(node)];
+}
+
+// The node records of one solution (y, slope, moment, shear, p in ES15.7).
+void Check_Node_Records(Sweep_Tally& t, const std::string& pile, const std::string& what, const Exact_Pile_Problem& p,
+                        const Exact_Pile_Solution& s, const std::vector<std::vector<double>>& rows, std::size_t first) {
+    const Exact_Scales c = Scales_Of(p, s);
+    for (int i = 1; i <= p.N; ++i) {
+        const std::vector<double>& f = rows[first + std::size_t(i - 1)];
+        if (f.size() < 7) {
+            t.other_faults.push_back(pile + ": short node record " + std::to_string(i) + " of " + what);
+            return;
+        }
+        Measure(t, pile, (what + " y").c_str(), i, f[1], s.y(i), c.y, true);
+        Measure(t, pile, (what + " slope").c_str(), i, f[2], s.S[std::size_t(i)], c.S, true);
+        Measure(t, pile, (what + " moment").c_str(), i, f[3], s.M[std::size_t(i)], c.M, true);
+        Measure(t, pile, (what + " shear").c_str(), i, f[4], s.V[std::size_t(i)], c.V, true);
+        Measure(t, pile, (what + " p").c_str(), i, f[5], -p.k[std::size_t(i)] * s.y(i), c.p, true);
+    }
+}
+
+bool Stable(const Exact_Pile_Problem& p) { return Exact_Pile_Is_Stable(p, p.P > 0 ? 16 : 1); }
+
+// Relative difference of two engine equations, largest over their entries.
+double Equations_Differ(const Exact_Pile_Problem& a, const Exact_Pile_Problem& b) {
+    if (a.N != b.N) return 1.0;
+    double worst = double(Quad_Abs(a.h - b.h) / a.h);
+    auto table = [&](const std::vector<Quad>& x, const std::vector<Quad>& y) {
+        Quad big = 0, diff = 0;
+        for (int i = 1; i <= a.N; ++i) {
+            big = std::max(big, Quad_Abs(x[std::size_t(i)]));
+            diff = std::max(diff, Quad_Abs(x[std::size_t(i)] - y[std::size_t(i)]));
+        }
+        if (big > 0) worst = std::max(worst, double(diff / big));
+    };
+    table(a.R, b.R);
+    table(a.k, b.k);
+    table(a.Q, b.Q);
+    auto value = [&](Quad x, Quad y) {
+        const Quad big = std::max(Quad_Abs(x), Quad_Abs(y));
+        if (big > 0) worst = std::max(worst, double(Quad_Abs(x - y) / big));
+    };
+    value(a.P, b.P);
+    value(a.kV, b.kV);
+    value(a.kM, b.kM);
+    return worst;
+}
+
+void Save_Input(const std::string& save_dir, int& saved, const std::string& name, const std::string& input) {
+    if (save_dir.empty() || saved >= 10) return;
+    std::filesystem::create_directories(save_dir);
+    Write_File((std::filesystem::path(save_dir) / name).string(), input);
+    ++saved;
+}
+
+// A compression of `share` of the exact buckling load of the pile's own
+// equations under head condition bc (from a run without thrust); false when
+// that run stopped.
+bool Set_Compression(Pile_Spec& spec, double share, int bc, double& thrust) {
+    Pile_Spec plain = spec;
+    plain.axial = 0;
+    plain.series = false;
+    plain.options_extra.clear();
+    plain.blocks_extra.clear();
+    const Run_Result r0 = Run_Input(plain.Input());
+    if (r0.status != 0) return false;
+    Exact_Pile_Problem p = Problem_Of_Last_Solve();
+    p.bc = bc;
+    thrust = std::strtod(num(double(Critical_Compression(p)) * share).c_str(), nullptr);
+    return true;
+}
+
+// The pile cut to the length L_ft below its head: the sections below it
+// dropped, a tapered section cut at the stiffness it has there, the
+// distributed load cut at its value there.
+Pile_Spec Cut_Pile(const Pile_Spec& spec, double L_ft) {
+    Pile_Spec c = spec;
+    c.series = false;
+    c.options_extra.clear();
+    c.blocks_extra.clear();
+    c.sections.clear();
+    c.length_ft = L_ft;
+    double top = 0;
+    for (const Section_Spec& sec : spec.sections) {
+        Section_Spec cut = sec;
+        const double bottom = top + sec.length_ft;
+        if (bottom >= L_ft || &sec == &spec.sections.back()) {
+            cut.length_ft = L_ft - top;
+            const double I1 = std::strtod(num(sec.I_top).c_str(), nullptr);
+            const double I2 = std::strtod(num(sec.I_bottom).c_str(), nullptr);
+            cut.I_top = I1;
+            cut.I_bottom = I1 + (I2 - I1) * (cut.length_ft / sec.length_ft);
+            c.sections.push_back(cut);
+            break;
+        }
+        c.sections.push_back(cut);
+        top = bottom;
+    }
+    if (c.dist_load) {
+        const double q1 = std::strtod(num(spec.q_top).c_str(), nullptr);
+        const double q2 = std::strtod(num(spec.q_bottom).c_str(), nullptr);
+        c.q_bottom = q1 + (q2 - q1) * (L_ft / spec.length_ft);
+    }
+    return c;
+}
+
+}  // namespace
+
+// ---- Deflection against pile length -----------------------------------------
+
+namespace {
+
+// Checks the series of one pile: every recorded row (Line 12: length, head
+// deflection, largest moment and shear, E15.7) against the exact solution of
+// the pile cut to its length, run as a load case of its own; a stable length
+// must have its row, and the series ends at the first unstable one.
+void Check_Series_Pile(Sweep_Tally& t, const Pile_Spec& spec, bool& failed) {
+    using namespace zolva;
+    ++t.piles;
+    const std::size_t failures_before = t.failures.size(), faults_before = t.other_faults.size(),
+                      stopped_before = t.stable_but_stopped.size(), passed_before = t.unstable_but_passed.size();
+    const std::string pile = spec.Describe();
+    const Run_Result r = Run_Input(spec.Input());
+    ++t.statuses[r.status];
+    // The series leaves the node arrays of its last length, and the node
+    // spacing of the full length.
+    Exact_Pile_Problem series_last = Problem_Of_Last_Solve();
+    if (Num_Nodes > 1) series_last.h = Quad(X_Node(Num_Nodes)) / (Num_Nodes - 1);
+    const double L0 = PileLength, ground = rd_Ground_Surface_Depth;
+    const auto rows = Plot_Records(r.plot, "Line 12:");
+    const bool left_out = r.report.find("left out:") != std::string::npos;
+    std::size_t row = 0;
+    bool ended = false;  // the series has ended (an unstable length)
+    bool first_stable = true;
+    Exact_Pile_Problem last_problem;
+    for (int step = 1; step <= 20; ++step) {
+        const double Lt = (1.0 - (step - 1) * 0.05) * L0;
+        if (ground + 0.05 * L0 > Lt) break;
+        const Pile_Spec cut = Cut_Pile(spec, Lt / 12.0);
+        const Run_Result rc = Run_Input(cut.Input());
+        if (Num_Nodes != spec.increments + 1) {
+            t.other_faults.push_back(pile + ": the cut pile of length " + num(Lt) + " in has no nodes (status " +
+                                     std::to_string(rc.status) + ")");
+            ended = true;
+            break;
+        }
+        const Exact_Pile_Problem p = Problem_Of_Last_Solve();
+        last_problem = p;
+        const bool stable = Stable(p);
+        if (step == 1) first_stable = stable;
+        const std::string where = pile + " [length " + std::to_string(step) + ": " + num(Lt) + " in]";
+        if (!stable) {
+            ++t.unstable;
+            if (rc.status == 0) t.unstable_but_passed.push_back("load case of the cut pile: " + where);
+            if (row < rows.size() && std::fabs(rows[row][0] - Lt) <= 1e-6 * L0)
+                t.unstable_but_passed.push_back("series row of an unstable length: " + where);
+            ended = true;
+            break;
+        }
+        if (rc.status == -500 || rc.status >= 200)
+            t.stable_but_stopped.push_back("status " + std::to_string(rc.status) + " of the cut pile: " + where);
+        if (r.status != 0) continue;  // the run stopped: no series to check
+        if (row >= rows.size() || std::fabs(rows[row][0] - Lt) > 1e-6 * L0 + Half_E_Print_Unit(Lt)) {
+            if (left_out) t.stable_but_stopped.push_back("stable length left out of the series: " + where);
+            else t.other_faults.push_back(where + ": a stable length has no series row");
+            continue;
+        }
+        const std::vector<double>& f = rows[row++];
+        if (f.size() < 4) {
+            t.other_faults.push_back(where + ": short series row");
+            continue;
+        }
+        Exact_Pile_Solution s;
+        if (!Solve_Exact_Pile(p, s)) {
+            t.other_faults.push_back(where + ": the exact system is singular");
+            continue;
+        }
+        ++t.checked_piles;
+        const Exact_Scales c = Scales_Of(p, s);
+        int node = 0;
+        Measure_Printed(t, where, "series length", p.N, f[0], p.h * (p.N - 1), Quad(L0), Half_E_Print_Unit(f[0]));
+        Measure_Printed(t, where, "series deflection", 1, f[1], s.y(1), c.y, Half_E_Print_Unit(f[1]));
+        const Quad M = Largest_Match(s.M, p.N, f[2], c.M, false, node);
+        Measure_Printed(t, where, "series moment", node, f[2], M, c.M, Half_E_Print_Unit(f[2]));
+        const Quad V = Largest_Match(s.V, p.N, f[3], c.V, false, node);
+        Measure_Printed(t, where, "series shear", node, f[3], V, c.V, Half_E_Print_Unit(f[3]));
+    }
+    if (r.status == -500 || r.status >= 200) {
+        if (first_stable) t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + pile);
+    } else if (r.status == 0) {
+        if (row < rows.size())
+            t.other_faults.push_back(pile + ": " + std::to_string(rows.size() - row) + " series rows beyond the stable lengths");
+        // The series leaves the node arrays of its last length: the equations
+        // of the cut pile are the series' own.
+        if (last_problem.N > 0 && Equations_Differ(series_last, last_problem) > 1e-8)
+            t.other_faults.push_back(pile + ": the cut pile's equations differ from the series' last length by " +
+                                     num(Equations_Differ(series_last, last_problem)));
+    }
+    (void)ended;
+    failed = t.failures.size() > failures_before || t.other_faults.size() > faults_before ||
+             t.stable_but_stopped.size() > stopped_before || t.unstable_but_passed.size() > passed_before;
+}
+
+std::string Analysis_File_Name(const char* prefix, std::uint64_t seed, const Pile_Spec& spec) {
+    return std::string(prefix) + "seed" + std::to_string(seed) + "_" + spec.File_Name();
+}
+
+// The series piles: the random piles of the load-case sweep with the series
+// asked for, a third of them with the ground surface below the head.
+constexpr std::uint64_t Series_Seed = 20240611;
+
+Pile_Spec Series_Pile(int index, double& share) {
+    Pile_Spec spec = Random_Pile(Series_Seed, index);
+    spec.series = true;
+    spec.increments = std::min(spec.increments, 200);  // each length is a run of its own
+    share = spec.axial > 0 ? spec.axial : 0.0;
+    return spec;
+}
+
+}  // namespace
+
+TEST_F(ExactSweep, DeflectionAgainstPileLengthRowsAreTheExactSolutionsOfTheCutPiles) {
+    Temp_Dir dir;
+    const int piles = Analysis_Sweep_Size(40, 5);
+    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
+    const std::string save_dir = save ? save : "";
+    int saved = 0;
+    Sweep_Tally t;
+    for (int i = 1; i <= piles; ++i) {
+        double share = 0;
+        Pile_Spec spec = Series_Pile(i, share);
+        if (share > 0 && !Set_Compression(spec, share, spec.bc, spec.axial)) {
+            t.other_faults.push_back("stopped without thrust: " + spec.Describe());
+            continue;
+        }
+        bool failed = false;
+        Check_Series_Pile(t, spec, failed);
+        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("series_", Series_Seed, spec), spec.Input());
+    }
+    std::printf("deflection against pile length (piles = runs with the series; checked = rows):\n");
+    Print_Report(t);
+    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
+    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable lengths stopped";
+    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable lengths passed";
+    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+}
+
+// ---- Pile-head stiffness matrix and pushover ---------------------------------
+
+namespace {
+
+// The equations of a case or step of a linear pile: the node arrays the
+// analysis left (its last case or step), the head condition and thrust of
+// the case or step, the linear tip springs.
+Exact_Pile_Problem With_Head(Exact_Pile_Problem p, int bc, double v1, double v2, double thrust) {
+    p.bc = bc;
+    p.P = thrust;
+    p.y_head = p.V_head = p.M_head = p.S_head = p.kr_head = 0;
+    switch (bc) {
+    case 1: p.V_head = v1; p.M_head = v2; break;
+    case 2: p.V_head = v1; p.S_head = v2; break;
+    case 3: p.V_head = v1; p.kr_head = v2; break;
+    case 4: p.y_head = v1; p.M_head = v2; break;
+    default: p.y_head = v1; p.S_head = v2; break;
+    }
+    return p;
+}
+
+// Value k of n spread up to X: logarithmic (0) or arithmetic (1).
+double Spread(double X, int k, int n, int distribution) {
+    if (distribution == 1) return k * X / n;
+    if (n == 1) return X;
+    const double X1 = X / n;
+    return X1 + (X - X1) * std::log(double(k)) / std::log(double(n));
+}
+
+constexpr std::uint64_t Kmatrix_Seed = 20240612, Pushover_Seed = 20240613;
+
+struct Kmatrix_Spec {
+    int n = 1, distribution = 0;
+    double y = 0, theta = 0;
+};
+
+Pile_Spec Kmatrix_Pile(int index, Kmatrix_Spec& k, double& share) {
+    Pile_Spec spec = Random_Pile(Kmatrix_Seed, index);
+    Random r(Kmatrix_Seed * 7 + std::uint64_t(index));
+    k.n = r.integer(1, 5);
+    k.distribution = r.integer(0, 1);
+    k.y = r.sign() * r.log_uniform(1e-4, 1.0);
+    k.theta = r.sign() * r.log_uniform(1e-6, 1e-2);
+    spec.options_extra = "ComputeKmatrix YES\n";
+    spec.blocks_extra = "FOUNDATION STIFFNESS\n2\n" + std::to_string(k.n) + "\n" + std::to_string(k.distribution) +
+                        "\n" + num(k.y) + "\n" + num(k.theta) + "\n";
+    k.y = std::strtod(num(k.y).c_str(), nullptr);
+    k.theta = std::strtod(num(k.theta).c_str(), nullptr);
+    share = spec.axial > 0 ? spec.axial : 0.0;
+    return spec;
+}
+
+// The stiffness cases of method 2: n cases of head deflection y_k at zero
+// slope, n of slope theta_k at zero deflection. Checks the Line 15 records
+// (V, M, K22, K23, K32, K33, ytop, theta in E15.7).
+void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Kmatrix_Spec& k, bool& failed) {
+    using namespace zolva;
+    ++t.piles;
+    const std::size_t failures_before = t.failures.size(), faults_before = t.other_faults.size(),
+                      stopped_before = t.stable_but_stopped.size(), passed_before = t.unstable_but_passed.size();
+    const std::string pile = spec.Describe();
+    const Run_Result r = Run_Input(spec.Input());
+    ++t.statuses[r.status];
+    failed = false;
+    if (Num_Nodes != spec.increments + 1) {
+        t.other_faults.push_back(pile + ": status " + std::to_string(r.status) + " before the nodes were placed");
+        failed = true;
+        return;
+    }
+    const Exact_Pile_Problem base = Problem_Of_Last_Solve();
+    const double P = spec.axial;
+    // The load case and every stiffness case must be stable for the run to pass.
+    bool all_stable = Stable(With_Head(base, spec.bc, spec.value1, spec.value2, P));
+    const int n = k.n;
+    std::vector<Exact_Pile_Problem> cases;
+    for (int c = 1; c <= 2 * n; ++c) {
+        const double y = c <= n ? Spread(k.y, c, n, k.distribution) : 0.0;
+        const double theta = c <= n ? 0.0 : Spread(k.theta, c - n, n, k.distribution);
+        cases.push_back(With_Head(base, 5, y, theta, P));
+        all_stable = all_stable && Stable(cases.back());
+    }
+    if (!all_stable) {
+        ++t.unstable;
+        if (r.status == 0) t.unstable_but_passed.push_back(pile);
+    } else if (r.status == -500 || r.status >= 200) {
+        t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + pile);
+    } else if (r.status == 0) {
+        const auto rows = Plot_Records(r.plot, "Line 15:");
+        if (int(rows.size()) != n) {
+            t.other_faults.push_back(pile + ": " + std::to_string(rows.size()) + " Line 15 records for " +
+                                     std::to_string(n) + " points");
+        } else {
+            ++t.checked_piles;
+            for (int j = 1; j <= n; ++j) {
+                Exact_Pile_Solution a, b;  // deflection case j, rotation case n + j
+                if (!Solve_Exact_Pile(cases[std::size_t(j - 1)], a) || !Solve_Exact_Pile(cases[std::size_t(n + j - 1)], b)) {
+                    t.other_faults.push_back(pile + ": singular stiffness case");
+                    break;
+                }
+                const Exact_Scales ca = Scales_Of(cases[std::size_t(j - 1)], a);
+                const Exact_Scales cb = Scales_Of(cases[std::size_t(n + j - 1)], b);
+                const Quad y = a.y(1), theta = b.S[1];
+                const std::vector<double>& f = rows[std::size_t(j - 1)];
+                auto m = [&](const char* name, int i, Quad exact, Quad scale) {
+                    Measure_Printed(t, pile, name, j, f[std::size_t(i)], exact, scale, Half_E_Print_Unit(f[std::size_t(i)]));
+                };
+                m("K V", 0, Quad_Abs(a.V[1]), ca.V);
+                m("K M", 1, Quad_Abs(b.M[1]), cb.M);
+                m("K22", 2, Quad_Abs(a.V[1] / y), ca.V / Quad_Abs(y));
+                m("K23", 3, Quad_Abs(b.V[1] / theta), cb.V / Quad_Abs(theta));
+                m("K32", 4, Quad_Abs(a.M[1] / y), ca.M / Quad_Abs(y));
+                m("K33", 5, Quad_Abs(b.M[1] / theta), cb.M / Quad_Abs(theta));
+                m("K ytop", 6, Quad_Abs(y), ca.y);
+                m("K theta", 7, Quad_Abs(theta), cb.S);
+            }
+        }
+    }
+    failed = t.failures.size() > failures_before || t.other_faults.size() > faults_before ||
+             t.stable_but_stopped.size() > stopped_before || t.unstable_but_passed.size() > passed_before;
+}
+
+struct Pushover_Spec {
+    int fixity = 0, type = 0, n = 1, distribution = 0;
+    double D1 = 0, D2 = 0;  // maximum and minimum
+    std::vector<double> user;
+    double thrust = 0;
+};
+
+Pile_Spec Pushover_Pile(int index, Pushover_Spec& po, double& share) {
+    Pile_Spec spec = Random_Pile(Pushover_Seed, index);
+    Random r(Pushover_Seed * 7 + std::uint64_t(index));
+    spec.axial = 0;
+    po.fixity = r.integer(0, 2);
+    po.type = r.integer(0, 2);
+    po.n = r.integer(1, 4);
+    po.distribution = r.integer(0, 1);
+    po.D1 = r.log_uniform(1e-3, 2.0);
+    po.D2 = po.D1 * r.uniform(0.01, 0.9);
+    po.user.clear();
+    for (int i = 0; i < po.n; ++i) po.user.push_back(r.sign() * r.log_uniform(1e-4, 2.0));
+    const double a = r.u01();
+    share = a < 0.4 ? 0.0 : a < 0.7 ? r.uniform(0.05, 0.9) : 0.0;
+    po.thrust = a >= 0.7 ? -r.log_uniform(1.0, 1e6) : 0.0;
+    return spec;
+}
+
+void Set_Pushover_Block(Pile_Spec& spec, Pushover_Spec& po) {
+    std::ostringstream b;
+    b << "PILE PUSHOVER ANALYSIS  DATA\n" << po.fixity << "\n" << po.type << "\n" << po.n << "\n";
+    if (po.type < 2) b << num(po.D1) << "\n" << num(po.D2) << "\n" << po.distribution << "\n";
+    else
+        for (double d : po.user) b << num(d) << "\n";
+    b << num(po.thrust) << "\n";
+    spec.options_extra = "ComputePushover YES\n";
+    spec.blocks_extra = b.str();
+    po.D1 = std::strtod(num(po.D1).c_str(), nullptr);
+    po.D2 = std::strtod(num(po.D2).c_str(), nullptr);
+    for (double& d : po.user) d = std::strtod(num(d).c_str(), nullptr);
+    po.thrust = std::strtod(num(po.thrust).c_str(), nullptr);
+}
+
+// The pushover steps: every node record of every step (Line 10po) and the
+// step records (Line 17: head deflection, head shear, largest moment and
+// shear in ES15.7) against the exact solution of the step.
+void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Pushover_Spec& po, bool& failed) {
+    using namespace zolva;
+    ++t.piles;
+    const std::size_t failures_before = t.failures.size(), faults_before = t.other_faults.size(),
+                      stopped_before = t.stable_but_stopped.size(), passed_before = t.unstable_but_passed.size();
+    const std::string pile = spec.Describe();
+    const Run_Result r = Run_Input(spec.Input());
+    ++t.statuses[r.status];
+    failed = false;
+    if (Num_Nodes != spec.increments + 1) {
+        t.other_faults.push_back(pile + ": status " + std::to_string(r.status) + " before the nodes were placed");
+        failed = true;
+        return;
+    }
+    const Exact_Pile_Problem base = Problem_Of_Last_Solve();
+    const int n = po.n, m = po.fixity == 2 ? 2 * n : n;
+    bool all_stable = Stable(With_Head(base, spec.bc, spec.value1, spec.value2, spec.axial));
+    std::vector<Exact_Pile_Problem> steps;
+    for (int s = 1; s <= m; ++s) {
+        const int i = s > n ? s - n : s;
+        double D = 0;
+        if (po.type == 0) D = i == 1 ? po.D2 : po.D2 + (po.D1 - po.D2) * std::log(double(i)) / std::log(double(n));
+        else if (po.type == 1) D = n == 1 ? po.D2 : po.D2 + (i - 1) * (po.D1 - po.D2) / (n - 1);
+        else D = po.user[std::size_t(i - 1)];
+        if (po.type != 2 && po.distribution == 1) D = -D;
+        const int bc = po.fixity == 1 || s > n ? 5 : 4;
+        steps.push_back(With_Head(base, bc, D, 0.0, po.thrust));
+        all_stable = all_stable && Stable(steps.back());
+    }
+    if (!all_stable) {
+        ++t.unstable;
+        if (r.status == 0) t.unstable_but_passed.push_back(pile);
+    } else if (r.status == -500 || r.status >= 200) {
+        t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + pile);
+    } else if (r.status == 0) {
+        const auto nodes = Plot_Records(r.plot, "Line 10po(");
+        const auto heads = Plot_Records(r.plot, "Line 17:");
+        if (nodes.size() != std::size_t(m) * std::size_t(base.N) || int(heads.size()) != m) {
+            t.other_faults.push_back(pile + ": " + std::to_string(nodes.size()) + " node and " +
+                                     std::to_string(heads.size()) + " step records for " + std::to_string(m) + " steps");
+        } else {
+            ++t.checked_piles;
+            for (int s = 1; s <= m; ++s) {
+                const Exact_Pile_Problem& p = steps[std::size_t(s - 1)];
+                Exact_Pile_Solution x;
+                if (!Solve_Exact_Pile(p, x)) {
+                    t.other_faults.push_back(pile + ": singular pushover step");
+                    break;
+                }
+                const std::string where = pile + " [step " + std::to_string(s) + "]";
+                Check_Node_Records(t, where, "pushover", p, x, nodes, std::size_t(s - 1) * std::size_t(p.N));
+                const Exact_Scales c = Scales_Of(p, x);
+                const std::vector<double>& f = heads[std::size_t(s - 1)];
+                if (f.size() < 8) {
+                    t.other_faults.push_back(where + ": short Line 17");
+                    continue;
+                }
+                int node = 0;
+                Measure(t, where, "pushover head y", 1, f[2], x.y(1), c.y, true);
+                Measure(t, where, "pushover head V", 1, f[3], x.V[1], c.V, true);
+                const Quad M = Largest_Match(x.M, p.N, f[4], c.M, true, node);
+                Measure(t, where, "pushover max M", node, f[4], M, c.M, true);
+                const Quad V = Largest_Match(x.V, p.N, f[5], c.V, true, node);
+                Measure(t, where, "pushover max V", node, f[5], V, c.V, true);
+            }
+        }
+    }
+    failed = t.failures.size() > failures_before || t.other_faults.size() > faults_before ||
+             t.stable_but_stopped.size() > stopped_before || t.unstable_but_passed.size() > passed_before;
+}
+
+}  // namespace
+
+TEST_F(ExactSweep, StiffnessMatrixRecordsAreTheExactSolutionsOfTheirCases) {
+    Temp_Dir dir;
+    const int piles = Analysis_Sweep_Size(150, 15);
+    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
+    const std::string save_dir = save ? save : "";
+    int saved = 0;
+    Sweep_Tally t;
+    for (int i = 1; i <= piles; ++i) {
+        Kmatrix_Spec k;
+        double share = 0;
+        Pile_Spec spec = Kmatrix_Pile(i, k, share);
+        if (share > 0 && !Set_Compression(spec, share, spec.bc, spec.axial)) {
+            t.other_faults.push_back("stopped without thrust: " + spec.Describe());
+            continue;
+        }
+        bool failed = false;
+        Check_Kmatrix_Pile(t, spec, k, failed);
+        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("kmatrix_", Kmatrix_Seed, spec), spec.Input());
+    }
+    std::printf("pile-head stiffness matrix:\n");
+    Print_Report(t);
+    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
+    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable piles stopped";
+    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable piles passed";
+    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+}
+
+TEST_F(ExactSweep, PushoverRecordsAreTheExactSolutionsOfTheirSteps) {
+    Temp_Dir dir;
+    const int piles = Analysis_Sweep_Size(150, 15);
+    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
+    const std::string save_dir = save ? save : "";
+    int saved = 0;
+    Sweep_Tally t;
+    for (int i = 1; i <= piles; ++i) {
+        Pushover_Spec po;
+        double share = 0;
+        Pile_Spec spec = Pushover_Pile(i, po, share);
+        // Compression: a share of the buckling load of the pinned head (the
+        // free-head steps), the least of the two head conditions.
+        if (share > 0 && !Set_Compression(spec, share, 4, po.thrust)) {
+            t.other_faults.push_back("stopped without thrust: " + spec.Describe());
+            continue;
+        }
+        Set_Pushover_Block(spec, po);
+        bool failed = false;
+        Check_Pushover_Pile(t, spec, po, failed);
+        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("pushover_", Pushover_Seed, spec), spec.Input());
+    }
+    std::printf("pushover:\n");
+    Print_Report(t);
+    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
+    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable piles stopped";
+    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable piles passed";
+    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+}
+
+// ---- Tip curves of every shape ----------------------------------------------
+
+namespace {
+
+using Curve = std::vector<std::pair<double, double>>;
+
+// The force of the curve at the signed displacement d: linear interpolation
+// on the first point whose displacement is >= |d|, the last force beyond the
+// last point, odd in d.
+Quad Curve_Force(const Curve& c, Quad d, Quad& slope) {
+    const Quad v = Quad_Abs(d);
+    slope = 0;
+    Quad f = c.back().second;
+    for (std::size_t j = 1; j < c.size(); ++j) {
+        if (Quad(c[j].first) >= v) {
+            const Quad dx = Quad(c[j].first) - Quad(c[j - 1].first);
+            if (dx == 0) {
+                f = c[j].second;
+            } else {
+                slope = (Quad(c[j].second) - Quad(c[j - 1].second)) / dx;
+                f = Quad(c[j - 1].second) + slope * (v - Quad(c[j - 1].first));
+            }
+            break;
+        }
+    }
+    return d < 0 ? -f : f;
+}
+
+// Whether the force f at the displacement d lies on the curve's graph
+// (its segments, its steps, and the hold at rest of a curve that starts
+// with a force), within tol_d in displacement and tol_f in force. held: the
+// point lies on a step or the hold (the tip held at a displacement).
+bool On_Curve(const Curve& c, Quad d, Quad f, Quad tol_d, Quad tol_f, bool& held) {
+    held = false;
+    // The hold at rest: d = 0, |f| up to the force at zero.
+    const Quad f0 = Quad(c.front().second);
+    if (Quad_Abs(d) <= tol_d && Quad_Abs(f) <= Quad_Abs(f0) + tol_f && f0 != 0) {
+        held = true;
+        return true;
+    }
+    const Quad v = Quad_Abs(d), g = d < 0 ? -f : f;  // the point mirrored to d >= 0
+    for (std::size_t j = 1; j < c.size(); ++j) {
+        const Quad x1 = c[j - 1].first, x2 = c[j].first, y1 = c[j - 1].second, y2 = c[j].second;
+        if (x2 == x1) {  // a step
+            if (Quad_Abs(v - x1) <= tol_d && g >= std::min(y1, y2) - tol_f && g <= std::max(y1, y2) + tol_f) {
+                held = true;
+                return true;
+            }
+            continue;
+        }
+        if (v < x1 - tol_d || v > x2 + tol_d) continue;
+        const Quad s = (y2 - y1) / (x2 - x1);
+        const Quad vc = v < x1 ? x1 : v > x2 ? x2 : v;
+        if (Quad_Abs(g - (y1 + s * (vc - x1))) <= tol_f + Quad_Abs(s) * tol_d) return true;
+    }
+    // Beyond the last point the last force holds.
+    return v >= Quad(c.back().first) - tol_d && Quad_Abs(g - Quad(c.back().second)) <= tol_f;
+}
+
+// A curve of shape 0..4 over displacements of about `reach` and forces of
+// about `stiffness` x `reach`: rising, starting with a force, rising to a
+// plateau, a peak that drops, a near step.
+Curve Random_Curve(Random& r, int shape, double reach, double stiffness) {
+    Curve c;
+    const int points = r.integer(2, 5);
+    double x = 0, f = shape == 1 ? stiffness * reach * r.uniform(0.05, 1.0) : 0.0;
+    c.push_back({0.0, f});
+    for (int j = 1; j < points; ++j) {
+        const double dx = reach * r.log_uniform(0.05, 2.0);
+        double df = stiffness * dx * r.log_uniform(0.1, 2.0);
+        if (shape == 2 && j == points - 1) df = 0;                        // plateau
+        if (shape == 3 && j >= 2) df = -stiffness * dx * r.uniform(0.05, 0.8);  // the peak drops
+        if (shape == 4 && j == 1) {  // a near step (the input takes no step), then on
+            c.push_back({x + dx, f + df * 0.5});
+            x += dx;
+            f += df * 0.5;
+            c.push_back({x + dx * 1e-4, f + df});
+            x += dx * 1e-4;
+            f += df;
+            continue;
+        }
+        x += dx;
+        f = std::max(0.0, f + df);
+        c.push_back({x, f});
+    }
+    for (auto& [a, b] : c) {
+        a = std::strtod(num(a).c_str(), nullptr);
+        b = std::strtod(num(b).c_str(), nullptr);
+    }
+    return c;
+}
+
+constexpr std::uint64_t Tip_Seed = 20240614;
+
+// A random pile with a tip shear curve, a tip moment curve or both, scaled
+// to the tip deflection and rotation of the pile without them.
+bool Tip_Curve_Pile(int index, Pile_Spec& spec) {
+    using namespace zolva;
+    spec = Random_Pile(Tip_Seed, index);
+    Random r(Tip_Seed * 7 + std::uint64_t(index));
+    if (spec.axial > 0) spec.axial = 0;
+    spec.tip_shear = spec.tip_moment = false;
+    const Run_Result r0 = Run_Input(spec.Input());
+    if (r0.status != 0) return false;
+    const Exact_Pile_Problem p = Problem_Of_Last_Solve();
+    Exact_Pile_Solution s;
+    if (!Solve_Exact_Pile(p, s)) return false;
+    const int N = p.N;
+    const double y_tip = std::fabs(double(s.y(N))), t_tip = std::fabs(double((s.y(N - 1) - s.y(N)) / p.h));
+    const Exact_Scales c = Scales_Of(p, s);
+    const double EI = double(p.R[std::size_t(N)]), L = double(p.h * (N - 1));
+    const int which = r.integer(0, 2);
+    spec.tip_shear = which != 1;
+    spec.tip_moment = which != 0;
+    if (spec.tip_shear) {
+        const double reach = std::max(y_tip, 1e-3 * double(c.y)) * r.log_uniform(0.05, 3.0);
+        spec.shear_curve = Random_Curve(r, r.integer(0, 4), reach, EI / (L * L * L) * r.log_uniform(1e-2, 1e3));
+    }
+    if (spec.tip_moment) {
+        const double reach = std::max(t_tip, 1e-3 * double(c.S)) * r.log_uniform(0.05, 3.0);
+        spec.moment_curve = Random_Curve(r, r.integer(0, 4), reach, EI / L * r.log_uniform(1e-2, 1e3));
+    }
+    return true;
+}
+
+// Checks the tip of the exact solution of the last solve: the tip forces on
+// their curves at the tip deflection and rotation, and the tip stable there
+// (the pile's stiffness at its tip with the curves' slopes positive).
+void Check_Tip_On_Curves(Sweep_Tally& t, const Pile_Spec& spec, std::vector<std::string>& off_curve,
+                         std::vector<std::string>& unstable_pair) {
+    const std::string pile = spec.Describe();
+    const Exact_Pile_Problem p = Problem_Of_Last_Solve();
+    Exact_Pile_Solution s;
+    if (!Solve_Exact_Pile(p, s)) return;
+    const int N = p.N;
+    const Exact_Scales c = Scales_Of(p, s);
+    const Quad y = s.y(N), rot = (s.y(N - 1) - s.y(N)) / p.h;
+    const Quad V = p.kV * y + p.Vc, M = p.kM * rot + p.Mc;
+    bool held_V = false, held_M = false;
+    Quad sV = 0, sM = 0;
+    auto check = [&](const char* what, const Curve& curve, Quad d, Quad f, Quad d_scale, Quad f_scale, bool& held,
+                     Quad& slope) {
+        ++t.figures;
+        const Quad tol_d = 1e-6 * d_scale, tol_f = 1e-6 * f_scale;
+        Curve_Force(curve, d, slope);
+        if (!On_Curve(curve, d, f, tol_d, tol_f, held)) {
+            Quad sl;
+            off_curve.push_back(std::string(what) + " off its curve: displacement " + Quad_Text(d) + ", force " +
+                                Quad_Text(f) + ", curve force there " + Quad_Text(Curve_Force(curve, d, sl)) + "; " +
+                                pile);
+        }
+    };
+    if (spec.tip_shear) check("tip shear", spec.shear_curve, y, V, c.y, std::max(c.V, Quad_Abs(V)), held_V, sV);
+    else if (p.kV != 0 || p.Vc != 0) off_curve.push_back("a tip shear without a curve: " + pile);
+    if (spec.tip_moment) check("tip moment", spec.moment_curve, rot, M, c.S, std::max(c.M, Quad_Abs(M)), held_M, sM);
+    else if (p.kM != 0 || p.Mc != 0) off_curve.push_back("a tip moment without a curve: " + pile);
+    // The pile's compliance at its tip without springs: the tip deflection
+    // and rotation per unit tip shear and moment.
+    Exact_Pile_Problem q = p;
+    q.kV = q.kM = q.Vc = q.Mc = 0;
+    Exact_Pile_Solution s0, sv, sm;
+    q.Q.assign(q.Q.size(), 0);
+    q.y_head = q.V_head = q.M_head = q.S_head = 0;
+    Solve_Exact_Pile(q, s0);
+    q.Vc = 1;
+    Solve_Exact_Pile(q, sv);
+    q.Vc = 0;
+    q.Mc = 1;
+    Solve_Exact_Pile(q, sm);
+    auto tip = [&](const Exact_Pile_Solution& x, Quad& dy, Quad& dt) {
+        dy = x.y(N);
+        dt = (x.y(N - 1) - x.y(N)) / p.h;
+    };
+    Quad yV, tV, yM, tM;
+    tip(sv, yV, tV);
+    tip(sm, yM, tM);
+    const Quad det = yV * tM - yM * tV;
+    if (det == 0) return;
+    const Quad K11 = -tM / det, K12 = yM / det, K21 = tV / det, K22 = -yV / det;
+    const Quad T11 = K11 + sV, T22 = K22 + sM;
+    bool stable = true;
+    const bool free_V = spec.tip_shear && !held_V, free_M = spec.tip_moment && !held_M;
+    // A tip without a moment curve turns freely (its stiffness against
+    // deflection is 1 / the deflection per unit shear), one held at rest on
+    // its curve does not (the stiffness with the rotation held); alike for
+    // the shear.
+    if (free_V && free_M) stable = T11 > 0 && T11 * T22 - K12 * K21 > 0;
+    else if (free_V) stable = spec.tip_moment ? T11 > 0 : sV - 1 / yV > 0;
+    else if (free_M) stable = spec.tip_shear ? T22 > 0 : sM - 1 / tM > 0;
+    if (!stable)
+        unstable_pair.push_back("tip unstable where the engine put it (y " + Quad_Text(y) + ", rotation " +
+                                Quad_Text(rot) + "): " + pile);
+}
+
+}  // namespace
+
+TEST_F(ExactSweep, TipCurvesOfEveryShapeHoldTheTipOnThemInTheExactSolution) {
+    Temp_Dir dir;
+    const int piles = Analysis_Sweep_Size(300, 30);
+    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
+    const std::string save_dir = save ? save : "";
+    int saved = 0;
+    Sweep_Tally t;
+    std::vector<std::string> off_curve, unstable_pair;
+    for (int i = 1; i <= piles; ++i) {
+        Pile_Spec spec;
+        if (!Tip_Curve_Pile(i, spec)) continue;
+        ++t.piles;
+        const std::string input = spec.Input();
+        const Run_Result r = Run_Input(input);
+        ++t.statuses[r.status];
+        const std::size_t before = t.failures.size() + t.other_faults.size() + off_curve.size() + unstable_pair.size() +
+                                   t.stable_but_stopped.size();
+        if (zolva::Num_Nodes != spec.increments + 1) {
+            t.other_faults.push_back("no nodes: " + spec.Describe());
+        } else if (r.status == -500 || r.status >= 200) {
+            // The pile is linear and without thrust in compression: it
+            // stands on its curves somewhere.
+            t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + spec.Describe());
+        } else if (r.status == 0) {
+            ++t.checked_piles;
+            Check_Run(t, r, spec.Describe());
+            Check_Tip_On_Curves(t, spec, off_curve, unstable_pair);
+        }
+        const std::size_t after = t.failures.size() + t.other_faults.size() + off_curve.size() + unstable_pair.size() +
+                                  t.stable_but_stopped.size();
+        if (after > before) Save_Input(save_dir, saved, Analysis_File_Name("tipcurve_", Tip_Seed, spec), input);
+    }
+    std::printf("tip curves:\n");
+    Print_Report(t);
+    for (const std::string& s : off_curve) std::printf("  OFF CURVE: %s\n", s.c_str());
+    for (const std::string& s : unstable_pair) std::printf("  UNSTABLE PAIR: %s\n", s.c_str());
+    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
+    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " piles stopped";
+    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+    EXPECT_TRUE(off_curve.empty()) << off_curve.size() << " tip forces off their curves";
+    EXPECT_TRUE(unstable_pair.empty()) << unstable_pair.size() << " tips held where they are unstable";
+}
+
+// The inputs of tip-curve piles the sweep found failing, kept as fixtures:
+// each must print the exact solution of its equations with its tip forces on
+// their curves, at a tip that is stable there.
+TEST_F(ExactSweep, KeptTipCurvePilesHoldTheirTipOnTheCurves) {
+    const std::filesystem::path folder = std::filesystem::path(ZOLVA_SOURCE_DIR) / "tests/fixtures/exact_sweep";
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(folder))
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.path().filename().string().rfind("tipcurve_", 0) == 0) files.push_back(e.path());
+    if (files.empty()) GTEST_SKIP() << "no kept tip-curve piles";
+    std::sort(files.begin(), files.end());
+    Temp_Dir dir;
+    for (const auto& f : files) {
+        const std::string name = f.filename().string();
+        const Run_Result r = Run_Input(Read_File(f.string()));
+        ASSERT_EQ(r.status, 0) << name << "\n" << r.log;
+        // The curves as the run read them.
+        Pile_Spec spec;
+        spec.index = 0;
+        spec.tip_shear = zolva::b_UseTipShear && zolva::i_Num_Tip_Shear_Points > 0;
+        spec.tip_moment = zolva::b_UseTipMoment && zolva::i_Num_Tip_Moment_Points > 0;
+        for (int j = 1; spec.tip_shear && j <= zolva::i_Num_Tip_Shear_Points; ++j)
+            spec.shear_curve.push_back({zolva::Tip_Shear_Disp(j), zolva::Tip_Shear_Force(j)});
+        for (int j = 1; spec.tip_moment && j <= zolva::i_Num_Tip_Moment_Points; ++j)
+            spec.moment_curve.push_back({zolva::Tip_Moment_Rotation(j), zolva::Tip_Moment_Value(j)});
+        Sweep_Tally t;
+        std::vector<std::string> off_curve, unstable_pair;
+        Check_Run(t, r, name);
+        Check_Tip_On_Curves(t, spec, off_curve, unstable_pair);
+        if (!t.failures.empty() || !t.other_faults.empty()) Print_Report(t);
+        for (const std::string& s : off_curve) std::printf("  OFF CURVE: %s\n", s.c_str());
+        for (const std::string& s : unstable_pair) std::printf("  UNSTABLE PAIR: %s\n", s.c_str());
+        EXPECT_TRUE(t.failures.empty()) << name << ": " << t.failures.size() << " figures beyond tolerance";
+        EXPECT_TRUE(t.other_faults.empty()) << name;
+        EXPECT_TRUE(off_curve.empty()) << name << ": tip forces off their curves";
+        EXPECT_TRUE(unstable_pair.empty()) << name << ": tip held where it is unstable";
     }
 }
