@@ -219,19 +219,26 @@ double Measured_Solution_Change() {
         const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
         const double per_h2 = 1.0 / h2, per_2h = 0.5 / h;
         double y_scale = 0.0, dy = 0.0, ei = 0.0, m_scale = 0.0, dm = 0.0, v_scale = 0.0, dv = 0.0;
+        // Largest values without a branch, and the sum of them all, which is
+        // not finite where one of them is not.
+        double probe = 0.0;
+        const auto keep = [&probe](double& largest, double v) {
+            probe += v;
+            largest = largest < v ? v : largest;
+        };
         for (int m = 1; m <= N - 1; ++m) {
-            keep_largest(y_scale, std::fabs(y(m)));
-            keep_largest(dy, std::fabs(c(m)));
-            keep_largest(ei, EI_Node(m));
+            keep(y_scale, std::fabs(y(m)));
+            keep(dy, std::fabs(c(m)));
+            keep(ei, EI_Node(m));
             const double R = EI_Node(m) * per_h2;
             Moments(m) = R * (y(m - 1) - 2.0 * y(m) + y(m + 1));
             Moment_Changes(m) = R * (c(m - 1) - 2.0 * c(m) + c(m + 1));
-            keep_largest(m_scale, std::fabs(Moments(m)));
-            keep_largest(dm, std::fabs(Moment_Changes(m)));
+            keep(m_scale, std::fabs(Moments(m)));
+            keep(dm, std::fabs(Moment_Changes(m)));
         }
-        keep_largest(y_scale, std::fabs(y(N)));
-        keep_largest(dy, std::fabs(c(N)));
-        keep_largest(ei, EI_Node(N));
+        keep(y_scale, std::fabs(y(N)));
+        keep(dy, std::fabs(c(N)));
+        keep(ei, EI_Node(N));
         // The moment of the tip node, from node N+1, for the shear beside it.
         {
             const double R = EI_Node(N) * per_h2;
@@ -242,18 +249,18 @@ double Measured_Solution_Change() {
         // difference of the moments beside the node and the axial load times the slope, and
         // at the head its own form.
         for (int m = 2; m <= N - 1; ++m) {
-            keep_largest(v_scale, std::fabs((Moments(m + 1) - Moments(m - 1) + P * (y(m + 1) - y(m - 1))) * per_2h));
-            keep_largest(dv, std::fabs((Moment_Changes(m + 1) - Moment_Changes(m - 1) + P * (c(m + 1) - c(m - 1))) *
+            keep(v_scale, std::fabs((Moments(m + 1) - Moments(m - 1) + P * (y(m + 1) - y(m - 1))) * per_2h));
+            keep(dv, std::fabs((Moment_Changes(m + 1) - Moment_Changes(m - 1) + P * (c(m + 1) - c(m - 1))) *
                                        per_2h));
         }
         if (i_BC_Type != 5) {
             const double R = EI_Node(1) / (2.0 * h2 * h), p = P / (2.0 * h);
-            keep_largest(v_scale, std::fabs(R * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) + p * (y(2) - y(0))));
-            keep_largest(dv, std::fabs(R * (c(3) - 2.0 * c(2) + 2.0 * c(0) - c(-1)) + p * (c(2) - c(0))));
+            keep(v_scale, std::fabs(R * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) + p * (y(2) - y(0))));
+            keep(dv, std::fabs(R * (c(3) - 2.0 * c(2) + 2.0 * c(0) - c(-1)) + p * (c(2) - c(0))));
         } else {
-            keep_largest(v_scale, std::fabs((4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) +
+            keep(v_scale, std::fabs((4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) +
                                             P * rd_Stop_Spec));
-            keep_largest(dv, std::fabs((4.0 * Moment_Changes(2) - 3.0 * Moment_Changes(1) - Moment_Changes(3)) /
+            keep(dv, std::fabs((4.0 * Moment_Changes(2) - 3.0 * Moment_Changes(1) - Moment_Changes(3)) /
                                        (2.0 * h)));
         }
         // A moment takes 4 rounded deflections, a shear the difference of two
@@ -264,6 +271,7 @@ double Measured_Solution_Change() {
         const double round_m = 8.0 * DBL_EPSILON * ei * std::fmax(y_scale, tip_terms) / h2;
         const double round_v = 4.0 * round_m / h + 4.0 * DBL_EPSILON * std::fabs(P) * y_scale / h;
         const double em = dm + round_m, ev = dv + round_v;
+        if (!std::isfinite(probe)) return HUGE_VAL;
         const double bound = std::fmax(relative(dy, y_scale),
                                        std::fmax(relative(em, m_scale - em), relative(ev, v_scale - ev)));
         if (bound <= Bounded_Change_Limit) return bound;
