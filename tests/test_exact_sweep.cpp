@@ -344,6 +344,52 @@ struct Sweep_Tally {
     std::string worst_memory_pile;
 };
 
+// The lengths of the tally's fault lists before a pile, to tell whether the
+// pile added to them.
+struct Tally_Marks {
+    std::size_t failures = 0, faults = 0, stopped = 0, passed = 0;
+};
+
+Tally_Marks Marks_Of(const Sweep_Tally& t) {
+    return {t.failures.size(), t.other_faults.size(), t.stable_but_stopped.size(), t.unstable_but_passed.size()};
+}
+
+bool Added_Since(const Sweep_Tally& t, const Tally_Marks& m) {
+    return t.failures.size() > m.failures || t.other_faults.size() > m.faults || t.stable_but_stopped.size() > m.stopped ||
+           t.unstable_but_passed.size() > m.passed;
+}
+
+// Runs one pile of a sweep, counting it and its status.
+Run_Result Run_Counted(Sweep_Tally& t, const std::string& input) {
+    ++t.piles;
+    const Run_Result r = Run_Input(input);
+    ++t.statuses[r.status];
+    return r;
+}
+
+// The folder the inputs of failing piles are saved to (none when empty).
+std::string Save_Dir() {
+    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
+    return save ? save : "";
+}
+
+// Saves the input of a failing pile, ten at most.
+void Save_Input(const std::string& save_dir, int& saved, const std::string& name, const std::string& input) {
+    if (save_dir.empty() || saved >= 10) return;
+    std::filesystem::create_directories(save_dir);
+    Write_File((std::filesystem::path(save_dir) / name).string(), input);
+    ++saved;
+}
+
+// A sweep passes with no figure beyond tolerance, no stable `things` stopped,
+// no unstable ones passed and no other fault.
+void Expect_Clean_Sweep(const Sweep_Tally& t, const char* things) {
+    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
+    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable " << things << " stopped";
+    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable " << things << " passed";
+    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+}
+
 // Half a unit of the eighth significant digit of a value printed in ES15.7.
 double Half_Print_Unit(double printed) {
     if (printed == 0.0) return 0.0;
@@ -631,13 +677,11 @@ namespace {
 
 void Run_And_Check(Sweep_Tally& t, const Pile_Spec& spec, const std::string& input, const std::string& save_dir,
                    int& saved) {
-    ++t.piles;
     const std::string pile = spec.Describe();
-    const Run_Result r = Run_Input(input);
-    ++t.statuses[r.status];
+    const Tally_Marks marks = Marks_Of(t);
+    const Run_Result r = Run_Counted(t, input);
     const Exact_Pile_Problem p = Problem_Of_Last_Solve();
     const bool stable = zolva::Num_Nodes == spec.increments + 1 && Exact_Pile_Is_Stable(p, 64);
-    const std::size_t failures_before = t.failures.size(), faults_before = t.other_faults.size();
     if (!stable) {
         ++t.unstable;
         t.unstable_piles.push_back("status " + std::to_string(r.status) + ": " + pile);
@@ -648,13 +692,9 @@ void Run_And_Check(Sweep_Tally& t, const Pile_Spec& spec, const std::string& inp
         ++t.checked_piles;
         Check_Run(t, r, pile);
     }
-    const bool failed = t.failures.size() > failures_before || t.other_faults.size() > faults_before ||
-                        (stable && (r.status == -500 || r.status >= 200)) || (!stable && r.status == 0);
-    if (failed && !save_dir.empty() && saved < 10) {
-        std::filesystem::create_directories(save_dir);
-        Write_File((std::filesystem::path(save_dir) / spec.File_Name()).string(), input);
-        ++saved;
-    }
+    // A stable pile that stopped, or an unstable one that passed, added to
+    // the lists as well.
+    if (Added_Since(t, marks)) Save_Input(save_dir, saved, spec.File_Name(), input);
 }
 
 }  // namespace
@@ -662,8 +702,7 @@ void Run_And_Check(Sweep_Tally& t, const Pile_Spec& spec, const std::string& inp
 TEST_F(ExactSweep, RandomLinearPilesPrintTheExactSolutionOfTheirEquations) {
     Temp_Dir dir;
     const int piles = Sweep_Size();
-    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
-    const std::string save_dir = save ? save : "";
+    const std::string save_dir = Save_Dir();
     int saved = 0;
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
@@ -688,10 +727,7 @@ TEST_F(ExactSweep, RandomLinearPilesPrintTheExactSolutionOfTheirEquations) {
         Run_And_Check(t, spec, spec.Input(), save_dir, saved);
     }
     Print_Report(t);
-    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
-    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable piles stopped";
-    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable piles passed";
-    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+    Expect_Clean_Sweep(t, "piles");
 }
 
 // The inputs of piles the sweep found failing, kept as fixtures: each must
@@ -861,13 +897,6 @@ double Equations_Differ(const Exact_Pile_Problem& a, const Exact_Pile_Problem& b
     return worst;
 }
 
-void Save_Input(const std::string& save_dir, int& saved, const std::string& name, const std::string& input) {
-    if (save_dir.empty() || saved >= 10) return;
-    std::filesystem::create_directories(save_dir);
-    Write_File((std::filesystem::path(save_dir) / name).string(), input);
-    ++saved;
-}
-
 // A compression of `share` of the exact buckling load of the pile's own
 // equations under head condition bc (from a run without thrust); false when
 // that run stopped.
@@ -931,12 +960,9 @@ namespace {
 // must have its row, and the series ends at the first unstable one.
 void Check_Series_Pile(Sweep_Tally& t, const Pile_Spec& spec, bool& failed) {
     using namespace zolva;
-    ++t.piles;
-    const std::size_t failures_before = t.failures.size(), faults_before = t.other_faults.size(),
-                      stopped_before = t.stable_but_stopped.size(), passed_before = t.unstable_but_passed.size();
+    const Tally_Marks marks = Marks_Of(t);
     const std::string pile = spec.Describe();
-    const Run_Result r = Run_Input(spec.Input());
-    ++t.statuses[r.status];
+    const Run_Result r = Run_Counted(t, spec.Input());
     // The series leaves the node arrays of its last length, and the node
     // spacing of the full length.
     Exact_Pile_Problem series_last = Problem_Of_Last_Solve();
@@ -1012,8 +1038,7 @@ void Check_Series_Pile(Sweep_Tally& t, const Pile_Spec& spec, bool& failed) {
                                      num(Equations_Differ(series_last, last_problem)));
     }
     (void)ended;
-    failed = t.failures.size() > failures_before || t.other_faults.size() > faults_before ||
-             t.stable_but_stopped.size() > stopped_before || t.unstable_but_passed.size() > passed_before;
+    failed = Added_Since(t, marks);
 }
 
 std::string Analysis_File_Name(const char* prefix, std::uint64_t seed, const Pile_Spec& spec) {
@@ -1037,8 +1062,7 @@ Pile_Spec Series_Pile(int index, double& share) {
 TEST_F(ExactSweep, DeflectionAgainstPileLengthRowsAreTheExactSolutionsOfTheCutPiles) {
     Temp_Dir dir;
     const int piles = Analysis_Sweep_Size(40, 5);
-    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
-    const std::string save_dir = save ? save : "";
+    const std::string save_dir = Save_Dir();
     int saved = 0;
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
@@ -1054,10 +1078,7 @@ TEST_F(ExactSweep, DeflectionAgainstPileLengthRowsAreTheExactSolutionsOfTheCutPi
     }
     std::printf("deflection against pile length (piles = runs with the series; checked = rows):\n");
     Print_Report(t);
-    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
-    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable lengths stopped";
-    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable lengths passed";
-    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+    Expect_Clean_Sweep(t, "lengths");
 }
 
 // ---- Pile-head stiffness matrix and pushover ---------------------------------
@@ -1079,6 +1100,30 @@ Exact_Pile_Problem With_Head(Exact_Pile_Problem p, int bc, double v1, double v2,
     default: p.y_head = v1; p.S_head = v2; break;
     }
     return p;
+}
+
+// Whether the run placed the nodes of the pile; a fault when it stopped
+// before.
+bool Nodes_Placed(Sweep_Tally& t, const std::string& pile, const Run_Result& r, int increments) {
+    if (zolva::Num_Nodes == increments + 1) return true;
+    t.other_faults.push_back(pile + ": status " + std::to_string(r.status) + " before the nodes were placed");
+    return false;
+}
+
+// Sorts a run by whether every solve it made is stable: an unstable one
+// must stop, a stable one must not stop at -500 or beyond 200. True when the
+// run passed, stable, and its records are to be checked.
+bool Passed_As_Stable(Sweep_Tally& t, const std::string& pile, const Run_Result& r, bool all_stable) {
+    if (!all_stable) {
+        ++t.unstable;
+        if (r.status == 0) t.unstable_but_passed.push_back(pile);
+        return false;
+    }
+    if (r.status == -500 || r.status >= 200) {
+        t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + pile);
+        return false;
+    }
+    return r.status == 0;
 }
 
 // Value k of n spread up to X: logarithmic (0) or arithmetic (1).
@@ -1117,15 +1162,11 @@ Pile_Spec Kmatrix_Pile(int index, Kmatrix_Spec& k, double& share) {
 // (V, M, K22, K23, K32, K33, ytop, theta in E15.7).
 void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Kmatrix_Spec& k, bool& failed) {
     using namespace zolva;
-    ++t.piles;
-    const std::size_t failures_before = t.failures.size(), faults_before = t.other_faults.size(),
-                      stopped_before = t.stable_but_stopped.size(), passed_before = t.unstable_but_passed.size();
+    const Tally_Marks marks = Marks_Of(t);
     const std::string pile = spec.Describe();
-    const Run_Result r = Run_Input(spec.Input());
-    ++t.statuses[r.status];
+    const Run_Result r = Run_Counted(t, spec.Input());
     failed = false;
-    if (Num_Nodes != spec.increments + 1) {
-        t.other_faults.push_back(pile + ": status " + std::to_string(r.status) + " before the nodes were placed");
+    if (!Nodes_Placed(t, pile, r, spec.increments)) {
         failed = true;
         return;
     }
@@ -1141,12 +1182,7 @@ void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Kmatrix_Spe
         cases.push_back(With_Head(base, 5, y, theta, P));
         all_stable = all_stable && Stable(cases.back());
     }
-    if (!all_stable) {
-        ++t.unstable;
-        if (r.status == 0) t.unstable_but_passed.push_back(pile);
-    } else if (r.status == -500 || r.status >= 200) {
-        t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + pile);
-    } else if (r.status == 0) {
+    if (Passed_As_Stable(t, pile, r, all_stable)) {
         const auto rows = Plot_Records(r.plot, "Line 15:");
         if (int(rows.size()) != n) {
             t.other_faults.push_back(pile + ": " + std::to_string(rows.size()) + " Line 15 records for " +
@@ -1177,8 +1213,7 @@ void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Kmatrix_Spe
             }
         }
     }
-    failed = t.failures.size() > failures_before || t.other_faults.size() > faults_before ||
-             t.stable_but_stopped.size() > stopped_before || t.unstable_but_passed.size() > passed_before;
+    failed = Added_Since(t, marks);
 }
 
 struct Pushover_Spec {
@@ -1226,15 +1261,11 @@ void Set_Pushover_Block(Pile_Spec& spec, Pushover_Spec& po) {
 // shear in ES15.7) against the exact solution of the step.
 void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Pushover_Spec& po, bool& failed) {
     using namespace zolva;
-    ++t.piles;
-    const std::size_t failures_before = t.failures.size(), faults_before = t.other_faults.size(),
-                      stopped_before = t.stable_but_stopped.size(), passed_before = t.unstable_but_passed.size();
+    const Tally_Marks marks = Marks_Of(t);
     const std::string pile = spec.Describe();
-    const Run_Result r = Run_Input(spec.Input());
-    ++t.statuses[r.status];
+    const Run_Result r = Run_Counted(t, spec.Input());
     failed = false;
-    if (Num_Nodes != spec.increments + 1) {
-        t.other_faults.push_back(pile + ": status " + std::to_string(r.status) + " before the nodes were placed");
+    if (!Nodes_Placed(t, pile, r, spec.increments)) {
         failed = true;
         return;
     }
@@ -1253,12 +1284,7 @@ void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Pushover_S
         steps.push_back(With_Head(base, bc, D, 0.0, po.thrust));
         all_stable = all_stable && Stable(steps.back());
     }
-    if (!all_stable) {
-        ++t.unstable;
-        if (r.status == 0) t.unstable_but_passed.push_back(pile);
-    } else if (r.status == -500 || r.status >= 200) {
-        t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + pile);
-    } else if (r.status == 0) {
+    if (Passed_As_Stable(t, pile, r, all_stable)) {
         const auto nodes = Plot_Records(r.plot, "Line 10po(");
         const auto heads = Plot_Records(r.plot, "Line 17:");
         if (nodes.size() != std::size_t(m) * std::size_t(base.N) || int(heads.size()) != m) {
@@ -1291,8 +1317,7 @@ void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Pushover_S
             }
         }
     }
-    failed = t.failures.size() > failures_before || t.other_faults.size() > faults_before ||
-             t.stable_but_stopped.size() > stopped_before || t.unstable_but_passed.size() > passed_before;
+    failed = Added_Since(t, marks);
 }
 
 }  // namespace
@@ -1300,8 +1325,7 @@ void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Pushover_S
 TEST_F(ExactSweep, StiffnessMatrixRecordsAreTheExactSolutionsOfTheirCases) {
     Temp_Dir dir;
     const int piles = Analysis_Sweep_Size(150, 15);
-    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
-    const std::string save_dir = save ? save : "";
+    const std::string save_dir = Save_Dir();
     int saved = 0;
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
@@ -1318,17 +1342,13 @@ TEST_F(ExactSweep, StiffnessMatrixRecordsAreTheExactSolutionsOfTheirCases) {
     }
     std::printf("pile-head stiffness matrix:\n");
     Print_Report(t);
-    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
-    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable piles stopped";
-    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable piles passed";
-    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+    Expect_Clean_Sweep(t, "piles");
 }
 
 TEST_F(ExactSweep, PushoverRecordsAreTheExactSolutionsOfTheirSteps) {
     Temp_Dir dir;
     const int piles = Analysis_Sweep_Size(150, 15);
-    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
-    const std::string save_dir = save ? save : "";
+    const std::string save_dir = Save_Dir();
     int saved = 0;
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
@@ -1348,10 +1368,7 @@ TEST_F(ExactSweep, PushoverRecordsAreTheExactSolutionsOfTheirSteps) {
     }
     std::printf("pushover:\n");
     Print_Report(t);
-    EXPECT_TRUE(t.failures.empty()) << t.failures.size() << " figures beyond tolerance";
-    EXPECT_TRUE(t.stable_but_stopped.empty()) << t.stable_but_stopped.size() << " stable piles stopped";
-    EXPECT_TRUE(t.unstable_but_passed.empty()) << t.unstable_but_passed.size() << " unstable piles passed";
-    EXPECT_TRUE(t.other_faults.empty()) << t.other_faults.size() << " other faults";
+    Expect_Clean_Sweep(t, "piles");
 }
 
 // ---- Tip curves of every shape ----------------------------------------------
@@ -1553,18 +1570,15 @@ void Check_Tip_On_Curves(Sweep_Tally& t, const Pile_Spec& spec, std::vector<std:
 TEST_F(ExactSweep, TipCurvesOfEveryShapeHoldTheTipOnThemInTheExactSolution) {
     Temp_Dir dir;
     const int piles = Analysis_Sweep_Size(300, 30);
-    const char* save = std::getenv("ZOLVA_EXACT_SWEEP_SAVE");
-    const std::string save_dir = save ? save : "";
+    const std::string save_dir = Save_Dir();
     int saved = 0;
     Sweep_Tally t;
     std::vector<std::string> off_curve, unstable_pair;
     for (int i = 1; i <= piles; ++i) {
         Pile_Spec spec;
         if (!Tip_Curve_Pile(i, spec)) continue;
-        ++t.piles;
         const std::string input = spec.Input();
-        const Run_Result r = Run_Input(input);
-        ++t.statuses[r.status];
+        const Run_Result r = Run_Counted(t, input);
         const std::size_t before = t.failures.size() + t.other_faults.size() + off_curve.size() + unstable_pair.size() +
                                    t.stable_but_stopped.size();
         if (zolva::Num_Nodes != spec.increments + 1) {
