@@ -76,20 +76,20 @@ std::string num_exact(double v) {
 
 // ---- The random pile -------------------------------------------------------
 
-struct Section_Spec {
+struct Section_Draw {
     double length_ft, E, width, I_top, I_bottom;
 };
-struct Layer_Spec {
+struct Layer_Draw {
     int code;  // 16 elastic subgrade, 18 soil that keeps its starting modulus
     double top_ft, bottom_ft, k_top, k_bottom;  // subgrade moduli (pci)
 };
 
-struct Pile_Spec {
+struct Pile_Draw {
     int index = 0;
     double length_ft = 0;
     int increments = 0;
-    std::vector<Section_Spec> sections;
-    std::vector<Layer_Spec> layers;
+    std::vector<Section_Draw> sections;
+    std::vector<Layer_Draw> layers;
     int bc = 1;
     double value1 = 0, value2 = 0, axial = 0;
     bool dist_load = false;
@@ -113,14 +113,14 @@ struct Pile_Spec {
           << "\n" << (dist_load ? "UseDistributedLoading ONE\n" : "") << options_extra << "END OPTIONS\n";
         s << "SECTIONS\n" << sections.size() << "\n";
         for (std::size_t k = 0; k < sections.size(); ++k) {
-            const Section_Spec& c = sections[k];
+            const Section_Draw& c = sections[k];
             // Type 11, shape 9 (general section): E, widths, areas, inertias.
             s << k + 1 << "\n11\n" << num_exact(c.length_ft) << "\n9\n" << num(c.E) << "\n" << num(c.width) << "\n"
               << num(c.width) << "\n" << num(c.width * c.width) << "\n" << num(c.width * c.width) << "\n"
               << num(c.I_top) << "\n" << num(c.I_bottom) << "\n";
         }
         s << "SOIL LAYERS\n" << layers.size() << "\n";
-        for (const Layer_Spec& l : layers) {
+        for (const Layer_Draw& l : layers) {
             s << l.code << " " << num(l.top_ft) << " " << num(l.bottom_ft) << "\n";
             if (l.code == 16) s << "62.4 " << num(l.k_top) << "\n62.4 " << num(l.k_bottom) << "\n";
         }
@@ -146,11 +146,11 @@ struct Pile_Spec {
     std::string Describe() const {
         std::ostringstream s;
         s << "pile " << index << ": L=" << num(length_ft) << " ft, n=" << increments << ", EI(lb-in2)=";
-        for (const Section_Spec& c : sections)
+        for (const Section_Draw& c : sections)
             s << "[" << num(c.E * c.I_top) << (c.I_top != c.I_bottom ? ".." + num(c.E * c.I_bottom) : "") << " x "
               << num(c.length_ft) << "ft b=" << num(c.width) << "]";
         s << ", soil=";
-        for (const Layer_Spec& l : layers)
+        for (const Layer_Draw& l : layers)
             s << "[" << (l.code == 16 ? "k " + num(l.k_top) + ".." + num(l.k_bottom) + " pci" : "frozen") << " "
               << num(l.top_ft) << "-" << num(l.bottom_ft) << "ft]";
         s << ", bc=" << bc << " (" << num(value1) << ", " << num(value2) << "), P=" << num(axial);
@@ -180,9 +180,9 @@ struct Pile_Spec {
     }
 };
 
-Pile_Spec Random_Pile(std::uint64_t seed, int index) {
+Pile_Draw Random_Pile(std::uint64_t seed, int index) {
     Random r(seed * 1000003ull + std::uint64_t(index));
-    Pile_Spec p;
+    Pile_Draw p;
     p.index = index;
     // Short and long piles alike, 1 ft to 100 ft.
     p.length_ft = r.chance(0.3) ? r.uniform(1.0, 5.0) : r.log_uniform(1.0, 100.0);
@@ -193,7 +193,7 @@ Pile_Spec Random_Pile(std::uint64_t seed, int index) {
     double left = p.length_ft;
     const double base_EI = r.log_uniform(1e5, 1e13);
     for (int k = 0; k < ns; ++k) {
-        Section_Spec c;
+        Section_Draw c;
         c.length_ft = k == ns - 1 ? left : std::round(left * r.uniform(0.2, 0.7) * 1000.0) / 1000.0;
         left -= c.length_ft;
         c.E = r.chance(0.5) ? 29.0e6 : 4.0e6;
@@ -209,7 +209,7 @@ Pile_Spec Random_Pile(std::uint64_t seed, int index) {
     const int nl = r.integer(1, 3);
     double top = ground;
     for (int k = 0; k < nl; ++k) {
-        Layer_Spec l;
+        Layer_Draw l;
         l.code = r.chance(0.15) ? 18 : 16;
         l.top_ft = top;
         l.bottom_ft = k == nl - 1 ? p.length_ft + 10.0 : top + std::round((p.length_ft - top) * r.uniform(0.2, 0.6) * 1000.0) / 1000.0;
@@ -633,7 +633,7 @@ TEST_F(ExactSweep, ReferenceConvergesToTheBeamOnElasticFoundationAsHSquared) {
 TEST_F(ExactSweep, ReferenceAgreesWithTheEngineOnOrdinaryPiles) {
     Temp_Dir dir;
     for (int bc = 1; bc <= 5; ++bc) {
-        Pile_Spec p;
+        Pile_Draw p;
         p.index = bc;
         p.length_ft = 60;
         p.increments = 100;
@@ -675,13 +675,13 @@ TEST_F(ExactSweep, ReferenceAgreesWithTheEngineOnOrdinaryPiles) {
 
 namespace {
 
-void Run_And_Check(Sweep_Tally& t, const Pile_Spec& spec, const std::string& input, const std::string& save_dir,
+void Run_And_Check(Sweep_Tally& t, const Pile_Draw& draw, const std::string& input, const std::string& save_dir,
                    int& saved) {
-    const std::string pile = spec.Describe();
+    const std::string pile = draw.Describe();
     const Tally_Marks marks = Marks_Of(t);
     const Run_Result r = Run_Counted(t, input);
     const Exact_Pile_Problem p = Problem_Of_Last_Solve();
-    const bool stable = zolva::Num_Nodes == spec.increments + 1 && Exact_Pile_Is_Stable(p, 64);
+    const bool stable = zolva::Num_Nodes == draw.increments + 1 && Exact_Pile_Is_Stable(p, 64);
     if (!stable) {
         ++t.unstable;
         t.unstable_piles.push_back("status " + std::to_string(r.status) + ": " + pile);
@@ -694,7 +694,7 @@ void Run_And_Check(Sweep_Tally& t, const Pile_Spec& spec, const std::string& inp
     }
     // A stable pile that stopped, or an unstable one that passed, added to
     // the lists as well.
-    if (Added_Since(t, marks)) Save_Input(save_dir, saved, spec.File_Name(), input);
+    if (Added_Since(t, marks)) Save_Input(save_dir, saved, draw.File_Name(), input);
 }
 
 }  // namespace
@@ -706,25 +706,25 @@ TEST_F(ExactSweep, RandomLinearPilesPrintTheExactSolutionOfTheirEquations) {
     int saved = 0;
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
-        Pile_Spec spec = Random_Pile(20240607, i);
-        if (spec.axial > 0) {
+        Pile_Draw draw = Random_Pile(20240607, i);
+        if (draw.axial > 0) {
             // Compression: a share of the exact buckling load of the pile's
             // own equations, taken from a run without thrust.
-            const double share = spec.axial;
-            spec.axial = 0;
-            const Run_Result r0 = Run_Input(spec.Input());
+            const double share = draw.axial;
+            draw.axial = 0;
+            const Run_Result r0 = Run_Input(draw.Input());
             if (r0.status != 0) {
                 ++t.piles;
                 ++t.statuses[r0.status];
-                t.other_faults.push_back("status " + std::to_string(r0.status) + " without thrust: " + spec.Describe());
+                t.other_faults.push_back("status " + std::to_string(r0.status) + " without thrust: " + draw.Describe());
                 continue;
             }
             const Quad Pcr = Critical_Compression(Problem_Of_Last_Solve());
-            spec.axial = double(Pcr) * share;
+            draw.axial = double(Pcr) * share;
             // Keep the thrust exactly as it is printed in the input.
-            spec.axial = std::strtod(num(spec.axial).c_str(), nullptr);
+            draw.axial = std::strtod(num(draw.axial).c_str(), nullptr);
         }
-        Run_And_Check(t, spec, spec.Input(), save_dir, saved);
+        Run_And_Check(t, draw, draw.Input(), save_dir, saved);
     }
     Print_Report(t);
     Expect_Clean_Sweep(t, "piles");
@@ -900,8 +900,8 @@ double Equations_Differ(const Exact_Pile_Problem& a, const Exact_Pile_Problem& b
 // A compression of `share` of the exact buckling load of the pile's own
 // equations under head condition bc (from a run without thrust); false when
 // that run stopped.
-bool Set_Compression(Pile_Spec& spec, double share, int bc, double& thrust) {
-    Pile_Spec plain = spec;
+bool Set_Compression(Pile_Draw& draw, double share, int bc, double& thrust) {
+    Pile_Draw plain = draw;
     plain.axial = 0;
     plain.series = false;
     plain.options_extra.clear();
@@ -917,18 +917,18 @@ bool Set_Compression(Pile_Spec& spec, double share, int bc, double& thrust) {
 // The pile cut to the length L_ft below its head: the sections below it
 // dropped, a tapered section cut at the stiffness it has there, the
 // distributed load cut at its value there.
-Pile_Spec Cut_Pile(const Pile_Spec& spec, double L_ft) {
-    Pile_Spec c = spec;
+Pile_Draw Cut_Pile(const Pile_Draw& draw, double L_ft) {
+    Pile_Draw c = draw;
     c.series = false;
     c.options_extra.clear();
     c.blocks_extra.clear();
     c.sections.clear();
     c.length_ft = L_ft;
     double top = 0;
-    for (const Section_Spec& sec : spec.sections) {
-        Section_Spec cut = sec;
+    for (const Section_Draw& sec : draw.sections) {
+        Section_Draw cut = sec;
         const double bottom = top + sec.length_ft;
-        if (bottom >= L_ft || &sec == &spec.sections.back()) {
+        if (bottom >= L_ft || &sec == &draw.sections.back()) {
             cut.length_ft = L_ft - top;
             const double I1 = std::strtod(num(sec.I_top).c_str(), nullptr);
             const double I2 = std::strtod(num(sec.I_bottom).c_str(), nullptr);
@@ -941,9 +941,9 @@ Pile_Spec Cut_Pile(const Pile_Spec& spec, double L_ft) {
         top = bottom;
     }
     if (c.dist_load) {
-        const double q1 = std::strtod(num(spec.q_top).c_str(), nullptr);
-        const double q2 = std::strtod(num(spec.q_bottom).c_str(), nullptr);
-        c.q_bottom = q1 + (q2 - q1) * (L_ft / spec.length_ft);
+        const double q1 = std::strtod(num(draw.q_top).c_str(), nullptr);
+        const double q2 = std::strtod(num(draw.q_bottom).c_str(), nullptr);
+        c.q_bottom = q1 + (q2 - q1) * (L_ft / draw.length_ft);
     }
     return c;
 }
@@ -958,11 +958,11 @@ namespace {
 // deflection, largest moment and shear, E15.7) against the exact solution of
 // the pile cut to its length, run as a load case of its own; a stable length
 // must have its row, and the series ends at the first unstable one.
-void Check_Series_Pile(Sweep_Tally& t, const Pile_Spec& spec, bool& failed) {
+void Check_Series_Pile(Sweep_Tally& t, const Pile_Draw& draw, bool& failed) {
     using namespace zolva;
     const Tally_Marks marks = Marks_Of(t);
-    const std::string pile = spec.Describe();
-    const Run_Result r = Run_Counted(t, spec.Input());
+    const std::string pile = draw.Describe();
+    const Run_Result r = Run_Counted(t, draw.Input());
     // The series leaves the node arrays of its last length, and the node
     // spacing of the full length.
     Exact_Pile_Problem series_last = Problem_Of_Last_Solve();
@@ -977,9 +977,9 @@ void Check_Series_Pile(Sweep_Tally& t, const Pile_Spec& spec, bool& failed) {
     for (int step = 1; step <= 20; ++step) {
         const double Lt = (1.0 - (step - 1) * 0.05) * L0;
         if (ground + 0.05 * L0 > Lt) break;
-        const Pile_Spec cut = Cut_Pile(spec, Lt / 12.0);
+        const Pile_Draw cut = Cut_Pile(draw, Lt / 12.0);
         const Run_Result rc = Run_Input(cut.Input());
-        if (Num_Nodes != spec.increments + 1) {
+        if (Num_Nodes != draw.increments + 1) {
             t.other_faults.push_back(pile + ": the cut pile of length " + num(Lt) + " in has no nodes (status " +
                                      std::to_string(rc.status) + ")");
             ended = true;
@@ -1041,20 +1041,20 @@ void Check_Series_Pile(Sweep_Tally& t, const Pile_Spec& spec, bool& failed) {
     failed = Added_Since(t, marks);
 }
 
-std::string Analysis_File_Name(const char* prefix, std::uint64_t seed, const Pile_Spec& spec) {
-    return std::string(prefix) + "seed" + std::to_string(seed) + "_" + spec.File_Name();
+std::string Analysis_File_Name(const char* prefix, std::uint64_t seed, const Pile_Draw& draw) {
+    return std::string(prefix) + "seed" + std::to_string(seed) + "_" + draw.File_Name();
 }
 
 // The series piles: the random piles of the load-case sweep with the series
 // asked for, a third of them with the ground surface below the head.
 constexpr std::uint64_t Series_Seed = 20240611;
 
-Pile_Spec Series_Pile(int index, double& share) {
-    Pile_Spec spec = Random_Pile(Series_Seed, index);
-    spec.series = true;
-    spec.increments = std::min(spec.increments, 200);  // each length is a run of its own
-    share = spec.axial > 0 ? spec.axial : 0.0;
-    return spec;
+Pile_Draw Series_Pile(int index, double& share) {
+    Pile_Draw draw = Random_Pile(Series_Seed, index);
+    draw.series = true;
+    draw.increments = std::min(draw.increments, 200);  // each length is a run of its own
+    share = draw.axial > 0 ? draw.axial : 0.0;
+    return draw;
 }
 
 }  // namespace
@@ -1067,14 +1067,14 @@ TEST_F(ExactSweep, DeflectionAgainstPileLengthRowsAreTheExactSolutionsOfTheCutPi
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
         double share = 0;
-        Pile_Spec spec = Series_Pile(i, share);
-        if (share > 0 && !Set_Compression(spec, share, spec.bc, spec.axial)) {
-            t.other_faults.push_back("stopped without thrust: " + spec.Describe());
+        Pile_Draw draw = Series_Pile(i, share);
+        if (share > 0 && !Set_Compression(draw, share, draw.bc, draw.axial)) {
+            t.other_faults.push_back("stopped without thrust: " + draw.Describe());
             continue;
         }
         bool failed = false;
-        Check_Series_Pile(t, spec, failed);
-        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("series_", Series_Seed, spec), spec.Input());
+        Check_Series_Pile(t, draw, failed);
+        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("series_", Series_Seed, draw), draw.Input());
     }
     std::printf("deflection against pile length (piles = runs with the series; checked = rows):\n");
     Print_Report(t);
@@ -1136,44 +1136,44 @@ double Spread(double X, int k, int n, int distribution) {
 
 constexpr std::uint64_t Kmatrix_Seed = 20240612, Pushover_Seed = 20240613;
 
-struct Kmatrix_Spec {
+struct Kmatrix_Draw {
     int n = 1, distribution = 0;
     double y = 0, theta = 0;
 };
 
-Pile_Spec Kmatrix_Pile(int index, Kmatrix_Spec& k, double& share) {
-    Pile_Spec spec = Random_Pile(Kmatrix_Seed, index);
+Pile_Draw Kmatrix_Pile(int index, Kmatrix_Draw& k, double& share) {
+    Pile_Draw draw = Random_Pile(Kmatrix_Seed, index);
     Random r(Kmatrix_Seed * 7 + std::uint64_t(index));
     k.n = r.integer(1, 5);
     k.distribution = r.integer(0, 1);
     k.y = r.sign() * r.log_uniform(1e-4, 1.0);
     k.theta = r.sign() * r.log_uniform(1e-6, 1e-2);
-    spec.options_extra = "ComputeKmatrix YES\n";
-    spec.blocks_extra = "FOUNDATION STIFFNESS\n2\n" + std::to_string(k.n) + "\n" + std::to_string(k.distribution) +
+    draw.options_extra = "ComputeKmatrix YES\n";
+    draw.blocks_extra = "FOUNDATION STIFFNESS\n2\n" + std::to_string(k.n) + "\n" + std::to_string(k.distribution) +
                         "\n" + num(k.y) + "\n" + num(k.theta) + "\n";
     k.y = std::strtod(num(k.y).c_str(), nullptr);
     k.theta = std::strtod(num(k.theta).c_str(), nullptr);
-    share = spec.axial > 0 ? spec.axial : 0.0;
-    return spec;
+    share = draw.axial > 0 ? draw.axial : 0.0;
+    return draw;
 }
 
 // The stiffness cases of method 2: n cases of head deflection y_k at zero
 // slope, n of slope theta_k at zero deflection. Checks the Line 15 records
 // (V, M, K22, K23, K32, K33, ytop, theta in E15.7).
-void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Kmatrix_Spec& k, bool& failed) {
+void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Draw& draw, const Kmatrix_Draw& k, bool& failed) {
     using namespace zolva;
     const Tally_Marks marks = Marks_Of(t);
-    const std::string pile = spec.Describe();
-    const Run_Result r = Run_Counted(t, spec.Input());
+    const std::string pile = draw.Describe();
+    const Run_Result r = Run_Counted(t, draw.Input());
     failed = false;
-    if (!Nodes_Placed(t, pile, r, spec.increments)) {
+    if (!Nodes_Placed(t, pile, r, draw.increments)) {
         failed = true;
         return;
     }
     const Exact_Pile_Problem base = Problem_Of_Last_Solve();
-    const double P = spec.axial;
+    const double P = draw.axial;
     // The load case and every stiffness case must be stable for the run to pass.
-    bool all_stable = Stable(With_Head(base, spec.bc, spec.value1, spec.value2, P));
+    bool all_stable = Stable(With_Head(base, draw.bc, draw.value1, draw.value2, P));
     const int n = k.n;
     std::vector<Exact_Pile_Problem> cases;
     for (int c = 1; c <= 2 * n; ++c) {
@@ -1216,17 +1216,17 @@ void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Kmatrix_Spe
     failed = Added_Since(t, marks);
 }
 
-struct Pushover_Spec {
+struct Pushover_Draw {
     int fixity = 0, type = 0, n = 1, distribution = 0;
     double D1 = 0, D2 = 0;  // maximum and minimum
     std::vector<double> user;
     double thrust = 0;
 };
 
-Pile_Spec Pushover_Pile(int index, Pushover_Spec& po, double& share) {
-    Pile_Spec spec = Random_Pile(Pushover_Seed, index);
+Pile_Draw Pushover_Pile(int index, Pushover_Draw& po, double& share) {
+    Pile_Draw draw = Random_Pile(Pushover_Seed, index);
     Random r(Pushover_Seed * 7 + std::uint64_t(index));
-    spec.axial = 0;
+    draw.axial = 0;
     po.fixity = r.integer(0, 2);
     po.type = r.integer(0, 2);
     po.n = r.integer(1, 4);
@@ -1238,18 +1238,18 @@ Pile_Spec Pushover_Pile(int index, Pushover_Spec& po, double& share) {
     const double a = r.u01();
     share = a < 0.4 ? 0.0 : a < 0.7 ? r.uniform(0.05, 0.9) : 0.0;
     po.thrust = a >= 0.7 ? -r.log_uniform(1.0, 1e6) : 0.0;
-    return spec;
+    return draw;
 }
 
-void Set_Pushover_Block(Pile_Spec& spec, Pushover_Spec& po) {
+void Set_Pushover_Block(Pile_Draw& draw, Pushover_Draw& po) {
     std::ostringstream b;
     b << "PILE PUSHOVER ANALYSIS  DATA\n" << po.fixity << "\n" << po.type << "\n" << po.n << "\n";
     if (po.type < 2) b << num(po.D1) << "\n" << num(po.D2) << "\n" << po.distribution << "\n";
     else
         for (double d : po.user) b << num(d) << "\n";
     b << num(po.thrust) << "\n";
-    spec.options_extra = "ComputePushover YES\n";
-    spec.blocks_extra = b.str();
+    draw.options_extra = "ComputePushover YES\n";
+    draw.blocks_extra = b.str();
     po.D1 = std::strtod(num(po.D1).c_str(), nullptr);
     po.D2 = std::strtod(num(po.D2).c_str(), nullptr);
     for (double& d : po.user) d = std::strtod(num(d).c_str(), nullptr);
@@ -1259,19 +1259,19 @@ void Set_Pushover_Block(Pile_Spec& spec, Pushover_Spec& po) {
 // The pushover steps: every node record of every step (Line 10po) and the
 // step records (Line 17: head deflection, head shear, largest moment and
 // shear in ES15.7) against the exact solution of the step.
-void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Spec& spec, const Pushover_Spec& po, bool& failed) {
+void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Draw& draw, const Pushover_Draw& po, bool& failed) {
     using namespace zolva;
     const Tally_Marks marks = Marks_Of(t);
-    const std::string pile = spec.Describe();
-    const Run_Result r = Run_Counted(t, spec.Input());
+    const std::string pile = draw.Describe();
+    const Run_Result r = Run_Counted(t, draw.Input());
     failed = false;
-    if (!Nodes_Placed(t, pile, r, spec.increments)) {
+    if (!Nodes_Placed(t, pile, r, draw.increments)) {
         failed = true;
         return;
     }
     const Exact_Pile_Problem base = Problem_Of_Last_Solve();
     const int n = po.n, m = po.fixity == 2 ? 2 * n : n;
-    bool all_stable = Stable(With_Head(base, spec.bc, spec.value1, spec.value2, spec.axial));
+    bool all_stable = Stable(With_Head(base, draw.bc, draw.value1, draw.value2, draw.axial));
     std::vector<Exact_Pile_Problem> steps;
     for (int s = 1; s <= m; ++s) {
         const int i = s > n ? s - n : s;
@@ -1329,16 +1329,16 @@ TEST_F(ExactSweep, StiffnessMatrixRecordsAreTheExactSolutionsOfTheirCases) {
     int saved = 0;
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
-        Kmatrix_Spec k;
+        Kmatrix_Draw k;
         double share = 0;
-        Pile_Spec spec = Kmatrix_Pile(i, k, share);
-        if (share > 0 && !Set_Compression(spec, share, spec.bc, spec.axial)) {
-            t.other_faults.push_back("stopped without thrust: " + spec.Describe());
+        Pile_Draw draw = Kmatrix_Pile(i, k, share);
+        if (share > 0 && !Set_Compression(draw, share, draw.bc, draw.axial)) {
+            t.other_faults.push_back("stopped without thrust: " + draw.Describe());
             continue;
         }
         bool failed = false;
-        Check_Kmatrix_Pile(t, spec, k, failed);
-        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("kmatrix_", Kmatrix_Seed, spec), spec.Input());
+        Check_Kmatrix_Pile(t, draw, k, failed);
+        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("kmatrix_", Kmatrix_Seed, draw), draw.Input());
     }
     std::printf("pile-head stiffness matrix:\n");
     Print_Report(t);
@@ -1352,19 +1352,19 @@ TEST_F(ExactSweep, PushoverRecordsAreTheExactSolutionsOfTheirSteps) {
     int saved = 0;
     Sweep_Tally t;
     for (int i = 1; i <= piles; ++i) {
-        Pushover_Spec po;
+        Pushover_Draw po;
         double share = 0;
-        Pile_Spec spec = Pushover_Pile(i, po, share);
+        Pile_Draw draw = Pushover_Pile(i, po, share);
         // Compression: a share of the buckling load of the pinned head (the
         // free-head steps), the least of the two head conditions.
-        if (share > 0 && !Set_Compression(spec, share, 4, po.thrust)) {
-            t.other_faults.push_back("stopped without thrust: " + spec.Describe());
+        if (share > 0 && !Set_Compression(draw, share, 4, po.thrust)) {
+            t.other_faults.push_back("stopped without thrust: " + draw.Describe());
             continue;
         }
-        Set_Pushover_Block(spec, po);
+        Set_Pushover_Block(draw, po);
         bool failed = false;
-        Check_Pushover_Pile(t, spec, po, failed);
-        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("pushover_", Pushover_Seed, spec), spec.Input());
+        Check_Pushover_Pile(t, draw, po, failed);
+        if (failed) Save_Input(save_dir, saved, Analysis_File_Name("pushover_", Pushover_Seed, draw), draw.Input());
     }
     std::printf("pushover:\n");
     Print_Report(t);
@@ -1467,13 +1467,13 @@ constexpr std::uint64_t Tip_Seed = 20240614;
 
 // A random pile with a tip shear curve, a tip moment curve or both, scaled
 // to the tip deflection and rotation of the pile without them.
-bool Tip_Curve_Pile(int index, Pile_Spec& spec) {
+bool Tip_Curve_Pile(int index, Pile_Draw& draw) {
     using namespace zolva;
-    spec = Random_Pile(Tip_Seed, index);
+    draw = Random_Pile(Tip_Seed, index);
     Random r(Tip_Seed * 7 + std::uint64_t(index));
-    if (spec.axial > 0) spec.axial = 0;
-    spec.tip_shear = spec.tip_moment = false;
-    const Run_Result r0 = Run_Input(spec.Input());
+    if (draw.axial > 0) draw.axial = 0;
+    draw.tip_shear = draw.tip_moment = false;
+    const Run_Result r0 = Run_Input(draw.Input());
     if (r0.status != 0) return false;
     const Exact_Pile_Problem p = Problem_Of_Last_Solve();
     Exact_Pile_Solution s;
@@ -1483,15 +1483,15 @@ bool Tip_Curve_Pile(int index, Pile_Spec& spec) {
     const Exact_Scales c = Scales_Of(p, s);
     const double EI = double(p.R[std::size_t(N)]), L = double(p.h * (N - 1));
     const int which = r.integer(0, 2);
-    spec.tip_shear = which != 1;
-    spec.tip_moment = which != 0;
-    if (spec.tip_shear) {
+    draw.tip_shear = which != 1;
+    draw.tip_moment = which != 0;
+    if (draw.tip_shear) {
         const double reach = std::max(y_tip, 1e-3 * double(c.y)) * r.log_uniform(0.05, 3.0);
-        spec.shear_curve = Random_Curve(r, r.integer(0, 4), reach, EI / (L * L * L) * r.log_uniform(1e-2, 1e3));
+        draw.shear_curve = Random_Curve(r, r.integer(0, 4), reach, EI / (L * L * L) * r.log_uniform(1e-2, 1e3));
     }
-    if (spec.tip_moment) {
+    if (draw.tip_moment) {
         const double reach = std::max(t_tip, 1e-3 * double(c.S)) * r.log_uniform(0.05, 3.0);
-        spec.moment_curve = Random_Curve(r, r.integer(0, 4), reach, EI / L * r.log_uniform(1e-2, 1e3));
+        draw.moment_curve = Random_Curve(r, r.integer(0, 4), reach, EI / L * r.log_uniform(1e-2, 1e3));
     }
     return true;
 }
@@ -1499,9 +1499,9 @@ bool Tip_Curve_Pile(int index, Pile_Spec& spec) {
 // Checks the tip of the exact solution of the last solve: the tip forces on
 // their curves at the tip deflection and rotation, and the tip stable there
 // (the pile's stiffness at its tip with the curves' slopes positive).
-void Check_Tip_On_Curves(Sweep_Tally& t, const Pile_Spec& spec, std::vector<std::string>& off_curve,
+void Check_Tip_On_Curves(Sweep_Tally& t, const Pile_Draw& draw, std::vector<std::string>& off_curve,
                          std::vector<std::string>& unstable_pair) {
-    const std::string pile = spec.Describe();
+    const std::string pile = draw.Describe();
     const Exact_Pile_Problem p = Problem_Of_Last_Solve();
     Exact_Pile_Solution s;
     if (!Solve_Exact_Pile(p, s)) return;
@@ -1523,9 +1523,9 @@ void Check_Tip_On_Curves(Sweep_Tally& t, const Pile_Spec& spec, std::vector<std:
                                 pile);
         }
     };
-    if (spec.tip_shear) check("tip shear", spec.shear_curve, y, V, c.y, std::max(c.V, Quad_Abs(V)), held_V, sV);
+    if (draw.tip_shear) check("tip shear", draw.shear_curve, y, V, c.y, std::max(c.V, Quad_Abs(V)), held_V, sV);
     else if (p.kV != 0 || p.Vc != 0) off_curve.push_back("a tip shear without a curve: " + pile);
-    if (spec.tip_moment) check("tip moment", spec.moment_curve, rot, M, c.S, std::max(c.M, Quad_Abs(M)), held_M, sM);
+    if (draw.tip_moment) check("tip moment", draw.moment_curve, rot, M, c.S, std::max(c.M, Quad_Abs(M)), held_M, sM);
     else if (p.kM != 0 || p.Mc != 0) off_curve.push_back("a tip moment without a curve: " + pile);
     // The pile's compliance at its tip without springs: the tip deflection
     // and rotation per unit tip shear and moment.
@@ -1552,14 +1552,14 @@ void Check_Tip_On_Curves(Sweep_Tally& t, const Pile_Spec& spec, std::vector<std:
     const Quad K11 = -tM / det, K12 = yM / det, K21 = tV / det, K22 = -yV / det;
     const Quad T11 = K11 + sV, T22 = K22 + sM;
     bool stable = true;
-    const bool free_V = spec.tip_shear && !held_V, free_M = spec.tip_moment && !held_M;
+    const bool free_V = draw.tip_shear && !held_V, free_M = draw.tip_moment && !held_M;
     // A tip without a moment curve turns freely (its stiffness against
     // deflection is 1 / the deflection per unit shear), one held at rest on
     // its curve does not (the stiffness with the rotation held); alike for
     // the shear.
     if (free_V && free_M) stable = T11 > 0 && T11 * T22 - K12 * K21 > 0;
-    else if (free_V) stable = spec.tip_moment ? T11 > 0 : sV - 1 / yV > 0;
-    else if (free_M) stable = spec.tip_shear ? T22 > 0 : sM - 1 / tM > 0;
+    else if (free_V) stable = draw.tip_moment ? T11 > 0 : sV - 1 / yV > 0;
+    else if (free_M) stable = draw.tip_shear ? T22 > 0 : sM - 1 / tM > 0;
     if (!stable)
         unstable_pair.push_back("tip unstable where the engine put it (y " + Quad_Text(y) + ", rotation " +
                                 Quad_Text(rot) + "): " + pile);
@@ -1575,26 +1575,26 @@ TEST_F(ExactSweep, TipCurvesOfEveryShapeHoldTheTipOnThemInTheExactSolution) {
     Sweep_Tally t;
     std::vector<std::string> off_curve, unstable_pair;
     for (int i = 1; i <= piles; ++i) {
-        Pile_Spec spec;
-        if (!Tip_Curve_Pile(i, spec)) continue;
-        const std::string input = spec.Input();
+        Pile_Draw draw;
+        if (!Tip_Curve_Pile(i, draw)) continue;
+        const std::string input = draw.Input();
         const Run_Result r = Run_Counted(t, input);
         const std::size_t before = t.failures.size() + t.other_faults.size() + off_curve.size() + unstable_pair.size() +
                                    t.stable_but_stopped.size();
-        if (zolva::Num_Nodes != spec.increments + 1) {
-            t.other_faults.push_back("no nodes: " + spec.Describe());
+        if (zolva::Num_Nodes != draw.increments + 1) {
+            t.other_faults.push_back("no nodes: " + draw.Describe());
         } else if (r.status == -500 || r.status >= 200) {
             // The pile is linear and without thrust in compression: it
             // stands on its curves somewhere.
-            t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + spec.Describe());
+            t.stable_but_stopped.push_back("status " + std::to_string(r.status) + ": " + draw.Describe());
         } else if (r.status == 0) {
             ++t.checked_piles;
-            Check_Run(t, r, spec.Describe());
-            Check_Tip_On_Curves(t, spec, off_curve, unstable_pair);
+            Check_Run(t, r, draw.Describe());
+            Check_Tip_On_Curves(t, draw, off_curve, unstable_pair);
         }
         const std::size_t after = t.failures.size() + t.other_faults.size() + off_curve.size() + unstable_pair.size() +
                                   t.stable_but_stopped.size();
-        if (after > before) Save_Input(save_dir, saved, Analysis_File_Name("tipcurve_", Tip_Seed, spec), input);
+        if (after > before) Save_Input(save_dir, saved, Analysis_File_Name("tipcurve_", Tip_Seed, draw), input);
     }
     std::printf("tip curves:\n");
     Print_Report(t);
@@ -1624,18 +1624,18 @@ TEST_F(ExactSweep, KeptTipCurvePilesHoldTheirTipOnTheCurves) {
         const Run_Result r = Run_Input(Read_File(f.string()));
         ASSERT_EQ(r.status, 0) << name << "\n" << r.log;
         // The curves as the run read them.
-        Pile_Spec spec;
-        spec.index = 0;
-        spec.tip_shear = zolva::b_UseTipShear && zolva::i_Num_Tip_Shear_Points > 0;
-        spec.tip_moment = zolva::b_UseTipMoment && zolva::i_Num_Tip_Moment_Points > 0;
-        for (int j = 1; spec.tip_shear && j <= zolva::i_Num_Tip_Shear_Points; ++j)
-            spec.shear_curve.push_back({zolva::Tip_Shear_Disp(j), zolva::Tip_Shear_Force(j)});
-        for (int j = 1; spec.tip_moment && j <= zolva::i_Num_Tip_Moment_Points; ++j)
-            spec.moment_curve.push_back({zolva::Tip_Moment_Rotation(j), zolva::Tip_Moment_Value(j)});
+        Pile_Draw draw;
+        draw.index = 0;
+        draw.tip_shear = zolva::b_UseTipShear && zolva::i_Num_Tip_Shear_Points > 0;
+        draw.tip_moment = zolva::b_UseTipMoment && zolva::i_Num_Tip_Moment_Points > 0;
+        for (int j = 1; draw.tip_shear && j <= zolva::i_Num_Tip_Shear_Points; ++j)
+            draw.shear_curve.push_back({zolva::Tip_Shear_Disp(j), zolva::Tip_Shear_Force(j)});
+        for (int j = 1; draw.tip_moment && j <= zolva::i_Num_Tip_Moment_Points; ++j)
+            draw.moment_curve.push_back({zolva::Tip_Moment_Rotation(j), zolva::Tip_Moment_Value(j)});
         Sweep_Tally t;
         std::vector<std::string> off_curve, unstable_pair;
         Check_Run(t, r, name);
-        Check_Tip_On_Curves(t, spec, off_curve, unstable_pair);
+        Check_Tip_On_Curves(t, draw, off_curve, unstable_pair);
         if (!t.failures.empty() || !t.other_faults.empty()) Print_Report(t);
         for (const std::string& s : off_curve) std::printf("  OFF CURVE: %s\n", s.c_str());
         for (const std::string& s : unstable_pair) std::printf("  UNSTABLE PAIR: %s\n", s.c_str());
