@@ -1157,6 +1157,17 @@ Pile_Draw Kmatrix_Pile(int index, Kmatrix_Draw& k, double& share) {
     return draw;
 }
 
+// Runs the drawn pile (counted in the tally) and reads the equations of its
+// last solve; false (with the fault recorded) where the run stopped before
+// its nodes were placed.
+bool Run_And_Read(Sweep_Tally& t, const Pile_Draw& draw, const std::string& pile, Run_Result& r,
+                  Exact_Pile_Problem& base) {
+    r = Run_Counted(t, draw.Input());
+    if (!Nodes_Placed(t, pile, r, draw.increments)) return false;
+    base = Problem_Of_Last_Solve();
+    return true;
+}
+
 // The stiffness cases of method 2: n cases of head deflection y_k at zero
 // slope, n of slope theta_k at zero deflection. Checks the Line 15 records
 // (V, M, K22, K23, K32, K33, ytop, theta in E15.7).
@@ -1164,13 +1175,10 @@ void Check_Kmatrix_Pile(Sweep_Tally& t, const Pile_Draw& draw, const Kmatrix_Dra
     using namespace zolva;
     const Tally_Marks marks = Marks_Of(t);
     const std::string pile = draw.Describe();
-    const Run_Result r = Run_Counted(t, draw.Input());
-    failed = false;
-    if (!Nodes_Placed(t, pile, r, draw.increments)) {
-        failed = true;
-        return;
-    }
-    const Exact_Pile_Problem base = Problem_Of_Last_Solve();
+    Run_Result r;
+    Exact_Pile_Problem base;
+    failed = !Run_And_Read(t, draw, pile, r, base);
+    if (failed) return;
     const double P = draw.axial;
     // The load case and every stiffness case must be stable for the run to pass.
     bool all_stable = Stable(With_Head(base, draw.bc, draw.value1, draw.value2, P));
@@ -1263,13 +1271,10 @@ void Check_Pushover_Pile(Sweep_Tally& t, const Pile_Draw& draw, const Pushover_D
     using namespace zolva;
     const Tally_Marks marks = Marks_Of(t);
     const std::string pile = draw.Describe();
-    const Run_Result r = Run_Counted(t, draw.Input());
-    failed = false;
-    if (!Nodes_Placed(t, pile, r, draw.increments)) {
-        failed = true;
-        return;
-    }
-    const Exact_Pile_Problem base = Problem_Of_Last_Solve();
+    Run_Result r;
+    Exact_Pile_Problem base;
+    failed = !Run_And_Read(t, draw, pile, r, base);
+    if (failed) return;
     const int n = po.n, m = po.fixity == 2 ? 2 * n : n;
     bool all_stable = Stable(With_Head(base, draw.bc, draw.value1, draw.value2, draw.axial));
     std::vector<Exact_Pile_Problem> steps;
