@@ -2,6 +2,7 @@
 // can meet its convergence test with finite deflections whose moments,
 // shears or soil reactions overflow (a huge imposed slope or load), and such
 // a result must end as failed, never be written as a normal one.
+#include <cfloat>
 #include <cmath>
 
 #include "common/model/node_arrays.h"
@@ -14,6 +15,26 @@ namespace {
 
 bool finite(double v) { return std::isfinite(v); }
 
+// Whether every value of a over nodes first..last is finite: v - v is 0
+// where v is finite and not a number where it is not, summed two nodes a
+// step in the two lanes of a vector, without a branch.
+bool all_finite(const Node_Real& a, int first, int last) {
+    using Two = double __attribute__((vector_size(16)));
+    Two sum{};
+    int i = first;
+    for (; i + 1 <= last; i += 2) {
+        const Two v{a(i), a(i + 1)};
+        sum += v - v;
+    }
+    double rest = sum[0] + sum[1];
+    if (i == last) rest += a(i) - a(i);
+    return rest == 0.0;
+}
+
+// The soil reactions, moments and shears of the nodes as the node response
+// forms them (work storage).
+Node_Real Reactions, Moments, Shears;
+
 }  // namespace
 
 bool Solved_Pile_Is_Finite() {
@@ -22,23 +43,20 @@ bool Solved_Pile_Is_Finite() {
     const double h = rd_Increment_Length;
     const double h2 = h * h;
     if (!finite(rd_Y_Node_0) || !finite(rd_Y_Node_Minus1) || !finite(rd_Tip_Shear) || !finite(rd_dYmax)) return false;
-    for (int i = 1; i <= N + 1; ++i)
-        if (!finite(Y_Node(i))) return false;
-    double before = 0.0;  // moment of the node above
-    for (int i = 1; i <= N; ++i) {
-        if (!finite(EI_Node(i)) || !finite(Es_Node(i))) return false;
-        // Soil reaction, moment and shear as the node response forms them.
-        if (!finite(Es_Node(i) * (Y_Node(i) - Ysoil_Node(i)))) return false;
-        const double above = i == 1 ? rd_Y_Node_0 : Y_Node(i - 1);
-        const double M = EI_Node(i) * (above - 2.0 * Y_Node(i) + Y_Node(i + 1)) / h2;
-        if (!finite(M)) return false;
-        if (i >= 2) {
-            const double slope = (Y_Node(i + 1) - above) / (2.0 * h);
-            const double below = i < N ? EI_Node(i + 1) * (Y_Node(i) - 2.0 * Y_Node(i + 1) + Y_Node(i + 2)) / h2 : 0.0;
-            if (!finite((below - before) / (2.0 * h) + rd_Axial_Load * slope)) return false;
-        }
-        before = M;
+    if (!all_finite(Y_Node, 1, N + 1)) return false;
+    // Soil reaction, moment and shear of every node as the node response
+    // forms them (the shear of the tip node with no moment below it).
+    Moments(1) = EI_Node(1) * (rd_Y_Node_0 - 2.0 * Y_Node(1) + Y_Node(2)) / h2;
+    for (int i = 2; i <= N; ++i) Moments(i) = EI_Node(i) * (Y_Node(i - 1) - 2.0 * Y_Node(i) + Y_Node(i + 1)) / h2;
+    Moments(N + 1) = 0.0;
+    for (int i = 1; i <= N; ++i) Reactions(i) = Es_Node(i) * (Y_Node(i) - Ysoil_Node(i));
+    for (int i = 2; i <= N; ++i) {
+        const double slope = (Y_Node(i + 1) - Y_Node(i - 1)) / (2.0 * h);
+        Shears(i) = (Moments(i + 1) - Moments(i - 1)) / (2.0 * h) + rd_Axial_Load * slope;
     }
+    if (!all_finite(EI_Node, 1, N) || !all_finite(Es_Node, 1, N) || !all_finite(Reactions, 1, N) ||
+        !all_finite(Moments, 1, N) || !all_finite(Shears, 2, N))
+        return false;
     // The head response and the work of the head loads on the pile: a
     // product past every number leaves no solution to report (nor a
     // stability to judge).

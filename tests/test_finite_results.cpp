@@ -78,6 +78,12 @@ TEST(FiniteResults, SolvedPileCheckLooksAtEveryResponse) {
         {"moment of a huge deflection", &zolva::Y_Node(6), 1e300},
         {"fictitious head node", &zolva::rd_Y_Node_0, inf},
         {"tip shear", &zolva::rd_Tip_Shear, -inf},
+        // The last node of an odd count, which the checks take on its own.
+        {"soil modulus of the tip node", &zolva::Es_Node(11), inf},
+        {"node beyond the tip", &zolva::Y_Node(12), std::numeric_limits<double>::quiet_NaN()},
+        {"stiffness of the head node", &zolva::EI_Node(1), std::numeric_limits<double>::quiet_NaN()},
+        // Moments finite, the axial load times the slope past every number.
+        {"shear (huge axial load)", &zolva::rd_Axial_Load, 1e307},
     };
     for (const Spoil& s : spoils) {
         const double keep = *s.value;
