@@ -14,6 +14,7 @@
 // solve whose change shows lost digits is refined.
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
@@ -56,6 +57,12 @@ constexpr double Rounding_Share_Limit = 1e-3;
 Node_Real Residual_Rows, Correction, Deflections, Moments, Moment_Changes;
 
 bool Last_Solve_Trusted = true;
+
+// Two doubles in the lanes of a vector, for the largest values of a measure
+// two nodes a step; the bits of a double's magnitude (its sign bit clear).
+using Two = double __attribute__((vector_size(16)));
+using Two_Bits = long long __attribute__((vector_size(16)));
+constexpr long long Magnitude_Bits = 0x7fffffffffffffffLL;
 
 using Real = long double;
 
@@ -145,8 +152,28 @@ FArray<Real, -2, Node_Storage_Last> Exact_Deflections, Exact_Moments;
 // stand for the measure: a tenth of the limit a converged solve is held to.
 constexpr double Bounded_Change_Limit = 1e-8;
 
-// Second differences of the deflections of nodes 0..N (work storage).
-FArray<Real, 0, Node_Storage_Last> Second_Differences;
+// The bending and axial terms of the rows above the tip, from the tip up
+// (m = N-1 down to 1), handed to take(m, terms): the second differences of
+// the deflections and their products with the bending stiffness, each taken
+// once and carried from row to row. The same arithmetic as
+// Pile_Equations::row, where twice a product is the product with twice the
+// stiffness, and R(0) is R(1).
+template <class Take>
+void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
+    const int N = e.N;
+    Real s_after = e.d2(N), s_here = e.d2(N - 1);
+    Real p_after = Real(EI_Node(N)) * s_after, p_here = Real(EI_Node(N - 1)) * s_here;
+    for (int m = N - 1; m >= 1; --m) {
+        const Real s_before =
+            m >= 3 ? (Real(Y_Node(m - 2)) - 2 * Real(Y_Node(m - 1))) + Real(Y_Node(m)) : e.d2(m - 1);
+        const Real p_before = Real(EI_Node(m >= 2 ? m - 1 : 1)) * s_before;
+        take(m, p_before - 2 * p_here + p_after + e.ph2 * s_here);
+        s_after = s_here;
+        s_here = s_before;
+        p_after = p_here;
+        p_here = p_before;
+    }
+}
 
 // Solves for the correction of one step of refinement into Correction, d0 and
 // dm1; false when there is none to make.
@@ -154,20 +181,48 @@ bool correction_step(double& d0, double& dm1) {
     const Pile_Equations e;
     const int N = e.N;
     if (N < 4 || N > Max_Nodes) return false;
-    // The rows above the tip from the second differences, each taken once
-    // (the same arithmetic as Pile_Equations::row).
-    for (int j = 0; j <= N; ++j) Second_Differences(j) = e.d2(j);
-    for (int m = 1; m <= N - 1; ++m) {
-        const Real Rm1 = m == 1 ? EI_Node(1) : EI_Node(m - 1);
-        const Real lhs = Rm1 * Second_Differences(m - 1) - 2 * Real(EI_Node(m)) * Second_Differences(m) +
-                         Real(EI_Node(m + 1)) * Second_Differences(m + 1) + e.ph2 * Second_Differences(m) +
-                         Real(Es_Node(m)) * e.h4 * Real(Y_Node(m));
+    bending_terms_from_the_tip_up(e, [&e](int m, Real bending) {
+        const Real lhs = bending + Real(Es_Node(m)) * e.h4 * Real(Y_Node(m));
         Residual_Rows(m) = double(Real(Q_Node(m)) * e.h4 - lhs);
-    }
+    });
     Residual_Rows(N) = double(e.tip_row());
     Real first = 0, second = 0;
     if (!e.head_rows(first, second)) return false;
     Solve_Pile_Rows(Residual_Rows, double(first), double(second), Correction, d0, dm1);
+    return i_Error_Code == 0;
+}
+
+// The sweep factors and right-hand terms of the correction of a measure.
+Pile_Sweep_Factors Sweep;
+Node_Real Correction_Terms;
+
+// The correction of a measure into Correction, d0 and dm1: the residual of
+// every row as correction_step takes it, each row swept into the right-hand
+// term of the recursion as it is taken, with the reciprocals of the pivots,
+// so that the work of the residual fills the waits of the sweep's chain.
+// The load and soil-spring terms of a row are taken in double: their
+// rounding is no larger than that of the extended-precision bending terms
+// wherever the elimination loses digits (there EI / h^4 dwarfs the springs).
+// After a wide solve, as correction_step. False when there is none to make.
+bool measure_correction(double& d0, double& dm1) {
+    if (!Set_Sweep_Factors_Of_Last_Solve(Sweep)) return correction_step(d0, dm1);
+    const Pile_Equations e;
+    const int N = e.N;
+    if (N < 4 || N > Max_Nodes) return false;
+    Real first = 0, second = 0;
+    if (!e.head_rows(first, second)) return false;
+    double g1 = double(e.tip_row()) * Sweep.reciprocal(N), g2 = 0.0;
+    Correction_Terms(N) = g1;
+    const double h4 = double(e.h4);
+    bending_terms_from_the_tip_up(e, [&](int m, Real bending) {
+        const double soil = Q_Node(m) * h4 - Es_Node(m) * h4 * Y_Node(m);
+        const double row = double(Real(soil) - bending);
+        const double g = (row * Sweep.reciprocal(m) - Sweep.stiffness(m) * g2) + Sweep.factor(m) * g1;
+        Correction_Terms(m) = g;
+        g2 = g1;
+        g1 = g;
+    });
+    if (!Solve_Pile_From_Terms(Correction_Terms, double(first), double(second), Correction, d0, dm1)) return false;
     return i_Error_Code == 0;
 }
 
@@ -179,13 +234,86 @@ double relative(double change, double scale) {
     return scale > 0.0 ? change / scale : HUGE_VAL;
 }
 
+// The change a correction c makes to the deflections y (nodes -1..N+1),
+// their moments and their shears, each against the largest of its kind,
+// bounded in double: the moments and shears from the deflections held in
+// doubles, the changes the correction makes to them, and the most the
+// rounding of the deflections (half a unit of their last bit, 4 of them in
+// a moment) and of the arithmetic can add. Not a number where a value is
+// not finite. (Products with the reciprocals of h^2 and 2h, within a unit of
+// the last bit of the node response's quotients, which the bounds' margins
+// cover.)
+double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_Of_Solve& tip) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
+    const double per_h2 = 1.0 / h2, per_2h = 0.5 / h;
+    // A value that is not finite reaches the ends of the recursions that
+    // swept the deflections and the correction, or overflows a largest.
+    for (const double v : {y(-1), y(0), y(N), y(N + 1), c(-1), c(0), c(N), c(N + 1)})
+        if (!std::isfinite(v)) return NAN;
+    // The moments of nodes 1..N, the tip node's from node N+1, for the shear
+    // beside it.
+    for (int m = 1; m <= N; ++m) {
+        const double R = EI_Node(m) * per_h2;
+        Moments(m) = R * (y(m - 1) - 2.0 * y(m) + y(m + 1));
+        Moment_Changes(m) = R * (c(m - 1) - 2.0 * c(m) + c(m + 1));
+    }
+    // Largest values over nodes first..last, two nodes a step in the two
+    // lanes of a vector (pair(m) gives the values of nodes m and m+1; an odd
+    // count takes its last node with the one before it again).
+    const auto largest = [](int first, int last, auto pair) {
+        const auto keep = [](Two& l, Two v) {
+            v = (Two)((Two_Bits)v & Two_Bits{Magnitude_Bits, Magnitude_Bits});
+            l = l < v ? v : l;
+        };
+        Two l{};
+        for (int m = first; m < last; m += 2) keep(l, pair(m));
+        if ((last - first) % 2 == 0) keep(l, pair(last - 1));
+        return l[0] < l[1] ? l[1] : l[0];
+    };
+    const auto of = [](const Node_Real& a) { return [&a](int m) { return Two{a(m), a(m + 1)}; }; };
+    const auto shears = [&](const Node_Real& M, const Node_Real& d) {
+        return [&M, &d, P, per_2h](int m) {
+            return (Two{M(m + 1), M(m + 2)} - Two{M(m - 1), M(m)} + P * (Two{d(m + 1), d(m + 2)} - Two{d(m - 1), d(m)})) *
+                   per_2h;
+        };
+    };
+    const double y_scale = largest(1, N, of(y)), dy = largest(1, N, of(c)), ei = largest(1, N, of(EI_Node));
+    // Moments of nodes 1..N-1 (the tip node prints the tip moment itself);
+    // shears of nodes 2..N-1 as the node response takes them, the difference
+    // of the moments beside the node and the axial load times the slope.
+    const double m_scale = largest(1, N - 1, of(Moments)), dm = largest(1, N - 1, of(Moment_Changes));
+    double v_scale = largest(2, N - 1, shears(Moments, y)), dv = largest(2, N - 1, shears(Moment_Changes, c));
+    // The shear of the head, in its own form.
+    if (i_BC_Type != 5) {
+        const double R = EI_Node(1) / (2.0 * h2 * h), p = P / (2.0 * h);
+        v_scale = std::fmax(v_scale, std::fabs(R * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) + p * (y(2) - y(0))));
+        dv = std::fmax(dv, std::fabs(R * (c(3) - 2.0 * c(2) + 2.0 * c(0) - c(-1)) + p * (c(2) - c(0))));
+    } else {
+        v_scale = std::fmax(
+            v_scale, std::fabs((4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) + P * rd_Stop_Spec));
+        dv = std::fmax(dv, std::fabs((4.0 * Moment_Changes(2) - 3.0 * Moment_Changes(1) - Moment_Changes(3)) /
+                                     (2.0 * h)));
+    }
+    // A moment takes 4 rounded deflections, a shear the difference of two
+    // moments over 2h (at the head 6 deflections over 2 h^3, or 8 moments
+    // over 2h), and the slope 2 over 2h.
+    // Node N+1, a y(N) - b y(N-1) + g, carries the rounding of its terms.
+    const double tip_terms = std::fabs(tip.a * y(N)) + std::fabs(tip.b * y(N - 1)) + std::fabs(tip.g);
+    const double round_m = 8.0 * DBL_EPSILON * ei * std::fmax(y_scale, tip_terms) / h2;
+    const double round_v = 4.0 * round_m / h + 4.0 * DBL_EPSILON * std::fabs(P) * y_scale / h;
+    const double em = dm + round_m, ev = dv + round_v;
+    if (!std::isfinite(y_scale + dy + ei + m_scale + dm + v_scale + dv + round_m + round_v)) return NAN;
+    return std::fmax(relative(dy, y_scale), std::fmax(relative(em, m_scale - em), relative(ev, v_scale - ev)));
+}
+
 }  // namespace
 
 double Measured_Solution_Change() {
     const int N = Num_Nodes;
     double d0 = 0.0, dm1 = 0.0;
     if (N < 5 || N > Max_Nodes) return 0.0;
-    if (!correction_step(d0, dm1)) return 0.0;
+    if (!measure_correction(d0, dm1)) return 0.0;
     // The deflections and their corrections, nodes -1..N (the fictitious
     // nodes above the head from the solve and the correction).
     Deflections(-1) = rd_Y_Node_Minus1;
@@ -205,77 +333,11 @@ double Measured_Solution_Change() {
     };
     const Node_Real& y = Deflections;
     const Node_Real& c = Correction;
-    {
-        // First in double, with bounds of the rounding: the moments and
-        // shears from the deflections held in doubles, the changes the
-        // correction makes to them, and the most the rounding of the
-        // deflections (half a unit of their last bit, 4 of them in a moment)
-        // and of the arithmetic can add. Where the bounds leave every figure
-        // within the measure's limit, the measure stands on them; only
-        // where they do not is it taken exactly, in extended precision.
-        // (Products with the reciprocals of h^2 and 2h, within a unit of
-        // the last bit of the node response's quotients, which the bounds'
-        // margins cover.)
-        const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
-        const double per_h2 = 1.0 / h2, per_2h = 0.5 / h;
-        double y_scale = 0.0, dy = 0.0, ei = 0.0, m_scale = 0.0, dm = 0.0, v_scale = 0.0, dv = 0.0;
-        // Largest values without a branch, and the sum of them all, which is
-        // not finite where one of them is not.
-        double probe = 0.0;
-        const auto keep = [&probe](double& largest, double v) {
-            probe += v;
-            largest = largest < v ? v : largest;
-        };
-        for (int m = 1; m <= N - 1; ++m) {
-            keep(y_scale, std::fabs(y(m)));
-            keep(dy, std::fabs(c(m)));
-            keep(ei, EI_Node(m));
-            const double R = EI_Node(m) * per_h2;
-            Moments(m) = R * (y(m - 1) - 2.0 * y(m) + y(m + 1));
-            Moment_Changes(m) = R * (c(m - 1) - 2.0 * c(m) + c(m + 1));
-            keep(m_scale, std::fabs(Moments(m)));
-            keep(dm, std::fabs(Moment_Changes(m)));
-        }
-        keep(y_scale, std::fabs(y(N)));
-        keep(dy, std::fabs(c(N)));
-        keep(ei, EI_Node(N));
-        // The moment of the tip node, from node N+1, for the shear beside it.
-        {
-            const double R = EI_Node(N) * per_h2;
-            Moments(N) = R * (y(N - 1) - 2.0 * y(N) + y(N + 1));
-            Moment_Changes(N) = R * (c(N - 1) - 2.0 * c(N) + c(N + 1));
-        }
-        // Shears of nodes 2..N-1 as the node response takes them: the
-        // difference of the moments beside the node and the axial load times the slope, and
-        // at the head its own form.
-        for (int m = 2; m <= N - 1; ++m) {
-            keep(v_scale, std::fabs((Moments(m + 1) - Moments(m - 1) + P * (y(m + 1) - y(m - 1))) * per_2h));
-            keep(dv, std::fabs((Moment_Changes(m + 1) - Moment_Changes(m - 1) + P * (c(m + 1) - c(m - 1))) *
-                                       per_2h));
-        }
-        if (i_BC_Type != 5) {
-            const double R = EI_Node(1) / (2.0 * h2 * h), p = P / (2.0 * h);
-            keep(v_scale, std::fabs(R * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) + p * (y(2) - y(0))));
-            keep(dv, std::fabs(R * (c(3) - 2.0 * c(2) + 2.0 * c(0) - c(-1)) + p * (c(2) - c(0))));
-        } else {
-            keep(v_scale, std::fabs((4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) +
-                                            P * rd_Stop_Spec));
-            keep(dv, std::fabs((4.0 * Moment_Changes(2) - 3.0 * Moment_Changes(1) - Moment_Changes(3)) /
-                                       (2.0 * h)));
-        }
-        // A moment takes 4 rounded deflections, a shear the difference of two
-        // moments over 2h (at the head 6 deflections over 2 h^3, or 8 moments
-        // over 2h), and the slope 2 over 2h.
-        // Node N+1, a y(N) - b y(N-1) + g, carries the rounding of its terms.
-        const double tip_terms = std::fabs(tip.a * y(N)) + std::fabs(tip.b * y(N - 1)) + std::fabs(tip.g);
-        const double round_m = 8.0 * DBL_EPSILON * ei * std::fmax(y_scale, tip_terms) / h2;
-        const double round_v = 4.0 * round_m / h + 4.0 * DBL_EPSILON * std::fabs(P) * y_scale / h;
-        const double em = dm + round_m, ev = dv + round_v;
-        if (!std::isfinite(probe)) return HUGE_VAL;
-        const double bound = std::fmax(relative(dy, y_scale),
-                                       std::fmax(relative(em, m_scale - em), relative(ev, v_scale - ev)));
-        if (bound <= Bounded_Change_Limit) return bound;
-    }
+    // First in double, with bounds of the rounding; where they leave every
+    // figure within the measure's limit, the measure stands on them.
+    const double bound = bounded_change(y, c, tip);
+    if (std::isnan(bound)) return HUGE_VAL;
+    if (bound <= Bounded_Change_Limit) return bound;
     // The deflections as the exact solution of the equations has them.
     for (int j = -1; j <= N; ++j) Exact_Deflections(j) = Real(y(j)) + Real(c(j));
     Exact_Deflections(N + 1) =

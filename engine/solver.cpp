@@ -862,22 +862,22 @@ void Solve_Converged_Pile_Exactly(int& k) {
 
 namespace {
 
+// How the deflections of a response are swept from its right-hand terms:
+// as the solve sweeps its own, or with the part of each that needs no result
+// of the node above taken first, off the chain from node to node (the
+// response then differs from the other in its last bits: for a measure, not
+// for a deflection the engine keeps).
+enum class Back_Sweep { As_Solved, Off_The_Chain };
+
 // Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
-// last solve with the right sides rows and head_first, head_second; the
-// right-hand terms of the recursion for them go to terms (nodes 1..N+1).
-// False after a small pivot of the head system (runtime error 11 raised).
+// last solve for the right-hand terms of its recursion `terms` (nodes
+// 1..N) and the head rows head_first, head_second. False after a small pivot
+// of the head system (runtime error 11 raised).
 template <class Real, class Terms>
-bool solve_rows(const Factored_Pile<Real>& f, const Node_Real& rows, double head_first, double head_second,
-                Terms& terms, Node_Real& y, double& y0, double& ym1) {
+bool solve_from_terms(const Factored_Pile<Real>& f, const Terms& terms, double head_first, double head_second,
+                      Node_Real& y, double& y0, double& ym1, Back_Sweep sweep = Back_Sweep::As_Solved) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
-    // Right-hand terms of the recursion for these right sides alone, from
-    // the pivots and factors of the last solve.
-    terms(N) = rows(N) / f.C(N);
-    terms(N + 1) = 0.0;
-    for (int m = N - 1; m >= 1; --m)
-        terms(m) = load_term(Real(rows(m)), Real(terms(m + 1)), Real(terms(m + 2)), f.F(m), Real(EI_Node(m + 1)),
-                             f.C(m));
     Head_Matrix<Real> A;
     Head_Vector<Real> b, x;
     x.fill(0.0);
@@ -893,7 +893,17 @@ bool solve_rows(const Factored_Pile<Real>& f, const Node_Real& rows, double head
     y0 = double(w0);
     ym1 = double(wm1);
     if constexpr (std::is_same_v<Real, double>) {
-        for (int m = 3; m <= N; ++m) y(m) = f.A(m) * y(m - 1) - f.B(m) * y(m - 2) + terms(m);
+        if (sweep == Back_Sweep::Off_The_Chain) {
+            double a = y(1), b2 = y(2);
+            for (int m = 3; m <= N; ++m) {
+                const double c = (terms(m) - f.B(m) * a) + f.A(m) * b2;
+                y(m) = c;
+                a = b2;
+                b2 = c;
+            }
+        } else {
+            for (int m = 3; m <= N; ++m) y(m) = f.A(m) * y(m - 1) - f.B(m) * y(m - 2) + terms(m);
+        }
     } else {
         Real a = y1, b2 = y2;
         for (int m = 3; m <= N; ++m) {
@@ -904,6 +914,24 @@ bool solve_rows(const Factored_Pile<Real>& f, const Node_Real& rows, double head
         }
     }
     return true;
+}
+
+// Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
+// last solve with the right sides rows and head_first, head_second; the
+// right-hand terms of the recursion for them go to terms (nodes 1..N+1).
+// False after a small pivot of the head system (runtime error 11 raised).
+template <class Real, class Terms>
+bool solve_rows(const Factored_Pile<Real>& f, const Node_Real& rows, double head_first, double head_second,
+                Terms& terms, Node_Real& y, double& y0, double& ym1) {
+    const int N = Num_Nodes;
+    // Right-hand terms of the recursion for these right sides alone, from
+    // the pivots and factors of the last solve.
+    terms(N) = rows(N) / f.C(N);
+    terms(N + 1) = 0.0;
+    for (int m = N - 1; m >= 1; --m)
+        terms(m) = load_term(Real(rows(m)), Real(terms(m + 1)), Real(terms(m + 2)), f.F(m), Real(EI_Node(m + 1)),
+                             f.C(m));
+    return solve_from_terms(f, terms, head_first, head_second, y, y0, ym1);
 }
 
 // The same for the wide factored pile of a wide solve: the right-hand terms
@@ -925,6 +953,26 @@ void solve_rows_of_last_solve(const Node_Real& rows, double head_first, double h
 void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
                      double& ym1) {
     solve_rows_of_last_solve(rows, head_first, head_second, Rows_Terms, y, y0, ym1);
+}
+
+bool Set_Sweep_Factors_Of_Last_Solve(Pile_Sweep_Factors& s) {
+    if (Last_Solve_Wide) return false;
+    const int N = Num_Nodes;
+    const Factored_Pile<double>& f = Rec;
+    for (int m = 1; m <= N - 1; ++m) {
+        const double r = 1.0 / f.C(m);
+        s.reciprocal(m) = r;
+        s.factor(m) = f.F(m) * r;
+        s.stiffness(m) = EI_Node(m + 1) * r;
+    }
+    s.reciprocal(N) = 1.0 / f.C(N);
+    return true;
+}
+
+bool Solve_Pile_From_Terms(const Node_Real& terms, double head_first, double head_second, Node_Real& y, double& y0,
+                           double& ym1) {
+    if (Last_Solve_Wide) return false;
+    return solve_from_terms(Rec, terms, head_first, head_second, y, y0, ym1, Back_Sweep::Off_The_Chain);
 }
 
 void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y) {

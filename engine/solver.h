@@ -56,6 +56,33 @@ void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, N
 void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
                      double& ym1);
 
+// The sweep of the last solve's pile from the tip up with the reciprocals
+// of its pivots, for a response to other right sides swept outside the
+// solver: the right side q(m) of node m below the tip (nodes 1..N-1) gives
+// the right-hand term q(m) reciprocal(m) - stiffness(m) g(m+2) +
+// factor(m) g(m+1) of its recursion, that of the tip q(N) reciprocal(N).
+// Products in place of the solve's divisions take them off the chain from
+// node to node; the terms then differ from the solve's own only in their
+// last bits.
+struct Pile_Sweep_Factors {
+    Node_Real reciprocal, factor, stiffness;
+};
+
+// Sets s for the last solve; false after a solve made in the wide
+// arithmetic, whose factors a double cannot hold.
+bool Set_Sweep_Factors_Of_Last_Solve(Pile_Sweep_Factors& s);
+
+// Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
+// last solve for the right-hand terms of its recursion `terms` (nodes 1..N)
+// and the two rows of the head condition (as for Solve_Pile_Rows), swept
+// with the part of each deflection that needs no result of the node above
+// taken first. False after a wide solve, or after a small pivot of the head
+// system (runtime error 11 raised, which the last solve would have met
+// first). For the measure of a solve's digits, not for deflections the
+// engine keeps.
+bool Solve_Pile_From_Terms(const Node_Real& terms, double head_first, double head_second, Node_Real& y, double& y0,
+                           double& ym1);
+
 // The tip springs of a solve as its tip rows hold them: the tip shear
 // kV y(N) + Vc, the tip moment kM (y(N-1) - y(N)) / h + Mc, and the node
 // beyond the tip y(N+1) = a y(N) - b y(N-1) + g. on_curves: the tip forces of

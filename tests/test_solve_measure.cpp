@@ -1,0 +1,180 @@
+// The measure of a converged solve is the distance of its figures from the
+// exact solution of its own equations: the largest change of a deflection,
+// moment or shear against the largest of its kind, taken here from an
+// independent quadruple-precision solve of the same equations. Where the
+// measure stands on its bounds (at most 1e-8), it is no smaller than that
+// distance; where it is taken exactly, it is that distance.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/node_response.h"
+#include "engine/solution_refinement.h"
+#include "engine/solver.h"
+#include "exact_pile_solve.h"
+#include "test_solver_support.h"
+
+namespace zolva_test {
+namespace {
+
+using namespace zolva;
+
+// The head values of one pile of the table, by head condition.
+struct Measured_Pile {
+    const char* what;
+    double length, EI, k;
+    int increments, bc;
+    double first, second;  // V and M, V and S, V and kr, y and M, y and S
+    double axial;
+};
+
+// The equations of the uniform pile of the last solve, as the engine holds them.
+Exact_Pile_Problem Problem_Of(const Measured_Pile& c) {
+    Exact_Pile_Problem p;
+    p.Resize(Num_Nodes);
+    p.h = rd_Increment_Length;
+    p.P = rd_Axial_Load;
+    for (int m = 1; m <= Num_Nodes; ++m) {
+        p.R[std::size_t(m)] = EI_Node(m);
+        p.k[std::size_t(m)] = Es_Node(m);
+        p.Q[std::size_t(m)] = Q_Node(m);
+    }
+    p.bc = c.bc;
+    switch (c.bc) {
+    case 1: p.V_head = c.first; p.M_head = c.second; break;
+    case 2: p.V_head = c.first; p.S_head = c.second; break;
+    case 3: p.V_head = c.first; p.kr_head = c.second; break;
+    case 4: p.y_head = c.first; p.M_head = c.second; break;
+    default: p.y_head = c.first; p.S_head = c.second; break;
+    }
+    return p;
+}
+
+// The largest change of the engine's deflections, moments (nodes 1..N-1)
+// and shears (nodes 2..N-1 and the head, by the node response's differences
+// of the deflections held in doubles) to those of the exact solution, each against
+// the largest of its kind there.
+double Distance_From_Exact(const Exact_Pile_Problem& p, const Exact_Pile_Solution& s) {
+    const int N = p.N;
+    const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
+    auto y = [](int j) { return j == 0 ? rd_Y_Node_0 : j == -1 ? rd_Y_Node_Minus1 : Y_Node(j); };
+    std::vector<double> M(std::size_t(N) + 2, 0.0);
+    for (int m = 1; m <= N; ++m) M[std::size_t(m)] = EI_Node(m) * (y(m - 1) - 2.0 * y(m) + y(m + 1)) / h2;
+    Quad y_scale = 0, dy = 0, m_scale = 0, dm = 0, v_scale = 0, dv = 0;
+    for (int m = 1; m <= N; ++m) {
+        y_scale = std::max(y_scale, Quad_Abs(s.y(m)));
+        dy = std::max(dy, Quad_Abs(Quad(Y_Node(m)) - s.y(m)));
+    }
+    for (int m = 1; m <= N - 1; ++m) {
+        const Quad Mx = p.R[std::size_t(m)] * (s.y(m - 1) - 2 * s.y(m) + s.y(m + 1)) / (p.h * p.h);
+        m_scale = std::max(m_scale, Quad_Abs(Mx));
+        dm = std::max(dm, Quad_Abs(Quad(M[std::size_t(m)]) - Mx));
+    }
+    for (int m = 2; m <= N - 1; ++m) {
+        const double V = (M[std::size_t(m + 1)] - M[std::size_t(m - 1)]) / (2.0 * h) +
+                         P * ((y(m + 1) - y(m - 1)) / (2.0 * h));
+        const Quad Vx = s.V[std::size_t(m)];
+        v_scale = std::max(v_scale, Quad_Abs(Vx));
+        dv = std::max(dv, Quad_Abs(Quad(V) - Vx));
+    }
+    // The shear of the head, in its own form.
+    double M1 = 0.0, S1 = 0.0, V1 = 0.0;
+    Compute_Head_Response(M1, S1, V1);
+    v_scale = std::max(v_scale, Quad_Abs(s.V[1]));
+    dv = std::max(dv, Quad_Abs(Quad(V1) - s.V[1]));
+    return double(std::max({dy / y_scale, dm / m_scale, dv / v_scale}));
+}
+
+// Piles from ordinary to far stiffer than their springs (500 increments of
+// a 2 ft pile: EI / h^4 some 1e9 times the springs), where the elimination
+// loses digits, under every head condition and an axial load.
+TEST(SolveMeasure, TheMeasureOfASolveIsItsDistanceFromTheExactSolution) {
+    const Measured_Pile piles[] = {
+        {"60 ft pipe, free head", 720.0, 7.4e10, 1000.0, 500, 1, 20000.0, 0.0, 0.0},
+        {"60 ft pipe, 100 increments, fixed head", 720.0, 7.4e10, 1000.0, 100, 2, 20000.0, 0.0, 0.0},
+        {"10 ft pipe, restrained head, compression", 120.0, 7.4e10, 2000.0, 300, 3, 5000.0, 1e9, 1e5},
+        {"4 ft pile, given deflection and moment", 48.0, 7.4e10, 500.0, 500, 4, 0.5, 0.0, 0.0},
+        {"2.5 ft pile, free head", 30.0, 7.4e10, 100.0, 500, 1, 9000.0, 1e5, 0.0},
+        {"2 ft pile, given deflection and slope", 24.0, 2.9e11, 100.0, 500, 5, 1.0, 0.01, 0.0},
+        {"3 ft pile, free head, tension", 36.0, 7.4e10, 300.0, 400, 1, 9000.0, 0.0, -2e5},
+    };
+    int exact_taken = 0;
+    for (const Measured_Pile& c : piles) {
+        SCOPED_TRACE(c.what);
+        Set_Uniform_Pile(c.increments, c.length, c.EI, c.k);
+        i_BC_Type = c.bc;
+        rd_Axial_Load = c.axial;
+        rd_Vtop_Spec = rd_Mtop_Spec = rd_Ytop_Spec = rd_Stop_Spec = rd_Kr_Spec = 0.0;
+        switch (c.bc) {
+        case 1: rd_Vtop_Spec = c.first; rd_Mtop_Spec = c.second; break;
+        case 2: rd_Vtop_Spec = c.first; rd_Stop_Spec = c.second; break;
+        case 3: rd_Vtop_Spec = c.first; rd_Kr_Spec = c.second; break;
+        case 4: rd_Ytop_Spec = c.first; rd_Mtop_Spec = c.second; break;
+        default: rd_Ytop_Spec = c.first; rd_Stop_Spec = c.second; break;
+        }
+        Solve_Once();
+        ASSERT_EQ(i_Error_Code, 0);
+        // A solve made wide keeps the low parts of its deflections, which the
+        // figures printed from it use: its measure is not the one taken here.
+        if (b_Deflections_Have_Low_Part) continue;
+        const Exact_Pile_Problem p = Problem_Of(c);
+        Exact_Pile_Solution s;
+        ASSERT_TRUE(Solve_Exact_Pile(p, s));
+        Exact_Node_Response(p, s);
+        const double truth = Distance_From_Exact(p, s);
+        const double measure = Measured_Solution_Change();
+        if (measure <= 1e-8) {
+            EXPECT_LE(truth, measure * (1.0 + 1e-6) + 1e-15) << "truth " << truth << ", measure " << measure;
+        } else {
+            ++exact_taken;
+            EXPECT_NEAR(measure, truth, 1e-3 * truth) << "truth " << truth << ", measure " << measure;
+        }
+    }
+    // At least one pile has lost digits enough to be measured exactly.
+    EXPECT_GE(exact_taken, 1);
+}
+
+// The response of the last solve's pile to other right sides, swept with the
+// reciprocals of its pivots (the right-hand terms of the recursion from the
+// sweep factors, then Solve_Pile_From_Terms), is the response Solve_Pile_Rows
+// gives, to the roundings of the two sweeps, under every head condition.
+TEST(SolveMeasure, ASweepByReciprocalsGivesTheResponseOfTheSolve) {
+    for (int bc = 1; bc <= 5; ++bc) {
+        SCOPED_TRACE(bc);
+        Set_Uniform_Pile(200, 600.0, 7.4e10, 1500.0);
+        i_BC_Type = bc;
+        rd_Axial_Load = 5e4;
+        rd_Vtop_Spec = 1e4;
+        rd_Mtop_Spec = 2e5;
+        rd_Ytop_Spec = 0.3;
+        rd_Stop_Spec = 0.001;
+        rd_Kr_Spec = 1e9;
+        Solve_Once();
+        ASSERT_EQ(i_Error_Code, 0);
+        const int N = Num_Nodes;
+        static Node_Real rows, terms, y_rows, y_sweep;
+        for (int m = 1; m <= N; ++m) rows(m) = std::sin(0.05 * m) * 1e3 + (m == N ? 5e3 : 0.0);
+        double y0 = 0.0, ym1 = 0.0, s0 = 0.0, sm1 = 0.0;
+        Solve_Pile_Rows(rows, 0.02, -0.01, y_rows, y0, ym1);
+        static Pile_Sweep_Factors f;
+        ASSERT_TRUE(Set_Sweep_Factors_Of_Last_Solve(f));
+        terms(N) = rows(N) * f.reciprocal(N);
+        terms(N + 1) = 0.0;
+        for (int m = N - 1; m >= 1; --m)
+            terms(m) = (rows(m) * f.reciprocal(m) - f.stiffness(m) * terms(m + 2)) + f.factor(m) * terms(m + 1);
+        ASSERT_TRUE(Solve_Pile_From_Terms(terms, 0.02, -0.01, y_sweep, s0, sm1));
+        double largest = 0.0, apart = 0.0;
+        for (int m = 1; m <= N; ++m) {
+            largest = std::max(largest, std::fabs(y_rows(m)));
+            apart = std::max(apart, std::fabs(y_sweep(m) - y_rows(m)));
+        }
+        ASSERT_GT(largest, 0.0);
+        EXPECT_LE(apart, 1e-11 * largest);
+        EXPECT_NEAR(s0, y0, 1e-11 * largest);
+        EXPECT_NEAR(sm1, ym1, 1e-11 * largest);
+    }
+}
+
+}  // namespace
+}  // namespace zolva_test
