@@ -54,7 +54,7 @@ constexpr double Rounding_Share_Limit = 1e-3;
 
 // Residual rows of the pile's equations and the correction they give, and
 // the deflections of a measure (nodes -1..N).
-Node_Real Residual_Rows, Correction, Deflections, Moments, Moment_Changes;
+Node_Real Residual_Rows, Correction, Deflections, Moments;
 
 bool Last_Solve_Trusted = true;
 
@@ -192,38 +192,109 @@ bool correction_step(double& d0, double& dm1) {
     return i_Error_Code == 0;
 }
 
-// The sweep factors and right-hand terms of the correction of a measure.
-Pile_Sweep_Factors Sweep;
+// The largest changes a correction makes to a deflection (nodes 1..N), a
+// moment (nodes 1..N-1) and a shear (nodes 2..N-1) as the node response
+// takes them.
+struct Correction_Changes {
+    double y = 0.0, M = 0.0, V = 0.0;
+};
+
+// The correction of nodes 3..N+1 into Correction, from c_at(m, c(m-2),
+// c(m-1)) for nodes 3..N and the tip's own recursion for node N+1, and in
+// the same sweep the changes it makes: each moment as soon as the node below
+// has its correction, each shear as soon as the moment below it.
+// Correction(-1..2) are set before.
+template <class Next>
+Correction_Changes sweep_correction(Next c_at, const Tip_Springs_Of_Solve& tip) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length, per_h2 = 1.0 / (h * h), per_2h = 0.5 / h, P = rd_Axial_Load;
+    Node_Real& c = Correction;
+    const auto keep = [](double& largest, double v) {
+        v = std::fabs(v);
+        largest = largest < v ? v : largest;
+    };
+    const auto moment = [&c, per_h2](int m) { return EI_Node(m) * per_h2 * (c(m - 1) - 2.0 * c(m) + c(m + 1)); };
+    Correction_Changes changes;
+    keep(changes.y, c(1));
+    keep(changes.y, c(2));
+    // The corrections of nodes m-3, m-2 and m-1 and the moments of nodes m-3
+    // and m-2, carried from node to node.
+    double c_3 = c(0), c_2 = c(1), c_1 = c(2);
+    double M_before = 0.0, M_here = moment(1);
+    keep(changes.M, M_here);
+    for (int m = 3; m <= N; ++m) {
+        const double c_m = c_at(m, c_2, c_1);
+        c(m) = c_m;
+        keep(changes.y, c_m);
+        const double M_after = EI_Node(m - 1) * per_h2 * (c_2 - 2.0 * c_1 + c_m);
+        keep(changes.M, M_after);
+        if (m >= 4) keep(changes.V, (M_after - M_before + P * (c_1 - c_3)) * per_2h);
+        M_before = M_here;
+        M_here = M_after;
+        c_3 = c_2;
+        c_2 = c_1;
+        c_1 = c_m;
+    }
+    // Node N+1 from the tip's own recursion: the moment of the tip node and
+    // the shear of the node above it.
+    c(N + 1) = tip.a * c(N) - tip.b * c(N - 1);
+    keep(changes.V, (moment(N) - M_before + P * (c(N) - c(N - 2))) * per_2h);
+    return changes;
+}
+
+// The right-hand terms of the correction of a measure.
 Node_Real Correction_Terms;
 
-// The correction of a measure into Correction, d0 and dm1: the residual of
-// every row as correction_step takes it, each row swept into the right-hand
-// term of the recursion as it is taken, with the reciprocals of the pivots,
-// so that the work of the residual fills the waits of the sweep's chain.
-// The load and soil-spring terms of a row are taken in double: their
-// rounding is no larger than that of the extended-precision bending terms
-// wherever the elimination loses digits (there EI / h^4 dwarfs the springs).
-// After a wide solve, as correction_step. False when there is none to make.
-bool measure_correction(double& d0, double& dm1) {
-    if (!Set_Sweep_Factors_Of_Last_Solve(Sweep)) return correction_step(d0, dm1);
+// The correction of a measure into Correction (nodes -1..N+1), and the
+// changes it makes: the residual of every row as correction_step takes it,
+// each row swept into the right-hand term of the recursion as it is taken,
+// with the reciprocal of its pivot (the division off the sweep's chain), so
+// that the work of the residual fills the waits of the chain; the sweep down
+// from the head takes the changes of the moments and shears as it goes. The
+// load and soil-spring terms of a row are taken in double: their rounding is
+// no larger than that of the extended-precision bending terms wherever the
+// elimination loses digits (there EI / h^4 dwarfs the springs). After a wide
+// solve, as correction_step. False when there is none to make.
+bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& changes) {
+    if (Last_Solve_Was_Wide()) {
+        double d0 = 0.0, dm1 = 0.0;
+        if (!correction_step(d0, dm1)) return false;
+        Correction(-1) = dm1;
+        Correction(0) = d0;
+        changes = sweep_correction([](int m, double, double) { return Correction(m); }, tip);
+        return true;
+    }
     const Pile_Equations e;
     const int N = e.N;
     if (N < 4 || N > Max_Nodes) return false;
     Real first = 0, second = 0;
     if (!e.head_rows(first, second)) return false;
-    double g1 = double(e.tip_row()) * Sweep.reciprocal(N), g2 = 0.0;
-    Correction_Terms(N) = g1;
+    const Pile_Sweep f = Sweep_Of_Last_Solve();
+    Node_Real& g = Correction_Terms;
+    double g1 = double(e.tip_row()) * (1.0 / f.C(N)), g2 = 0.0;
+    g(N) = g1;
     const double h4 = double(e.h4);
     bending_terms_from_the_tip_up(e, [&](int m, Real bending) {
         const double soil = Q_Node(m) * h4 - Es_Node(m) * h4 * Y_Node(m);
         const double row = double(Real(soil) - bending);
-        const double g = (row * Sweep.reciprocal(m) - Sweep.stiffness(m) * g2) + Sweep.factor(m) * g1;
-        Correction_Terms(m) = g;
+        const double r = 1.0 / f.C(m);
+        const double term = (row * r - EI_Node(m + 1) * r * g2) + f.F(m) * r * g1;
+        g(m) = term;
         g2 = g1;
-        g1 = g;
+        g1 = term;
     });
-    if (!Solve_Pile_From_Terms(Correction_Terms, double(first), double(second), Correction, d0, dm1)) return false;
-    return i_Error_Code == 0;
+    Head_Deflections head;
+    if (!Solve_Pile_Head_From_Terms(g(1), g(2), g(3), double(first), double(second), head)) return false;
+    if (i_Error_Code != 0) return false;
+    Correction(-1) = head.ym1;
+    Correction(0) = head.y0;
+    Correction(1) = head.y1;
+    Correction(2) = head.y2;
+    // The part of each correction that needs no result of the node above
+    // first, off the sweep's chain.
+    changes = sweep_correction([&g, &f](int m, double c2, double c1) { return (g(m) - f.B(m) * c2) + f.A(m) * c1; },
+                               tip);
+    return true;
 }
 
 // |change| / scale; a change against a scale of zero counts as a change of
@@ -236,14 +307,15 @@ double relative(double change, double scale) {
 
 // The change a correction c makes to the deflections y (nodes -1..N+1),
 // their moments and their shears, each against the largest of its kind,
-// bounded in double: the moments and shears from the deflections held in
-// doubles, the changes the correction makes to them, and the most the
-// rounding of the deflections (half a unit of their last bit, 4 of them in
-// a moment) and of the arithmetic can add. Not a number where a value is
-// not finite. (Products with the reciprocals of h^2 and 2h, within a unit of
-// the last bit of the node response's quotients, which the bounds' margins
-// cover.)
-double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_Of_Solve& tip) {
+// bounded in double from the changes the correction makes to them (changes)
+// and the moments and shears of the deflections held in doubles, with the
+// most the rounding of the deflections (half a unit of their last bit, 4 of
+// them in a moment) and of the arithmetic can add. Not a number where a
+// value is not finite. (Products with the reciprocals of h^2 and 2h, within
+// a unit of the last bit of the node response's quotients, which the bounds'
+// margins cover.)
+double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_Of_Solve& tip,
+                      const Correction_Changes& changes) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
     const double per_h2 = 1.0 / h2, per_2h = 0.5 / h;
@@ -253,11 +325,7 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
         if (!std::isfinite(v)) return NAN;
     // The moments of nodes 1..N, the tip node's from node N+1, for the shear
     // beside it.
-    for (int m = 1; m <= N; ++m) {
-        const double R = EI_Node(m) * per_h2;
-        Moments(m) = R * (y(m - 1) - 2.0 * y(m) + y(m + 1));
-        Moment_Changes(m) = R * (c(m - 1) - 2.0 * c(m) + c(m + 1));
-    }
+    for (int m = 1; m <= N; ++m) Moments(m) = EI_Node(m) * per_h2 * (y(m - 1) - 2.0 * y(m) + y(m + 1));
     // Largest values over nodes first..last, two nodes a step in the two
     // lanes of a vector (pair(m) gives the values of nodes m and m+1; an odd
     // count takes its last node with the one before it again).
@@ -272,18 +340,19 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
         return l[0] < l[1] ? l[1] : l[0];
     };
     const auto of = [](const Node_Real& a) { return [&a](int m) { return Two{a(m), a(m + 1)}; }; };
-    const auto shears = [&](const Node_Real& M, const Node_Real& d) {
-        return [&M, &d, P, per_2h](int m) {
-            return (Two{M(m + 1), M(m + 2)} - Two{M(m - 1), M(m)} + P * (Two{d(m + 1), d(m + 2)} - Two{d(m - 1), d(m)})) *
-                   per_2h;
-        };
+    const auto shears = [&y, P, per_2h](int m) {
+        const Node_Real& M = Moments;
+        return (Two{M(m + 1), M(m + 2)} - Two{M(m - 1), M(m)} + P * (Two{y(m + 1), y(m + 2)} - Two{y(m - 1), y(m)})) *
+               per_2h;
     };
-    const double y_scale = largest(1, N, of(y)), dy = largest(1, N, of(c)), ei = largest(1, N, of(EI_Node));
+    const double y_scale = largest(1, N, of(y)), ei = largest(1, N, of(EI_Node));
     // Moments of nodes 1..N-1 (the tip node prints the tip moment itself);
     // shears of nodes 2..N-1 as the node response takes them, the difference
     // of the moments beside the node and the axial load times the slope.
-    const double m_scale = largest(1, N - 1, of(Moments)), dm = largest(1, N - 1, of(Moment_Changes));
-    double v_scale = largest(2, N - 1, shears(Moments, y)), dv = largest(2, N - 1, shears(Moment_Changes, c));
+    const double m_scale = largest(1, N - 1, of(Moments));
+    double v_scale = largest(2, N - 1, shears);
+    const double dy = changes.y, dm = changes.M;
+    double dv = changes.V;
     // The shear of the head, in its own form.
     if (i_BC_Type != 5) {
         const double R = EI_Node(1) / (2.0 * h2 * h), p = P / (2.0 * h);
@@ -292,8 +361,8 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
     } else {
         v_scale = std::fmax(
             v_scale, std::fabs((4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) + P * rd_Stop_Spec));
-        dv = std::fmax(dv, std::fabs((4.0 * Moment_Changes(2) - 3.0 * Moment_Changes(1) - Moment_Changes(3)) /
-                                     (2.0 * h)));
+        const auto change = [&c, per_h2](int m) { return EI_Node(m) * per_h2 * (c(m - 1) - 2.0 * c(m) + c(m + 1)); };
+        dv = std::fmax(dv, std::fabs((4.0 * change(2) - 3.0 * change(1) - change(3)) / (2.0 * h)));
     }
     // A moment takes 4 rounded deflections, a shear the difference of two
     // moments over 2h (at the head 6 deflections over 2 h^3, or 8 moments
@@ -311,21 +380,17 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
 
 double Measured_Solution_Change() {
     const int N = Num_Nodes;
-    double d0 = 0.0, dm1 = 0.0;
     if (N < 5 || N > Max_Nodes) return 0.0;
-    if (!measure_correction(d0, dm1)) return 0.0;
-    // The deflections and their corrections, nodes -1..N (the fictitious
-    // nodes above the head from the solve and the correction).
+    // The correction of nodes -1..N+1 (the fictitious nodes above the head,
+    // and node N+1 from the tip's own recursion, which carries the tip moment
+    // into the moment of the tip node and so into the shear beside it).
+    const Tip_Springs_Of_Solve& tip = Tip_Springs_Of_Last_Solve();
+    Correction_Changes changes;
+    if (!measure_correction(tip, changes)) return 0.0;
+    // The deflections, nodes -1..N+1.
     Deflections(-1) = rd_Y_Node_Minus1;
     Deflections(0) = rd_Y_Node_0;
-    Correction(-1) = dm1;
-    Correction(0) = d0;
-    for (int m = 1; m <= N; ++m) Deflections(m) = Y_Node(m);
-    // Node N+1 from the tip's own recursion, which carries the tip moment
-    // into the moment of the tip node and so into the shear beside it.
-    const Tip_Springs_Of_Solve& tip = Tip_Springs_Of_Last_Solve();
-    Deflections(N + 1) = Y_Node(N + 1);
-    Correction(N + 1) = tip.a * Correction(N) - tip.b * Correction(N - 1);
+    for (int m = 1; m <= N + 1; ++m) Deflections(m) = Y_Node(m);
     // Largest values (a NaN counts as the largest: the measure is then not a
     // number, and the solve is made wide).
     const auto keep_largest = [](auto& largest, auto v) {
@@ -335,7 +400,7 @@ double Measured_Solution_Change() {
     const Node_Real& c = Correction;
     // First in double, with bounds of the rounding; where they leave every
     // figure within the measure's limit, the measure stands on them.
-    const double bound = bounded_change(y, c, tip);
+    const double bound = bounded_change(y, c, tip, changes);
     if (std::isnan(bound)) return HUGE_VAL;
     if (bound <= Bounded_Change_Limit) return bound;
     // The deflections as the exact solution of the equations has them.

@@ -50,7 +50,6 @@ using Wide = __float128;
 // sweep of node N-1 reads.
 template <class Real>
 using Recursion_Array_Of = FArray<Real, 0, Node_Storage_Last + 2>;
-using Recursion_Array = Recursion_Array_Of<double>;
 
 // The factored pile of a solve: the recursion y(m) = A(m) y(m-1) - B(m)
 // y(m-2) + G(m), nodes 1..N+1, and the pivot C(m) and factor F(m) of the
@@ -862,22 +861,22 @@ void Solve_Converged_Pile_Exactly(int& k) {
 
 namespace {
 
-// How the deflections of a response are swept from its right-hand terms:
-// as the solve sweeps its own, or with the part of each that needs no result
-// of the node above taken first, off the chain from node to node (the
-// response then differs from the other in its last bits: for a measure, not
-// for a deflection the engine keeps).
-enum class Back_Sweep { As_Solved, Off_The_Chain };
-
 // Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
-// last solve for the right-hand terms of its recursion `terms` (nodes
-// 1..N) and the head rows head_first, head_second. False after a small pivot
-// of the head system (runtime error 11 raised).
+// last solve with the right sides rows and head_first, head_second; the
+// right-hand terms of the recursion for them go to terms (nodes 1..N+1).
+// False after a small pivot of the head system (runtime error 11 raised).
 template <class Real, class Terms>
-bool solve_from_terms(const Factored_Pile<Real>& f, const Terms& terms, double head_first, double head_second,
-                      Node_Real& y, double& y0, double& ym1, Back_Sweep sweep = Back_Sweep::As_Solved) {
+bool solve_rows(const Factored_Pile<Real>& f, const Node_Real& rows, double head_first, double head_second,
+                Terms& terms, Node_Real& y, double& y0, double& ym1) {
     const int N = Num_Nodes;
     const double h = rd_Increment_Length;
+    // Right-hand terms of the recursion for these right sides alone, from
+    // the pivots and factors of the last solve.
+    terms(N) = rows(N) / f.C(N);
+    terms(N + 1) = 0.0;
+    for (int m = N - 1; m >= 1; --m)
+        terms(m) = load_term(Real(rows(m)), Real(terms(m + 1)), Real(terms(m + 2)), f.F(m), Real(EI_Node(m + 1)),
+                             f.C(m));
     Head_Matrix<Real> A;
     Head_Vector<Real> b, x;
     x.fill(0.0);
@@ -893,17 +892,7 @@ bool solve_from_terms(const Factored_Pile<Real>& f, const Terms& terms, double h
     y0 = double(w0);
     ym1 = double(wm1);
     if constexpr (std::is_same_v<Real, double>) {
-        if (sweep == Back_Sweep::Off_The_Chain) {
-            double a = y(1), b2 = y(2);
-            for (int m = 3; m <= N; ++m) {
-                const double c = (terms(m) - f.B(m) * a) + f.A(m) * b2;
-                y(m) = c;
-                a = b2;
-                b2 = c;
-            }
-        } else {
-            for (int m = 3; m <= N; ++m) y(m) = f.A(m) * y(m - 1) - f.B(m) * y(m - 2) + terms(m);
-        }
+        for (int m = 3; m <= N; ++m) y(m) = f.A(m) * y(m - 1) - f.B(m) * y(m - 2) + terms(m);
     } else {
         Real a = y1, b2 = y2;
         for (int m = 3; m <= N; ++m) {
@@ -914,24 +903,6 @@ bool solve_from_terms(const Factored_Pile<Real>& f, const Terms& terms, double h
         }
     }
     return true;
-}
-
-// Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
-// last solve with the right sides rows and head_first, head_second; the
-// right-hand terms of the recursion for them go to terms (nodes 1..N+1).
-// False after a small pivot of the head system (runtime error 11 raised).
-template <class Real, class Terms>
-bool solve_rows(const Factored_Pile<Real>& f, const Node_Real& rows, double head_first, double head_second,
-                Terms& terms, Node_Real& y, double& y0, double& ym1) {
-    const int N = Num_Nodes;
-    // Right-hand terms of the recursion for these right sides alone, from
-    // the pivots and factors of the last solve.
-    terms(N) = rows(N) / f.C(N);
-    terms(N + 1) = 0.0;
-    for (int m = N - 1; m >= 1; --m)
-        terms(m) = load_term(Real(rows(m)), Real(terms(m + 1)), Real(terms(m + 2)), f.F(m), Real(EI_Node(m + 1)),
-                             f.C(m));
-    return solve_from_terms(f, terms, head_first, head_second, y, y0, ym1);
 }
 
 // The same for the wide factored pile of a wide solve: the right-hand terms
@@ -955,25 +926,9 @@ void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_secon
     solve_rows_of_last_solve(rows, head_first, head_second, Rows_Terms, y, y0, ym1);
 }
 
-bool Set_Sweep_Factors_Of_Last_Solve(Pile_Sweep_Factors& s) {
-    if (Last_Solve_Wide) return false;
-    const int N = Num_Nodes;
-    const Factored_Pile<double>& f = Rec;
-    for (int m = 1; m <= N - 1; ++m) {
-        const double r = 1.0 / f.C(m);
-        s.reciprocal(m) = r;
-        s.factor(m) = f.F(m) * r;
-        s.stiffness(m) = EI_Node(m + 1) * r;
-    }
-    s.reciprocal(N) = 1.0 / f.C(N);
-    return true;
-}
+Pile_Sweep Sweep_Of_Last_Solve() { return {Rec.A, Rec.B, Rec.C, Rec.F}; }
 
-bool Solve_Pile_From_Terms(const Node_Real& terms, double head_first, double head_second, Node_Real& y, double& y0,
-                           double& ym1) {
-    if (Last_Solve_Wide) return false;
-    return solve_from_terms(Rec, terms, head_first, head_second, y, y0, ym1, Back_Sweep::Off_The_Chain);
-}
+bool Last_Solve_Was_Wide() { return Last_Solve_Wide; }
 
 void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y) {
     const double h = rd_Increment_Length;
@@ -986,19 +941,19 @@ void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, N
 
 namespace {
 
+// Deflections of the head nodes of the equations of the last solve for the
+// right-hand terms g of its recursion at nodes 1..3 and the two rows of the
+// head condition; false after a small pivot (runtime error 11 raised).
 template <class Real>
-bool solve_head_rows(const Factored_Pile<Real>& f, double row1, double row2, double head_first, double head_second,
-                     Head_Deflections& d) {
-    // The right-hand terms of the recursion are 0 below node 2.
-    const Real g2 = row2 / f.C(2);
-    const Real g1 = (row1 + g2 * f.F(1)) / f.C(1);
+bool head_of_terms(const Factored_Pile<Real>& f, const Head_Terms<Real>& g, double head_first, double head_second,
+                   Head_Deflections& d) {
     Head_Matrix<Real> A;
     Head_Vector<Real> b, x;
     x.fill(0.0);
     const double h = rd_Increment_Length;
     Real y2 = 0.0, y1 = 0.0, y0 = 0.0, ym1 = 0.0;
-    if (!solve_head(f, {head_first, head_second}, Head_Terms<Real>{g1, g2, 0.0}, rd_Kr_Spec, h,
-                    rd_Axial_Load * h * h, A, b, x, y2, y1, y0, ym1)) {
+    if (!solve_head(f, {head_first, head_second}, g, rd_Kr_Spec, h, rd_Axial_Load * h * h, A, b, x, y2, y1, y0,
+                    ym1)) {
         stop_small_pivot();
         return false;
     }
@@ -1006,8 +961,17 @@ bool solve_head_rows(const Factored_Pile<Real>& f, double row1, double row2, dou
     d.y1 = double(y1);
     d.y0 = double(y0);
     d.ym1 = double(ym1);
-    d.y3 = double(f.A(3) * y2 - f.B(3) * y1);
+    d.y3 = double(f.A(3) * y2 - f.B(3) * y1 + g.g3);
     return true;
+}
+
+template <class Real>
+bool solve_head_rows(const Factored_Pile<Real>& f, double row1, double row2, double head_first, double head_second,
+                     Head_Deflections& d) {
+    // The right-hand terms of the recursion are 0 below node 2.
+    const Real g2 = row2 / f.C(2);
+    const Real g1 = (row1 + g2 * f.F(1)) / f.C(1);
+    return head_of_terms(f, Head_Terms<Real>{g1, g2, 0.0}, head_first, head_second, d);
 }
 
 }  // namespace
@@ -1015,6 +979,12 @@ bool solve_head_rows(const Factored_Pile<Real>& f, double row1, double row2, dou
 bool Solve_Pile_Head_Rows(double row1, double row2, double head_first, double head_second, Head_Deflections& d) {
     if (Last_Solve_Wide) return solve_head_rows(Rec_Wide, row1, row2, head_first, head_second, d);
     return solve_head_rows(Rec, row1, row2, head_first, head_second, d);
+}
+
+bool Solve_Pile_Head_From_Terms(double g1, double g2, double g3, double head_first, double head_second,
+                                Head_Deflections& d) {
+    if (Last_Solve_Wide) return false;
+    return head_of_terms(Rec, Head_Terms<double>{g1, g2, g3}, head_first, head_second, d);
 }
 
 const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve() { return Last_Tip; }

@@ -56,32 +56,22 @@ void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, N
 void Solve_Pile_Rows(const Node_Real& rows, double head_first, double head_second, Node_Real& y, double& y0,
                      double& ym1);
 
-// The sweep of the last solve's pile from the tip up with the reciprocals
-// of its pivots, for a response to other right sides swept outside the
-// solver: the right side q(m) of node m below the tip (nodes 1..N-1) gives
-// the right-hand term q(m) reciprocal(m) - stiffness(m) g(m+2) +
-// factor(m) g(m+1) of its recursion, that of the tip q(N) reciprocal(N).
-// Products in place of the solve's divisions take them off the chain from
-// node to node; the terms then differ from the solve's own only in their
-// last bits.
-struct Pile_Sweep_Factors {
-    Node_Real reciprocal, factor, stiffness;
+// The factored pile of the last solve in double, for a response to other
+// right sides swept outside the solver: the recursion y(m) = A(m) y(m-1) -
+// B(m) y(m-2) + g(m) of nodes 3..N, and the pivot C(m) and factor F(m) of
+// the sweep from the tip up, by which the right side q(m) of node m below
+// the tip gives g(m) = (q(m) + F(m) g(m+1) - R(m+1) g(m+2)) / C(m), that of
+// the tip g(N) = q(N) / C(N). The head deflections follow from
+// Solve_Pile_Head_From_Terms.
+using Recursion_Array = FArray<double, 0, Node_Storage_Last + 2>;
+struct Pile_Sweep {
+    const Recursion_Array &A, &B, &C, &F;
 };
+Pile_Sweep Sweep_Of_Last_Solve();
 
-// Sets s for the last solve; false after a solve made in the wide
-// arithmetic, whose factors a double cannot hold.
-bool Set_Sweep_Factors_Of_Last_Solve(Pile_Sweep_Factors& s);
-
-// Deflections y (nodes 1..Num_Nodes), y0 and ym1 of the equations of the
-// last solve for the right-hand terms of its recursion `terms` (nodes 1..N)
-// and the two rows of the head condition (as for Solve_Pile_Rows), swept
-// with the part of each deflection that needs no result of the node above
-// taken first. False after a wide solve, or after a small pivot of the head
-// system (runtime error 11 raised, which the last solve would have met
-// first). For the measure of a solve's digits, not for deflections the
-// engine keeps.
-bool Solve_Pile_From_Terms(const Node_Real& terms, double head_first, double head_second, Node_Real& y, double& y0,
-                           double& ym1);
+// Whether the last solve was made in the wide arithmetic: its factored pile
+// is then not the one Sweep_Of_Last_Solve gives.
+bool Last_Solve_Was_Wide();
 
 // The tip springs of a solve as its tip rows hold them: the tip shear
 // kV y(N) + Vc, the tip moment kM (y(N-1) - y(N)) / h + Mc, and the node
@@ -109,5 +99,13 @@ struct Head_Deflections {
 // whatever the pile's length. False when the head system met a small pivot
 // (which the last solve, with the same system, would have met first).
 bool Solve_Pile_Head_Rows(double row1, double row2, double head_first, double head_second, Head_Deflections& d);
+
+// Deflections of the head nodes of the equations of the last solve for the
+// right-hand terms g1, g2, g3 of its recursion at nodes 1..3 and the two rows
+// of the head condition (as for Solve_Pile_Rows). False after a wide solve,
+// or after a small pivot of the head system (runtime error 11 raised, which
+// the last solve would have met first).
+bool Solve_Pile_Head_From_Terms(double g1, double g2, double g3, double head_first, double head_second,
+                                Head_Deflections& d);
 
 }  // namespace zolva

@@ -135,11 +135,13 @@ TEST(SolveMeasure, TheMeasureOfASolveIsItsDistanceFromTheExactSolution) {
     EXPECT_GE(exact_taken, 1);
 }
 
-// The response of the last solve's pile to other right sides, swept with the
-// reciprocals of its pivots (the right-hand terms of the recursion from the
-// sweep factors, then Solve_Pile_From_Terms), is the response Solve_Pile_Rows
-// gives, to the roundings of the two sweeps, under every head condition.
-TEST(SolveMeasure, ASweepByReciprocalsGivesTheResponseOfTheSolve) {
+// The response of the last solve's pile to other right sides, swept with its
+// factored pile as Sweep_Of_Last_Solve gives it (the right-hand terms from
+// the tip up with the reciprocals of the pivots, the head from
+// Solve_Pile_Head_From_Terms, the deflections down from the head), is the
+// response Solve_Pile_Rows gives, to the roundings of the two sweeps, under
+// every head condition.
+TEST(SolveMeasure, TheFactoredPileOfTheSolveGivesItsResponse) {
     for (int bc = 1; bc <= 5; ++bc) {
         SCOPED_TRACE(bc);
         Set_Uniform_Pile(200, 600.0, 7.4e10, 1500.0);
@@ -155,15 +157,21 @@ TEST(SolveMeasure, ASweepByReciprocalsGivesTheResponseOfTheSolve) {
         const int N = Num_Nodes;
         static Node_Real rows, terms, y_rows, y_sweep;
         for (int m = 1; m <= N; ++m) rows(m) = std::sin(0.05 * m) * 1e3 + (m == N ? 5e3 : 0.0);
-        double y0 = 0.0, ym1 = 0.0, s0 = 0.0, sm1 = 0.0;
+        double y0 = 0.0, ym1 = 0.0;
         Solve_Pile_Rows(rows, 0.02, -0.01, y_rows, y0, ym1);
-        static Pile_Sweep_Factors f;
-        ASSERT_TRUE(Set_Sweep_Factors_Of_Last_Solve(f));
-        terms(N) = rows(N) * f.reciprocal(N);
+        ASSERT_FALSE(Last_Solve_Was_Wide());
+        const Pile_Sweep f = Sweep_Of_Last_Solve();
+        terms(N) = rows(N) / f.C(N);
         terms(N + 1) = 0.0;
-        for (int m = N - 1; m >= 1; --m)
-            terms(m) = (rows(m) * f.reciprocal(m) - f.stiffness(m) * terms(m + 2)) + f.factor(m) * terms(m + 1);
-        ASSERT_TRUE(Solve_Pile_From_Terms(terms, 0.02, -0.01, y_sweep, s0, sm1));
+        for (int m = N - 1; m >= 1; --m) {
+            const double r = 1.0 / f.C(m);
+            terms(m) = (rows(m) * r - EI_Node(m + 1) * r * terms(m + 2)) + f.F(m) * r * terms(m + 1);
+        }
+        Head_Deflections head;
+        ASSERT_TRUE(Solve_Pile_Head_From_Terms(terms(1), terms(2), terms(3), 0.02, -0.01, head));
+        y_sweep(1) = head.y1;
+        y_sweep(2) = head.y2;
+        for (int m = 3; m <= N; ++m) y_sweep(m) = f.A(m) * y_sweep(m - 1) - f.B(m) * y_sweep(m - 2) + terms(m);
         double largest = 0.0, apart = 0.0;
         for (int m = 1; m <= N; ++m) {
             largest = std::max(largest, std::fabs(y_rows(m)));
@@ -171,8 +179,9 @@ TEST(SolveMeasure, ASweepByReciprocalsGivesTheResponseOfTheSolve) {
         }
         ASSERT_GT(largest, 0.0);
         EXPECT_LE(apart, 1e-11 * largest);
-        EXPECT_NEAR(s0, y0, 1e-11 * largest);
-        EXPECT_NEAR(sm1, ym1, 1e-11 * largest);
+        EXPECT_NEAR(head.y3, y_sweep(3), 1e-11 * largest);
+        EXPECT_NEAR(head.y0, y0, 1e-11 * largest);
+        EXPECT_NEAR(head.ym1, ym1, 1e-11 * largest);
     }
 }
 
