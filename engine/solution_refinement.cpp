@@ -158,21 +158,35 @@ constexpr double Bounded_Change_Limit = 1e-8;
 // once and carried from row to row. The same arithmetic as
 // Pile_Equations::row, where twice a product is the product with twice the
 // stiffness, and R(0) is R(1).
-template <class Take>
+template <bool With_Axial_Load, class Take>
 void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
     const int N = e.N;
+    const Real ph2 = e.ph2;
     Real s_after = e.d2(N), s_here = e.d2(N - 1);
     Real p_after = Real(EI_Node(N)) * s_after, p_here = Real(EI_Node(N - 1)) * s_here;
     for (int m = N - 1; m >= 1; --m) {
         const Real s_before =
             m >= 3 ? (Real(Y_Node(m - 2)) - 2 * Real(Y_Node(m - 1))) + Real(Y_Node(m)) : e.d2(m - 1);
         const Real p_before = Real(EI_Node(m >= 2 ? m - 1 : 1)) * s_before;
-        take(m, p_before - 2 * p_here + p_after + e.ph2 * s_here);
+        if constexpr (With_Axial_Load)
+            take(m, p_before - 2 * p_here + p_after + ph2 * s_here);
+        else
+            take(m, p_before - 2 * p_here + p_after);
         s_after = s_here;
         s_here = s_before;
         p_after = p_here;
         p_here = p_before;
     }
+}
+
+// The same, the axial term left out where there is no axial load (a term of
+// zero, which adds nothing).
+template <class Take>
+void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
+    if (e.ph2 != 0)
+        bending_terms_from_the_tip_up<true>(e, take);
+    else
+        bending_terms_from_the_tip_up<false>(e, take);
 }
 
 // Solves for the correction of one step of refinement into Correction, d0 and
