@@ -337,34 +337,39 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
     // swept the deflections and the correction, or overflows a largest.
     for (const double v : {y(-1), y(0), y(N), y(N + 1), c(-1), c(0), c(N), c(N + 1)})
         if (!std::isfinite(v)) return NAN;
-    // The moments of nodes 1..N, the tip node's from node N+1, for the shear
-    // beside it.
-    for (int m = 1; m <= N; ++m) Moments(m) = EI_Node(m) * per_h2 * (y(m - 1) - 2.0 * y(m) + y(m + 1));
-    // Largest values over nodes first..last, two nodes a step in the two
-    // lanes of a vector (pair(m) gives the values of nodes m and m+1; an odd
-    // count takes its last node with the one before it again).
-    const auto largest = [](int first, int last, auto pair) {
-        const auto keep = [](Two& l, Two v) {
-            v = (Two)((Two_Bits)v & Two_Bits{Magnitude_Bits, Magnitude_Bits});
-            l = l < v ? v : l;
-        };
+    // The largest deflection and bending stiffness over every node, two
+    // nodes a step in the two lanes of a vector (the last node again with
+    // the one before it where the count is odd): the rounding grows with
+    // them.
+    const auto largest = [N](const Node_Real& a) {
         Two l{};
-        for (int m = first; m < last; m += 2) keep(l, pair(m));
-        if ((last - first) % 2 == 0) keep(l, pair(last - 1));
-        return l[0] < l[1] ? l[1] : l[0];
+        for (int m = 1; m < N; m += 2) {
+            const Two v = (Two)((Two_Bits)Two{a(m), a(m + 1)} & Two_Bits{Magnitude_Bits, Magnitude_Bits});
+            l = l < v ? v : l;
+        }
+        const double last = std::fabs(a(N));
+        return std::fmax(l[0] < l[1] ? l[1] : l[0], last);
     };
-    const auto of = [](const Node_Real& a) { return [&a](int m) { return Two{a(m), a(m + 1)}; }; };
-    const auto shears = [&y, P, per_2h](int m) {
-        const Node_Real& M = Moments;
-        return (Two{M(m + 1), M(m + 2)} - Two{M(m - 1), M(m)} + P * (Two{y(m + 1), y(m + 2)} - Two{y(m - 1), y(m)})) *
-               per_2h;
+    const double y_scale = largest(y), ei = largest(EI_Node);
+    // The largest moment (nodes 1..N-1, the tip node prints the tip moment
+    // itself) and shear (nodes 2..N-1, the difference of the moments beside
+    // the node and the axial load times the slope, as the node response
+    // takes them), over every eighth node and the two beside it: no larger
+    // than over every node, so that a change bounded against them is bounded
+    // against those.
+    const auto moment = [&y, per_h2](int m) { return EI_Node(m) * per_h2 * (y(m - 1) - 2.0 * y(m) + y(m + 1)); };
+    const auto keep = [](double& l, double v) {
+        v = std::fabs(v);
+        l = l < v ? v : l;
     };
-    const double y_scale = largest(1, N, of(y)), ei = largest(1, N, of(EI_Node));
-    // Moments of nodes 1..N-1 (the tip node prints the tip moment itself);
-    // shears of nodes 2..N-1 as the node response takes them, the difference
-    // of the moments beside the node and the axial load times the slope.
-    const double m_scale = largest(1, N - 1, of(Moments));
-    double v_scale = largest(2, N - 1, shears);
+    double m_scale = 0.0, v_scale = 0.0;
+    for (int m = 2; m <= N - 1; m += 8) {
+        const double above = moment(m - 1), here = moment(m), below = moment(m + 1);
+        keep(m_scale, above);
+        keep(m_scale, here);
+        if (m + 1 <= N - 1) keep(m_scale, below);
+        keep(v_scale, (below - above + P * (y(m + 1) - y(m - 1))) * per_2h);
+    }
     const double dy = changes.y, dm = changes.M;
     double dv = changes.V;
     // The shear of the head, in its own form.
@@ -373,8 +378,8 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
         v_scale = std::fmax(v_scale, std::fabs(R * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) + p * (y(2) - y(0))));
         dv = std::fmax(dv, std::fabs(R * (c(3) - 2.0 * c(2) + 2.0 * c(0) - c(-1)) + p * (c(2) - c(0))));
     } else {
-        v_scale = std::fmax(
-            v_scale, std::fabs((4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) + P * rd_Stop_Spec));
+        v_scale = std::fmax(v_scale,
+                            std::fabs((4.0 * moment(2) - 3.0 * moment(1) - moment(3)) / (2.0 * h) + P * rd_Stop_Spec));
         const auto change = [&c, per_h2](int m) { return EI_Node(m) * per_h2 * (c(m - 1) - 2.0 * c(m) + c(m + 1)); };
         dv = std::fmax(dv, std::fabs((4.0 * change(2) - 3.0 * change(1) - change(3)) / (2.0 * h)));
     }
