@@ -2,6 +2,7 @@
 // moment, slope, shear and the combined axial and bending stress.
 #include <cmath>
 
+#include "common/double_double.h"
 #include "common/model/node_arrays.h"
 #include "common/model/section_tables.h"
 #include "common/node_response.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The deflection of node j (-1..N+1) with its part below the rounding of
 // Y_Node, in the wide arithmetic of a solve that keeps that part.
-using Wide = __float128;
+using Wide = Double_Double;
 Wide wide_y(int j) {
     const double y = j == 0 ? rd_Y_Node_0 : j == -1 ? rd_Y_Node_Minus1 : Y_Node(j);
     return Wide(y) + Wide(Y_Node_Low(j));

@@ -25,38 +25,38 @@ namespace zolva {
 
 namespace {
 
-// Steps of refinement at most: each gains some digits, and a few bring the
-// worst solve the engine meets down to the rounding of its deflections.
-constexpr int Max_Refinement_Steps = 8;
+// Relative change of a figure (deflection, moment or shear against the
+// largest of its kind) that the exact solution of a solve's equations may
+// make: a tenth of the millionth within which every printed figure must
+// stand, so that the figures the report prints with seven or eight digits,
+// and everything the iteration reads, are those of the exact solution.
+constexpr double Converged_Change_Limit = 1e-7;
+
+// Corrections of a solve at most: each gains the digits that the
+// elimination keeps, and two or three bring the worst solve the engine
+// meets to its exact solution; one that needs more is made in the wide
+// arithmetic.
+constexpr int Max_Correction_Steps = 6;
+
+// Share of the change of a correction that the next may leave, at most.
+constexpr double Slowest_Correction_Fall = 1e-2;
 
 // Relative change of the head's deflection, moment or shear, estimated from
-// the residual of the head equations, beyond which a solve is refined: a
-// millionth, where the seventh digit the results print would change. Below
-// it the elimination's own digits stand, and ordinary piles pay no more than
-// the estimate.
-constexpr double Lost_Digits_Limit = 1e-6;
-
-// Last correction of a refinement, against the largest deflection, within
-// which the refined solve has settled.
-constexpr double Settled_Correction = 1e-8;
+// the residual of the head equations, beyond which a solve is measured
+// against the exact solution of its equations: a hundredth of the change a
+// solve may make (Converged_Change_Limit), where the digits the elimination
+// loses start to gather in the head. Below it the elimination's own digits
+// stand, and ordinary piles pay no more than the estimate.
+constexpr double Lost_Digits_Limit = 1e-9;
 
 // Ratio of a node's bending stiffness over h^4 to the stiffest soil spring
-// of the pile beyond which a solve under a given head deflection is refined
+// of the pile beyond which a solve under a given head deflection is measured
 // whatever its head equations show: there the head equations hold exactly
 // and the digits lost lie deeper.
-constexpr double Stiff_Pile_Ratio = 1e10;
+constexpr double Stiff_Pile_Ratio = 1e7;
 
-// Share of the largest moment and shear along the pile that the rounding of
-// the deflections may reach before a refined solve cannot be trusted: the
-// moment and shear, second and third differences of deflections held in
-// doubles, cannot be known closer than that rounding.
-constexpr double Rounding_Share_Limit = 1e-3;
-
-// Residual rows of the pile's equations and the correction they give, and
-// the deflections of a measure (nodes -1..N).
-Node_Real Residual_Rows, Correction, Deflections, Moments;
-
-bool Last_Solve_Trusted = true;
+// The correction of a measure and the deflections it measures (nodes -1..N+1).
+Node_Real Correction, Deflections;
 
 // Two doubles in the lanes of a vector, for the largest values of a measure
 // two nodes a step; the bits of a double's magnitude (its sign bit clear).
@@ -74,20 +74,34 @@ struct Pile_Equations {
     Real h4 = h2 * h2;
     Real ph2 = Real(rd_Axial_Load) * h2;
     const Tip_Springs_Of_Solve& t = Tip_Springs_Of_Last_Solve();
-    Real yN1 = Real(t.a) * Y_Node(N) - Real(t.b) * Y_Node(N - 1) + Real(t.g);
+    // The deflections carry a part below their rounding (Y_Node_Low) once a
+    // correction or a wide solve has given them one.
+    bool low = b_Deflections_Have_Low_Part;
+    Real yN1 = Real(t.a) * y(N) - Real(t.b) * y(N - 1) + Real(t.g);
 
-    Real y(int j) const {
+    // The deflection of node j held in a double, and its part below that.
+    Real high(int j) const {
         if (j == -1) return rd_Y_Node_Minus1;
         if (j == 0) return rd_Y_Node_0;
-        if (j == N + 1) return yN1;
         return Y_Node(j);
+    }
+    Real below(int j) const { return low ? Real(Y_Node_Low(j)) : Real(0); }
+
+    Real y(int j) const {
+        if (j == N + 1) return yN1;
+        return high(j) + below(j);
     }
 
     // Second difference of the deflections at node j. The equations are
     // taken in curvatures, so that a pile that moves as a rigid body leaves
     // its bending terms exactly zero rather than the rounding of terms of
-    // the size of EI / h^4 times the deflection.
-    Real d2(int j) const { return y(j - 1) - 2 * y(j) + y(j + 1); }
+    // the size of EI / h^4 times the deflection; the parts below the
+    // rounding are differenced apart, so that they keep their digits.
+    Real d2(int j) const {
+        if (j + 1 == N + 1) return y(j - 1) - 2 * y(j) + yN1;
+        const Real d = high(j - 1) - 2 * high(j) + high(j + 1);
+        return low ? d + (below(j - 1) - 2 * below(j) + below(j + 1)) : d;
+    }
 
     // Residual of the difference equation of node m above the tip, R(0)
     // taken as R(1).
@@ -144,9 +158,9 @@ struct Pile_Equations {
     }
 };
 
-// The deflections (nodes -1..N) and moments (nodes 1..N-1) of the exact
-// solution of a measure.
-FArray<Real, -2, Node_Storage_Last> Exact_Deflections, Exact_Moments;
+// The deflections (nodes -1..N+1) and moments (nodes 1..N) of the exact
+// solution of a measure, and the same as the node response takes them.
+FArray<Real, -2, Node_Storage_Last> Exact_Deflections, Exact_Moments, Printed_Deflections, Moments;
 
 // Change of a printed figure within which the bounds of a measure in double
 // stand for the measure: a tenth of the limit a converged solve is held to.
@@ -158,15 +172,17 @@ constexpr double Bounded_Change_Limit = 1e-8;
 // once and carried from row to row. The same arithmetic as
 // Pile_Equations::row, where twice a product is the product with twice the
 // stiffness, and R(0) is R(1).
-template <bool With_Axial_Load, class Take>
+template <bool With_Axial_Load, bool With_Low, class Take>
 void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
     const int N = e.N;
     const Real ph2 = e.ph2;
     Real s_after = e.d2(N), s_here = e.d2(N - 1);
     Real p_after = Real(EI_Node(N)) * s_after, p_here = Real(EI_Node(N - 1)) * s_here;
     for (int m = N - 1; m >= 1; --m) {
-        const Real s_before =
+        Real s_before =
             m >= 3 ? (Real(Y_Node(m - 2)) - 2 * Real(Y_Node(m - 1))) + Real(Y_Node(m)) : e.d2(m - 1);
+        if constexpr (With_Low)
+            if (m >= 3) s_before += Real((Y_Node_Low(m - 2) - 2.0 * Y_Node_Low(m - 1)) + Y_Node_Low(m));
         const Real p_before = Real(EI_Node(m >= 2 ? m - 1 : 1)) * s_before;
         if constexpr (With_Axial_Load)
             take(m, p_before - 2 * p_here + p_after + ph2 * s_here);
@@ -183,27 +199,16 @@ void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
 // zero, which adds nothing).
 template <class Take>
 void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
-    if (e.ph2 != 0)
-        bending_terms_from_the_tip_up<true>(e, take);
-    else
-        bending_terms_from_the_tip_up<false>(e, take);
-}
-
-// Solves for the correction of one step of refinement into Correction, d0 and
-// dm1; false when there is none to make.
-bool correction_step(double& d0, double& dm1) {
-    const Pile_Equations e;
-    const int N = e.N;
-    if (N < 4 || N > Max_Nodes) return false;
-    bending_terms_from_the_tip_up(e, [&e](int m, Real bending) {
-        const Real lhs = bending + Real(Es_Node(m)) * e.h4 * Real(Y_Node(m));
-        Residual_Rows(m) = double(Real(Q_Node(m)) * e.h4 - lhs);
-    });
-    Residual_Rows(N) = double(e.tip_row());
-    Real first = 0, second = 0;
-    if (!e.head_rows(first, second)) return false;
-    Solve_Pile_Rows(Residual_Rows, double(first), double(second), Correction, d0, dm1);
-    return i_Error_Code == 0;
+    if (e.low) {
+        if (e.ph2 != 0)
+            bending_terms_from_the_tip_up<true, true>(e, take);
+        else
+            bending_terms_from_the_tip_up<false, true>(e, take);
+    } else if (e.ph2 != 0) {
+        bending_terms_from_the_tip_up<true, false>(e, take);
+    } else {
+        bending_terms_from_the_tip_up<false, false>(e, take);
+    }
 }
 
 // The largest changes a correction makes to a deflection (nodes 1..N), a
@@ -260,24 +265,18 @@ Correction_Changes sweep_correction(Next c_at, const Tip_Springs_Of_Solve& tip) 
 Node_Real Correction_Terms;
 
 // The correction of a measure into Correction (nodes -1..N+1), and the
-// changes it makes: the residual of every row as correction_step takes it,
-// each row swept into the right-hand term of the recursion as it is taken,
-// with the reciprocal of its pivot (the division off the sweep's chain), so
-// that the work of the residual fills the waits of the chain; the sweep down
-// from the head takes the changes of the moments and shears as it goes. The
-// load and soil-spring terms of a row are taken in double: their rounding is
-// no larger than that of the extended-precision bending terms wherever the
-// elimination loses digits (there EI / h^4 dwarfs the springs). After a wide
-// solve, as correction_step. False when there is none to make.
+// changes it makes: the residual of every row (the deflections with their
+// parts below the rounding, where they have them), each row swept into the
+// right-hand term of the recursion as it is taken, with the reciprocal of
+// its pivot (the division off the sweep's chain), so that the work of the
+// residual fills the waits of the chain; the sweep down from the head takes
+// the changes of the moments and shears as it goes. The load and
+// soil-spring terms of a row are taken in double: their rounding is no
+// larger than that of the extended-precision bending terms wherever the
+// elimination loses digits (there EI / h^4 dwarfs the springs). The solve
+// is one made in double, whose factored pile Sweep_Of_Last_Solve gives.
+// False when there is none to make.
 bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& changes) {
-    if (Last_Solve_Was_Wide()) {
-        double d0 = 0.0, dm1 = 0.0;
-        if (!correction_step(d0, dm1)) return false;
-        Correction(-1) = dm1;
-        Correction(0) = d0;
-        changes = sweep_correction([](int m, double, double) { return Correction(m); }, tip);
-        return true;
-    }
     const Pile_Equations e;
     const int N = e.N;
     if (N < 4 || N > Max_Nodes) return false;
@@ -289,7 +288,8 @@ bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& cha
     g(N) = g1;
     const double h4 = double(e.h4);
     bending_terms_from_the_tip_up(e, [&](int m, Real bending) {
-        const double soil = Q_Node(m) * h4 - Es_Node(m) * h4 * Y_Node(m);
+        double soil = Q_Node(m) * h4 - Es_Node(m) * h4 * Y_Node(m);
+        if (e.low) soil -= Es_Node(m) * h4 * Y_Node_Low(m);
         const double row = double(Real(soil) - bending);
         const double r = 1.0 / f.C(m);
         const double term = (row * r - EI_Node(m + 1) * r * g2) + f.F(m) * r * g1;
@@ -411,19 +411,27 @@ double Measured_Solution_Change() {
     Deflections(0) = rd_Y_Node_0;
     for (int m = 1; m <= N + 1; ++m) Deflections(m) = Y_Node(m);
     // Largest values (a NaN counts as the largest: the measure is then not a
-    // number, and the solve is made wide).
+    // number, and the solve is made exact another way).
     const auto keep_largest = [](auto& largest, auto v) {
         if (!(v <= largest)) largest = v;
     };
     const Node_Real& y = Deflections;
     const Node_Real& c = Correction;
+    const bool low = b_Deflections_Have_Low_Part;
     // First in double, with bounds of the rounding; where they leave every
-    // figure within the measure's limit, the measure stands on them.
-    const double bound = bounded_change(y, c, tip, changes);
-    if (std::isnan(bound)) return HUGE_VAL;
-    if (bound <= Bounded_Change_Limit) return bound;
-    // The deflections as the exact solution of the equations has them.
-    for (int j = -1; j <= N; ++j) Exact_Deflections(j) = Real(y(j)) + Real(c(j));
+    // figure within the measure's limit, the measure stands on them. (Where
+    // the deflections carry a part below their rounding, the node response
+    // takes its figures from that too, and there is no such rounding.)
+    if (!low) {
+        const double bound = bounded_change(y, c, tip, changes);
+        if (std::isnan(bound)) return HUGE_VAL;
+        if (bound <= Bounded_Change_Limit) return bound;
+    }
+    // The deflections as the node response reads them, and as the exact
+    // solution of the equations has them.
+    FArray<Real, -2, Node_Storage_Last>& printed = Printed_Deflections;
+    for (int j = -1; j <= N + 1; ++j) printed(j) = low ? Real(y(j)) + Real(Y_Node_Low(j)) : Real(y(j));
+    for (int j = -1; j <= N; ++j) Exact_Deflections(j) = printed(j) + Real(c(j));
     Exact_Deflections(N + 1) =
         Real(tip.a) * Exact_Deflections(N) - Real(tip.b) * Exact_Deflections(N - 1) + Real(tip.g);
     const auto& x = Exact_Deflections;
@@ -432,42 +440,57 @@ double Measured_Solution_Change() {
         keep_largest(y_scale, std::fabs(x(m)));
         keep_largest(dy, Real(std::fabs(c(m))));
     }
-    // The moments and shears as the node response takes them from the
-    // deflections held in doubles, against the same from the exact
-    // deflections: moments of nodes 1..N-1, shears of nodes 2..N-1 (the
-    // difference of the moments beside them, and the axial load times the
-    // slope) and of the head.
+    // The moments and shears as the node response takes them (from the
+    // deflections held in doubles, or with their parts below the rounding),
+    // against the same from the exact deflections: moments of nodes 1..N-1,
+    // shears of nodes 2..N-1 (the difference of the moments beside them, and
+    // the axial load times the slope) and of the head.
     const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
+    const auto printed_moment = [&](int m) -> Real {
+        if (low) return Real(EI_Node(m)) * (printed(m - 1) - 2 * printed(m) + printed(m + 1)) / h2;
+        return EI_Node(m) * (y(m - 1) - 2.0 * y(m) + y(m + 1)) / h2;
+    };
+    const auto printed_slope = [&](int a, int b) -> Real {
+        if (low) return (printed(a) - printed(b)) / (2 * h);
+        return (y(a) - y(b)) / (2.0 * h);
+    };
     Real m_scale = 0, dm = 0, v_scale = 0, dv = 0;
     for (int m = 1; m <= N; ++m) {
-        const double M = EI_Node(m) * (y(m - 1) - 2.0 * y(m) + y(m + 1)) / h2;
+        const Real M = printed_moment(m);
         const Real Mx = Real(EI_Node(m)) * (x(m - 1) - 2 * x(m) + x(m + 1)) / h2;
         Moments(m) = M;
         Exact_Moments(m) = Mx;
         if (m == N) break;  // the tip node prints the tip moment itself
         keep_largest(m_scale, std::fabs(Mx));
-        keep_largest(dm, std::fabs(Real(M) - Mx));
+        keep_largest(dm, std::fabs(M - Mx));
     }
     for (int m = 2; m <= N - 1; ++m) {
-        const double V = (Moments(m + 1) - Moments(m - 1)) / (2.0 * h) + P * ((y(m + 1) - y(m - 1)) / (2.0 * h));
+        const Real V = low ? (Moments(m + 1) - Moments(m - 1)) / (2 * h) + P * printed_slope(m + 1, m - 1)
+                           : Real((double(Moments(m + 1)) - double(Moments(m - 1))) / (2.0 * h) +
+                                  P * double(printed_slope(m + 1, m - 1)));
         const Real Vx =
             (Exact_Moments(m + 1) - Exact_Moments(m - 1)) / (2 * h) + P * ((x(m + 1) - x(m - 1)) / (2 * h));
         keep_largest(v_scale, std::fabs(Vx));
-        keep_largest(dv, std::fabs(Real(V) - Vx));
+        keep_largest(dv, std::fabs(V - Vx));
     }
     if (i_BC_Type != 5) {
-        const double S = (y(2) - y(0)) / (2.0 * h);
-        const double V = EI_Node(1) * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) / (2.0 * h2 * h) + P * S;
+        const Real third = low ? printed(3) - 2 * printed(2) + 2 * printed(0) - printed(-1)
+                               : Real(y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1));
+        const Real V = low ? Real(EI_Node(1)) * third / (2 * h2 * h) + P * printed_slope(2, 0)
+                           : Real(EI_Node(1) * double(third) / (2.0 * h2 * h) + P * double(printed_slope(2, 0)));
         const Real Sx = (x(2) - x(0)) / (2 * h);
         const Real Vx = Real(EI_Node(1)) * (x(3) - 2 * x(2) + 2 * x(0) - x(-1)) / (2 * h2 * h) + P * Sx;
         keep_largest(v_scale, std::fabs(Vx));
-        keep_largest(dv, std::fabs(Real(V) - Vx));
+        keep_largest(dv, std::fabs(V - Vx));
     } else {
         const double S = rd_Stop_Spec;
-        const double V = (4.0 * Moments(2) - 3.0 * Moments(1) - Moments(3)) / (2.0 * h) + P * S;
+        const Real V = low ? (4 * Moments(2) - 3 * Moments(1) - Moments(3)) / (2 * h) + P * Real(S)
+                           : Real((4.0 * double(Moments(2)) - 3.0 * double(Moments(1)) - double(Moments(3))) /
+                                      (2.0 * h) +
+                                  P * S);
         const Real Vx = (4 * Exact_Moments(2) - 3 * Exact_Moments(1) - Exact_Moments(3)) / (2 * h) + P * Real(S);
         keep_largest(v_scale, std::fabs(Vx));
-        keep_largest(dv, std::fabs(Real(V) - Vx));
+        keep_largest(dv, std::fabs(V - Vx));
     }
     const double change = std::fmax(relative(double(dy), double(y_scale)),
                                     std::fmax(relative(double(dm), double(m_scale)), relative(double(dv), double(v_scale))));
@@ -508,74 +531,70 @@ bool stiff_against_its_springs() {
     return ei > Stiff_Pile_Ratio * es * (h * h) * (h * h);
 }
 
-// True when the rounding of the deflections leaves the largest moment and
-// shear along the pile known to within Rounding_Share_Limit: the moment is
-// EI times a second difference over h^2, the shear EI times a third
-// difference over 2 h^3, and a deflection held in a double is known only to
-// DBL_EPSILON times its size.
-bool rounding_leaves_digits() {
+// Adds the correction of the last measure to the deflections (nodes
+// -1..N+1): each deflection keeps the double nearest the corrected value and
+// the rest in its part below the rounding, which the node response and the
+// next measure read.
+void add_correction() {
     const int N = Num_Nodes;
-    double y = 0.0, ei = 0.0, moment = 0.0, shear = 0.0;
-    for (int m = 1; m <= N; ++m) {
-        y = std::fmax(y, std::fabs(Y_Node(m)));
-        ei = std::fmax(ei, EI_Node(m));
-        moment = std::fmax(moment, std::fabs(EI_Node(m) * (Y_Node(m - 1 < 1 ? 1 : m - 1) - 2.0 * Y_Node(m) +
-                                                          Y_Node(m + 1 > N ? N : m + 1))));
-        if (m >= 3 && m <= N - 2)
-            shear = std::fmax(shear, std::fabs(EI_Node(m) * (Y_Node(m + 2) - 2.0 * Y_Node(m + 1) +
-                                                            2.0 * Y_Node(m - 1) - Y_Node(m - 2)) / 2.0));
+    if (!b_Deflections_Have_Low_Part) {
+        for (int j = -1; j <= N + 1; ++j) Y_Node_Low(j) = 0.0;
+        b_Deflections_Have_Low_Part = true;
     }
-    // The rounding of the moment and the shear over h^2 and 2 h^3 alike.
-    const double rounding = DBL_EPSILON * y * ei;
-    return !(rounding > Rounding_Share_Limit * moment) && !(rounding > Rounding_Share_Limit * shear);
+    const auto add = [](double& high, double& low, double c) {
+        const double rest = low + c;
+        const double sum = high + rest;
+        low = (high - sum) + rest;
+        high = sum;
+    };
+    add(rd_Y_Node_Minus1, Y_Node_Low(-1), Correction(-1));
+    add(rd_Y_Node_0, Y_Node_Low(0), Correction(0));
+    for (int m = 1; m <= N; ++m) add(Y_Node(m), Y_Node_Low(m), Correction(m));
+    // The tip forces and node N+1 from the tip's own recursion, its part
+    // below the rounding from the corrected deflections.
+    Set_Tip_Of_Solution();
+    const Tip_Springs_Of_Solve& t = Tip_Springs_Of_Last_Solve();
+    const Real yN1 = Real(t.a) * (Real(Y_Node(N)) + Real(Y_Node_Low(N))) -
+                     Real(t.b) * (Real(Y_Node(N - 1)) + Real(Y_Node_Low(N - 1))) + Real(t.g);
+    Y_Node_Low(N + 1) = double(yN1 - Real(Y_Node(N + 1)));
 }
 
 }  // namespace
 
-bool Refine_Pile_Solution() {
-    // Each step gains the digits that the elimination keeps of a solve; the
-    // steps go on while the correction falls, until it is down to the
-    // rounding of the deflections.
-    const int N = Num_Nodes;
-    double before = HUGE_VAL;
-    double last = HUGE_VAL;  // the last correction, against the largest deflection
-    for (int step = 1; step <= Max_Refinement_Steps; ++step) {
-        double d0 = 0.0, dm1 = 0.0;
-        if (!correction_step(d0, dm1)) break;
-        double size = std::fmax(std::fabs(d0), std::fabs(dm1)), largest = 0.0;
-        for (int m = 1; m <= N; ++m) {
-            size = std::fmax(size, std::fabs(Correction(m)));
-            largest = std::fmax(largest, std::fabs(Y_Node(m)));
-        }
-        last = size / largest;
-        // A correction no longer falling, or as large as the deflections
-        // themselves (its own elimination then lost as much as the solve),
-        // or not a number, is not made: the last step stands.
-        if (!(size < std::fmin(before, largest))) break;
-        for (int m = 1; m <= N; ++m) Y_Node(m) += Correction(m);
-        rd_Y_Node_0 += d0;
-        rd_Y_Node_Minus1 += dm1;
-        Set_Tip_Of_Solution();
-        if (size <= 4.0 * DBL_EPSILON * largest) break;
-        before = size;
-    }
-    return last <= Settled_Correction && rounding_leaves_digits();
-}
-
-bool Keep_Digits_Of_Solve(bool made_wide) {
-    Last_Solve_Trusted = true;
-    if (made_wide) return false;
-    if (!std::isfinite(rd_dYmax)) return false;  // a solve that is not a number is reported, not refined
+bool Solve_May_Have_Lost_Digits() {
     // Under a given head deflection (conditions 4 and 5) the head system
     // meets the equations of nodes 1 and 2 by its own rows, and the estimate
     // cannot see what the sweep lost: there a pile stiff against its springs
-    // is refined whatever the estimate.
+    // is measured whatever the estimate.
     const bool head_held = i_BC_Type == 4 || i_BC_Type == 5;
-    if (!(Estimated_Head_Change() > Lost_Digits_Limit) && !(head_held && stiff_against_its_springs())) return false;
-    Last_Solve_Trusted = Refine_Pile_Solution();
-    return true;
+    return Estimated_Head_Change() > Lost_Digits_Limit || (head_held && stiff_against_its_springs());
 }
 
-bool Last_Solve_Keeps_Its_Digits() { return Last_Solve_Trusted; }
+Solve_Exactness Make_Solve_Exact() {
+    double before = HUGE_VAL;
+    for (int step = 1; step <= Max_Correction_Steps; ++step) {
+        const double change = Measured_Solution_Change();
+        if (i_Error_Code != 0) return Solve_Exactness::Needs_Wide;
+        if (change <= Converged_Change_Limit) {
+            if (step == 1) return Solve_Exactness::As_Solved;
+            // The last correction is made too: it costs nothing more, and
+            // leaves the corrected solve some digits closer than it need be
+            // (a moment given as zero at the head prints as zero).
+            add_correction();
+            return Solve_Exactness::Corrected;
+        }
+        // A correction that does not fall (its own elimination lost as much
+        // as the solve), or that is not a number, cannot make it exact; nor
+        // can one of a pile with tip curves, whose tip forces were put on
+        // their curves by the responses of the solve that lost the digits.
+        if (!(change < before) || b_UseTipShear || b_UseTipMoment) return Solve_Exactness::Needs_Wide;
+        // Corrections that fall by less than a hundredth a step would need
+        // more steps than the wide solve costs.
+        if (change > Slowest_Correction_Fall * before) return Solve_Exactness::Needs_Wide;
+        add_correction();
+        before = change;
+    }
+    return Solve_Exactness::Needs_Wide;
+}
 
 }  // namespace zolva

@@ -1,4 +1,5 @@
-// Residual refinement of a pile solution.
+// The exact solution of the equations of a solve: its measure and its
+// correction.
 #pragma once
 
 namespace zolva {
@@ -11,32 +12,32 @@ double Estimated_Head_Change();
 // Largest relative change that the exact solution of the last solve's
 // equations would make to its deflections, moments or shears (each against
 // the largest of its kind along the pile): the residual of every equation,
-// tip and head rows included, taken in extended precision and solved with
-// the solve's elimination, and the rounding of the deflections held in
-// doubles, which reaches the moments and shears at their own size.
+// tip and head rows included, taken in extended precision (with the parts of
+// the deflections below their rounding, where they have them) and solved
+// with the solve's elimination, and the rounding of the deflections held in
+// doubles, which reaches the moments and shears at their own size. The
+// solve is one made in double.
 double Measured_Solution_Change();
 
-// Residual refinement of the last solve, in up to eight steps: each takes
-// the residual of its equations at the solved deflections in extended
-// precision, solves it with the same elimination and adds the correction to
-// the deflections (nodes -1..N+1) and the tip forces; the steps stop once the
-// correction no longer falls (a first correction as large as the deflections
-// is not made) or is down to the rounding of the deflections.
-// For piles whose node spacing is so small that EI / h^4 dwarfs the soil
-// springs, where the elimination loses digits. False when the refined solve
-// still cannot be trusted to the digits its results are printed with.
-bool Refine_Pile_Solution();
+// Whether the last solve (made in double) may have lost digits: its head
+// estimate shows a change of more than a hundredth of what a solve may
+// change, or, under a given head deflection, the pile's stiffness over its
+// node spacing dwarfs its soil springs. A solve that may not is exact as
+// solved; ordinary piles pay no more than the estimate.
+bool Solve_May_Have_Lost_Digits();
 
-// Refines the last solve where the residual of its head equations shows lost
-// digits, or, under a given head deflection, where the pile's stiffness over
-// its node spacing dwarfs its soil springs; every solve of the pile goes
-// through it. True when the solve was refined.
-// A solve made in wide arithmetic (made_wide) holds its digits already and
-// is left as it is.
-bool Keep_Digits_Of_Solve(bool made_wide);
+// How a solve in double became the exact solution of its equations.
+enum class Solve_Exactness {
+    As_Solved,  // it was, to a tenth of a millionth of every figure
+    Corrected,  // corrections solved with its own elimination made it so
+    Needs_Wide  // the corrections could not: it is to be made in the wide arithmetic
+};
 
-// False when the last solve lost digits that its refinement could not win
-// back.
-bool Last_Solve_Keeps_Its_Digits();
+// Measures the last solve (made in double) against the exact solution of
+// its equations and, where a figure would change by more than a tenth of a
+// millionth of the largest of its kind, adds corrections from the residual
+// of its equations, solved with its own elimination, until none would; the
+// deflections then keep the parts below their rounding (Y_Node_Low).
+Solve_Exactness Make_Solve_Exact();
 
 }  // namespace zolva

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "common/double_double.h"
 #include "common/errors.h"
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
@@ -30,21 +31,14 @@ constexpr double Tip_Rigid_Ratio = 1e4;
 // tip at rest (the rounding a back-substitution over 500 nodes gathers).
 constexpr double Tip_Rest_Roundings = 1024.0;
 
-// Relative change of a printed figure (deflection, moment or shear against
-// the largest of its kind) that the exact solution of a converged solve's
-// equations may make: a tenth of the millionth within which every printed
-// figure must stand, so that the figures the report prints with seven or
-// eight digits are those of the exact solution. A converged solve that
-// would change by more is made again in the wide arithmetic.
-constexpr double Converged_Change_Limit = 1e-7;
-
 // The wide arithmetic of a solve whose pile double precision cannot hold: a
 // pile so stiff against its springs that its recursion coefficients round
 // to those of a free beam (A = 2, B = 1) and its head system to a singular
-// one, though the pile's own equations are not singular. Such a solve is
-// made again in quadruple precision (113 bits), whose extra 60 bits keep
-// the part of the coefficients that the springs make.
-using Wide = __float128;
+// one, though the pile's own equations are not singular, or whose
+// corrections cannot win back the digits its elimination lost. Such a solve
+// is made again with two doubles a number (some 106 bits), whose extra 53
+// bits keep the part of the coefficients that the springs make.
+using Wide = Double_Double;
 
 // Per-node storage of the recursion: nodes 1..N+1, and the node N+2 that the
 // sweep of node N-1 reads.
@@ -427,8 +421,12 @@ inline Real tip_term(Real q, double Vt, double Mt, double h2, double h3, Real C)
 // the terms g1 and g2 of nodes m+1 and m+2, the factor F and pivot C of the
 // node and the bending stiffness Rp1 of node m+1.
 template <class Real>
+inline Real load_term_times_pivot(Real q, Real g1, Real g2, Real F, Real Rp1) {
+    return q + g1 * F - g2 * Rp1;
+}
+template <class Real>
 inline Real load_term(Real q, Real g1, Real g2, Real F, Real Rp1, Real C) {
-    return (q + g1 * F - g2 * Rp1) / C;
+    return load_term_times_pivot(q, g1, g2, F, Rp1) / C;
 }
 
 // Recursion coefficients of the sweep from the tip up (A, B, C, F of nodes
@@ -482,9 +480,19 @@ int factor_pile(Factored_Pile<Real>& f, double kV, double kM, double h, double p
         if (m == 2) C2 = C;
         f.C(m) = C;
         f.F(m) = F;
-        f.A(m) = (2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1)) / C;
-        f.B(m) = Rm1 / C;
-        f.G(m) = load_term(Real(Q_Node(m) * h4), f.G(m + 1), f.G(m + 2), F, Rp1, C);
+        const Real A_times_C = 2.0 * (Rm1 + Rm) - (1.0 - B1) * ph2 - B1 * (2.0 * Rm + (2.0 - A2) * Rp1);
+        if constexpr (std::is_same_v<Real, double>) {
+            f.A(m) = A_times_C / C;
+            f.B(m) = Rm1 / C;
+            f.G(m) = load_term(Real(Q_Node(m) * h4), f.G(m + 1), f.G(m + 2), F, Rp1, C);
+        } else {
+            // In the wide arithmetic a division costs some three products:
+            // one reciprocal of the pivot serves the three quotients.
+            const Real per_C = Real(1.0) / C;
+            f.A(m) = A_times_C * per_C;
+            f.B(m) = Rm1 * per_C;
+            f.G(m) = load_term_times_pivot(Real(Q_Node(m) * h4), f.G(m + 1), f.G(m + 2), F, Rp1) * per_C;
+        }
     }
     return unstable_node;
 }
@@ -646,21 +654,26 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
     // and by the constant forces Vt, Mt that put both forces on their curves
     // at the tip deflection and rotation of this solve.
     double kV = 0.0, kM = 0.0;
+    bool shear_held = false, moment_held = false;
     if (b_UseTipShear || b_UseTipMoment) {
         double kV_max = 0.0, kM_max = 0.0;
         tip_stiffness_limits(h, kV_max, kM_max);
         // A tip the solve before held at rest stands there to the rounding
         // of the deflections, which the back-substitution gathers over the
-        // pile's nodes: within that it is at rest.
+        // pile's nodes: within that it is at rest. A tip that moved is at
+        // rest only where it stands at zero.
         double largest = 0.0;
         for (int i = 1; i <= N; ++i) largest = std::fmax(largest, std::fabs(Y_Node(i)));
         const double rest = Tip_Rest_Roundings * DBL_EPSILON * largest;
+        const double rest_V = Last_Tip.shear_held ? rest : 0.0, rest_M = Last_Tip.moment_held ? rest / h : 0.0;
+        const double y_tip = Y_Node(N), t_tip = (Y_Node(N - 1) - Y_Node(N)) / h;
         if (b_UseTipShear)
-            kV = Tip_Curve_Stiffness(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, Y_Node(N), kV_max,
-                                     rest);
+            kV = Tip_Curve_Stiffness(Tip_Shear_Disp, Tip_Shear_Force, i_Num_Tip_Shear_Points, y_tip, kV_max, rest_V);
         if (b_UseTipMoment)
-            kM = Tip_Curve_Stiffness(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points,
-                                     (Y_Node(N - 1) - Y_Node(N)) / h, kM_max, rest / h);
+            kM = Tip_Curve_Stiffness(Tip_Moment_Rotation, Tip_Moment_Value, i_Num_Tip_Moment_Points, t_tip, kM_max,
+                                     rest_M);
+        shear_held = b_UseTipShear && std::fabs(y_tip) <= rest_V && kV == kV_max;
+        moment_held = b_UseTipMoment && std::fabs(t_tip) <= rest_M && kM == kM_max;
     }
     Real C2 = 0.0;
     int unstable_node = factor_pile(f, kV, kM, h, ph2, C2);
@@ -684,6 +697,8 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
     Last_Tip.kM = kM;
     Last_Tip.Mc = Mt;
     Last_Tip.on_curves = on_curves;
+    Last_Tip.shear_held = shear_held;
+    Last_Tip.moment_held = moment_held;
     Last_Tip.a = double(f.A(N + 1));
     Last_Tip.b = double(f.B(N + 1));
     Last_Tip.g = double(f.G(N + 1));
@@ -757,19 +772,20 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
 
 // One solve of the pile: in double precision, and where an elimination meets
 // a pivot that is zero in double rounding, again from the same start in the
-// wide arithmetic; runtime error 11 only where that meets one too.
-bool solve_pile_in_its_arithmetic(int& k) {
+// wide arithmetic (or in the wide arithmetic alone, wide_from_the_start);
+// runtime error 11 only where that meets one too.
+bool solve_pile_in_its_arithmetic(int& k, bool wide_from_the_start) {
     Last_Solve_Wide = false;
     b_Deflections_Have_Low_Part = false;
-    if (solve_pile(Rec, k)) return true;
+    if (!wide_from_the_start && solve_pile(Rec, k)) return true;
     const Small_Pivot in_double = Last_Small_Pivot;
     restore_start_of_solve();
-    if (solve_pile(Rec_Wide, k, false)) {
+    if (solve_pile(Rec_Wide, k, wide_from_the_start)) {
         Last_Solve_Wide = true;
         return true;
     }
     restore_start_of_solve();
-    Last_Small_Pivot = in_double;
+    if (!wide_from_the_start) Last_Small_Pivot = in_double;
     stop_small_pivot();
     return false;
 }
@@ -783,14 +799,13 @@ void solve_again_wide(int& k) {
         return;
     }
     Last_Solve_Wide = true;
-    Keep_Digits_Of_Solve(true);
 }
 
-// The largest change of deflection of a refined solve against the
+// The largest change of deflection of a corrected solve against the
 // deflections the solve started from, measured as the solve measures it
 // (its deflections are finite); dYmax_prev is the largest change of the
 // solve before.
-void measure_refined_change(double dYmax_prev) {
+void measure_corrected_change(double dYmax_prev) {
     const int N = Num_Nodes;
     const double d1 = std::fabs(Start_Of_Solve_Y(1) - Y_Node(1));
     const double d2 = std::fabs(Start_Of_Solve_Y(2) - Y_Node(2));
@@ -807,6 +822,44 @@ void measure_refined_change(double dYmax_prev) {
     i_Node_dYmax = node_max;
     rd_Delta_dYmax = std::fabs(rd_dYmax - dYmax_prev);
     rd_dYmax_Prev = rd_dYmax;
+}
+
+// Whether the last solve has been measured against the exact solution of
+// its equations (or made in the wide arithmetic); one that its head
+// estimate passed as it stood has not.
+bool Last_Solve_Measured = false;
+
+// A solve of the case, trial or step being iterated needed the wide
+// arithmetic.
+bool Solves_Of_Case_Wide = false;
+
+// One solve of the pile made the exact solution of its equations before
+// anything reads it: a solve in double that may have lost digits is
+// measured, corrected with its own elimination where that wins them back,
+// and otherwise made again from the same start in the wide arithmetic. Its
+// largest change is the change from the exact solve before. False after
+// runtime error 11.
+bool solve_exactly(int& k) {
+    // A case, trial or step whose solve needed the wide arithmetic makes its
+    // later solves in it from the start: its pile stays as stiff against its
+    // springs, and a solve in double and its measure would be thrown away.
+    if (k == 1) Solves_Of_Case_Wide = false;
+    if (!solve_pile_in_its_arithmetic(k, Solves_Of_Case_Wide)) return false;
+    Solves_Of_Case_Wide = Solves_Of_Case_Wide || Last_Solve_Wide;
+    Last_Solve_Measured = Last_Solve_Wide;
+    // A solve that is not a number is reported, not corrected.
+    if (Last_Solve_Wide || !std::isfinite(rd_dYmax) || !Solve_May_Have_Lost_Digits()) return true;
+    Last_Solve_Measured = true;
+    switch (Make_Solve_Exact()) {
+    case Solve_Exactness::As_Solved: return true;
+    case Solve_Exactness::Corrected:
+        measure_corrected_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
+        return true;
+    case Solve_Exactness::Needs_Wide: break;
+    }
+    solve_again_wide(k);
+    Solves_Of_Case_Wide = Last_Solve_Wide;
+    return i_Error_Code == 0;
 }
 
 }  // namespace
@@ -828,35 +881,38 @@ void Solve_Pile_Difference_Equations(int& k) {
     const bool side_pairs = b_UseSideResistanceMoment && !b_UseLRFD;
     if (side_pairs && k == 1) Start_Side_Resistance_Pairs();
     keep_start_of_solve();
-    if (!solve_pile_in_its_arithmetic(k)) return;
+    if (!solve_exactly(k)) return;
     // A pair of nodes held by its side-resistance couple takes the couple
-    // that keeps it from rotating, which the solve shows: when the couples
-    // change, the pile is solved again for them from the same start.
-    if (side_pairs) {
-        if (Hold_Side_Resistance_Pairs()) {
-            restore_start_of_solve();
-            if (!solve_pile_in_its_arithmetic(k)) return;
-        }
+    // that keeps it from rotating, which the exact solve shows: when the
+    // couples change, the pile is solved again for them from the same start.
+    if (side_pairs && Hold_Side_Resistance_Pairs()) {
+        restore_start_of_solve();
+        solve_exactly(k);
     }
-    // A solve that lost digits is refined; its change is then measured
-    // again, against the refined deflections. One whose refinement cannot
-    // win them back is made again from the same start in the wide
-    // arithmetic, which keeps them.
-    if (!Keep_Digits_Of_Solve(Last_Solve_Wide)) return;
-    if (Last_Solve_Keeps_Its_Digits()) {
-        measure_refined_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
-        return;
-    }
-    solve_again_wide(k);
 }
 
 void Solve_Converged_Pile_Exactly(int& k) {
     if (Last_Solve_Wide) return;
+    // The iteration's own change stands: it was measured between the solves
+    // the iteration read.
+    const double dYmax = rd_dYmax, delta = rd_Delta_dYmax, prev = rd_dYmax_Prev;
+    const int node = i_Node_dYmax;
+    // A solve that its head estimate passed is measured once it has
+    // converged, so that every printed figure is exact.
+    if (!Last_Solve_Measured) {
+        Last_Solve_Measured = true;
+        const Solve_Exactness exact = Make_Solve_Exact();
+        if (i_Error_Code != 0) return;
+        if (exact == Solve_Exactness::Needs_Wide) solve_again_wide(k);
+    }
     // A pivot of zero or less, which would judge the pile unstable, is
     // judged again in the wide arithmetic: in double it may be the
     // cancellation of a tip or a head held far stiffer than the pile.
-    if (!b_Solve_Pivot_Not_Positive && !(Measured_Solution_Change() > Converged_Change_Limit)) return;
-    solve_again_wide(k);
+    if (b_Solve_Pivot_Not_Positive && !Last_Solve_Wide) solve_again_wide(k);
+    rd_dYmax = dYmax;
+    rd_Delta_dYmax = delta;
+    rd_dYmax_Prev = prev;
+    i_Node_dYmax = node;
 }
 
 namespace {

@@ -76,10 +76,12 @@ bool Last_Solve_Was_Wide();
 // The tip springs of a solve as its tip rows hold them: the tip shear
 // kV y(N) + Vc, the tip moment kM (y(N-1) - y(N)) / h + Mc, and the node
 // beyond the tip y(N+1) = a y(N) - b y(N-1) + g. on_curves: the tip forces of
-// the solve lie on their curves at its tip deflection and rotation.
+// the solve lie on their curves at its tip deflection and rotation;
+// shear_held, moment_held: the solve held the tip at rest on a curve that
+// starts with a force.
 struct Tip_Springs_Of_Solve {
     double kV = 0.0, Vc = 0.0, kM = 0.0, Mc = 0.0;
-    bool on_curves = true;
+    bool on_curves = true, shear_held = false, moment_held = false;
     double a = 2.0, b = 1.0, g = 0.0;
 };
 const Tip_Springs_Of_Solve& Tip_Springs_Of_Last_Solve();

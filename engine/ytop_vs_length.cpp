@@ -20,7 +20,6 @@
 #include "common/report_helpers.h"
 #include "engine/analysis_setup.h"
 #include "engine/head_condition_lines.h"
-#include "engine/solution_refinement.h"
 #include "engine/ytop_vs_length.h"
 #include "engine/running_analysis.h"
 #include "soil/soil.h"
@@ -30,11 +29,6 @@ namespace zolva {
 namespace {
 
 constexpr int Max_Trial_Lengths = 20;
-
-// Trial lengths of the current series left out because their solve could not
-// be trusted.
-FArray<double, 1, Max_Trial_Lengths> Left_Out_Lengths;
-int Num_Left_Out = 0;
 
 void dashes(Output_Stream& s, int n) {
     for (int i = 0; i < n; ++i) Out_A(s, "-");
@@ -126,15 +120,6 @@ void write_report_and_records(int n) {
         Out_I(Plot_Stream, 0, 5);
         write_plot_label_with_case("Line 11b: Num. points on Ytop vs. pile length curve for load case ", n);
     }
-    if (Num_Left_Out > 0) Out_End(s);
-    for (int i = 1; i <= Num_Left_Out; ++i) {
-        const double length = Left_Out_Lengths(i);
-        Out_A(s, "Pile length ");
-        Write_Real_Auto(us ? length / 12.0 : length, 11);
-        Out_A(s, us ? " feet" : " meters");
-        Out_A(s, " left out: its solution lost digits that could not be recovered (Warning 5503).");
-        Out_End(s);
-    }
 }
 
 }  // namespace
@@ -157,7 +142,6 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
     if (n < 1 || n > 100) return;  // the load-case tables hold at most 100 cases
     const double L0 = PileLength;
     i_Num_Ytop_vs_Length_Points(n) = 0;
-    Num_Left_Out = 0;
     const Pile_Iteration_Rules rules{false, false};
 
     for (int t = 1; t <= Max_Trial_Lengths; ++t) {
@@ -182,14 +166,7 @@ void Compute_Ytop_vs_Pile_Length(int& n) {
         Pile_Iteration_End end = Iterate_Pile_Solution(k, countdown, start, rules);
         if (end == Pile_Iteration_End::Error) return;
         if (end != Pile_Iteration_End::Converged) break;  // this length and all shorter ones fail
-        if (!Last_Solve_Keeps_Its_Digits()) {
-            // The solve of this length lost digits that its refinement could
-            // not win back: its row would print numbers that cannot be
-            // trusted, possibly of the wrong sign. The row is left out, and
-            // the report names it.
-            Left_Out_Lengths(++Num_Left_Out) = Lt;
-            Record_Warning(5503);
-        } else if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
+        if (std::fabs(Y_Node(1)) <= MaxDeflectionLimit && rd_dYmax < ConvergenceTolerance) {
             int r = i_Num_Ytop_vs_Length_Points(n) + 1;
             Store_Length_Case_Results(r);
             i_Num_Ytop_vs_Length_Points(n) = r;

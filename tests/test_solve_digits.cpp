@@ -86,41 +86,27 @@ struct Exact_Row {
     double length, head, moment, shear;
 };
 
-// Every row the series prints lies within 1e-3 of the exact solve; every
-// length it does not print is named in the report as left out under warning
-// 5503. Returns the number of lengths left out.
-int Expect_Rows_Exact_Or_Left_Out(const Run_Result& r, const std::vector<Exact_Row>& exact) {
+// Every length of the series is printed, within 1e-3 of the exact solve.
+void Expect_Rows_Exact(const Run_Result& r, const std::vector<Exact_Row>& exact) {
     const auto rows = Plot_Records(r.plot, "Line 12:");
-    int left_out = 0;
     for (const Exact_Row& e : exact) {
         SCOPED_TRACE(e.length);
         const std::vector<double>* printed = nullptr;
         for (const auto& row : rows)
             if (std::fabs(row[0] - e.length) < 1e-6) printed = &row;
-        if (printed) {
-            EXPECT_NEAR((*printed)[1], e.head, 1e-3 * std::fabs(e.head));
-            EXPECT_NEAR((*printed)[2], e.moment, 1e-3 * std::fabs(e.moment));
-            EXPECT_NEAR((*printed)[3], e.shear, 1e-3 * std::fabs(e.shear));
-        } else {
-            char name[64];
-            std::snprintf(name, sizeof name, "Pile length %11.5f feet left out", e.length / 12.0);
-            EXPECT_NE(r.report.find(name), std::string::npos) << "a row left out without a word";
-            ++left_out;
-        }
+        ASSERT_NE(printed, nullptr) << "a row left out";
+        EXPECT_NEAR((*printed)[1], e.head, 1e-3 * std::fabs(e.head));
+        EXPECT_NEAR((*printed)[2], e.moment, 1e-3 * std::fabs(e.moment));
+        EXPECT_NEAR((*printed)[3], e.shear, 1e-3 * std::fabs(e.shear));
     }
-    EXPECT_EQ(rows.size() + std::size_t(left_out), exact.size());
-    if (left_out > 0) {
-        EXPECT_EQ(r.status, -5503);
-        EXPECT_NE(r.report.find("**** Warning - Possible Solution Error 5503 ****"), std::string::npos);
-    }
-    return left_out;
+    EXPECT_EQ(rows.size(), exact.size());
 }
 
 // A 5 ft 36 in pipe with the ground 2.5 ft below its head: its shortest
 // lengths stand 3 and 6 in in the ground and turn as near-rigid bodies. The
 // row of 33 in once printed a head deflection of 237.04 in against -519.18
 // and a shear of 1.1257e7 lb against 2.016e5, at status 0; the row of 36 in
-// was left out without a word; later both were left out under warning 5503.
+// was left out without a word; later both were left out for their digits.
 // Their solves, made wide where double precision cannot hold them, print
 // every row to the digits of the plot file (E14.7).
 TEST(SolveDigits, NearRigidRowsAreAllPrintedExact) {
@@ -138,7 +124,7 @@ TEST(SolveDigits, NearRigidRowsAreAllPrintedExact) {
         {36.0, -69.929262272, -398161.740396, 102521.217506},
         {33.0, -519.182293639, -397447.05, 201597.509708},
     };
-    EXPECT_EQ(Expect_Rows_Exact_Or_Left_Out(r, exact), 0);
+    Expect_Rows_Exact(r, exact);
     EXPECT_EQ(r.status, 0);
     const auto rows = Plot_Records(r.plot, "Line 12:");
     ASSERT_EQ(rows.size(), exact.size());
@@ -156,9 +142,9 @@ TEST(SolveDigits, NearRigidRowsAreAllPrintedExact) {
 
 // The same for head condition 5 (deflection 0.1 in and slope 0.002 given) on
 // a 72 in pipe with the ground 1 ft down: the shears of the short rows, third
-// differences of deflections whose bending part nears their rounding, can
-// only be printed to some 1e-3 below 33 in.
-TEST(SolveDigits, RowsUnderHeadCondition5AreExactOrLeftOutWithAWarning) {
+// differences of deflections whose bending part nears their rounding, are
+// taken from the exact solve, so every row is printed.
+TEST(SolveDigits, RowsUnderHeadCondition5AreAllPrintedExact) {
     Temp_Dir dir;
     const Run_Result r = Run_Input(Solver_Case("length_series_head_condition_5.in"));
     const std::vector<Exact_Row> exact = {
@@ -171,8 +157,7 @@ TEST(SolveDigits, RowsUnderHeadCondition5AreExactOrLeftOutWithAWarning) {
         {24.0, 0.1, -13133.103569, 717.714447096},  {21.0, 0.1, -8616.80673997, 516.797658048},
         {18.0, 0.1, -4981.34826619, 330.252404126}, {15.0, 0.1, -2153.73667809, 159.378714633},
     };
-    Expect_Rows_Exact_Or_Left_Out(r, exact);
-    EXPECT_GE(Plot_Records(r.plot, "Line 12:").size(), 9u);
+    Expect_Rows_Exact(r, exact);
 }
 
 // A 25 ft pipe with a tip shear spring of 2e6 lb/in and a tip moment spring
@@ -225,10 +210,10 @@ long double Largest_Residual(const Node_Real& y, double y0, double ym1, double E
 }
 
 // A 36 in pipe, 36 in long, with the ground 30 in down (500 increments): its
-// refinement cannot win back what the elimination lost, and its corrections
-// do not fall. The solve is then made again in wide arithmetic, which keeps
-// its digits, and stands nearer its equations than the elimination left it.
-TEST(SolveDigits, ASolveWhoseRefinementCannotFallIsMadeWideAndNoFurtherFromItsEquations) {
+// corrections cannot win back what the elimination lost. The solve is then
+// made again in wide arithmetic, which keeps its digits, and stands nearer
+// its equations than the elimination left it.
+TEST(SolveDigits, ASolveWhoseCorrectionsCannotWinItsDigitsIsMadeWideAndNoFurtherFromItsEquations) {
     const double EI = 29.0e6 * 28353.852618918754, V = -13235.0;
     Set_Uniform_Pile(500, 36.0, EI, 0.0);
     for (int i = 1; i <= Num_Nodes; ++i) Es_Node(i) = X_Node(i) > 30.0 ? 11000.0 : 0.0;
@@ -237,7 +222,6 @@ TEST(SolveDigits, ASolveWhoseRefinementCannotFallIsMadeWideAndNoFurtherFromItsEq
     rd_Mtop_Spec = 0.0;
     Solve_Once();
     ASSERT_EQ(i_Error_Code, 0);
-    EXPECT_TRUE(Last_Solve_Keeps_Its_Digits());
     EXPECT_TRUE(b_Deflections_Have_Low_Part);
     const long double refined = Largest_Residual(Y_Node, rd_Y_Node_0, rd_Y_Node_Minus1, EI, V);
     // The elimination alone: the same equations solved once for their right sides.

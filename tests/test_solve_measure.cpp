@@ -86,6 +86,30 @@ double Distance_From_Exact(const Exact_Pile_Problem& p, const Exact_Pile_Solutio
     return double(std::max({dy / y_scale, dm / m_scale, dv / v_scale}));
 }
 
+// Sets the deflections to those of the elimination in double of the last
+// solve's equations (no loads along the pile, no tip springs), with no part
+// below their rounding.
+void Double_Solve_Of(const Measured_Pile& c) {
+    static Node_Real rows, y;
+    rows.fill(0.0);
+    const double h = rd_Increment_Length, h2 = h * h, R1 = EI_Node(1);
+    double first = 0.0, second = 0.0;
+    switch (c.bc) {
+    case 1: first = 2.0 * c.first * h2 * h / R1; second = c.second * h2 / R1; break;
+    case 2: first = 2.0 * c.first * h2 * h / R1; second = 2.0 * h * c.second; break;
+    case 3: first = 2.0 * c.first * h2 * h / R1; second = 0.0; break;
+    case 4: first = c.second * h2 / R1; second = c.first; break;
+    default: first = c.first; second = 2.0 * h * c.second; break;
+    }
+    double y0 = 0.0, ym1 = 0.0;
+    Solve_Pile_Rows(rows, first, second, y, y0, ym1);
+    for (int m = 1; m <= Num_Nodes; ++m) Y_Node(m) = y(m);
+    rd_Y_Node_0 = y0;
+    rd_Y_Node_Minus1 = ym1;
+    Set_Tip_Of_Solution();
+    b_Deflections_Have_Low_Part = false;
+}
+
 // Piles from ordinary to far stiffer than their springs (500 increments of
 // a 2 ft pile: EI / h^4 some 1e9 times the springs), where the elimination
 // loses digits, under every head condition and an axial load.
@@ -115,9 +139,12 @@ TEST(SolveMeasure, TheMeasureOfASolveIsItsDistanceFromTheExactSolution) {
         }
         Solve_Once();
         ASSERT_EQ(i_Error_Code, 0);
-        // A solve made wide keeps the low parts of its deflections, which the
-        // figures printed from it use: its measure is not the one taken here.
-        if (b_Deflections_Have_Low_Part) continue;
+        // A solve made wide has no factored pile in double to measure with.
+        if (Last_Solve_Was_Wide()) continue;
+        // The deflections of the elimination in double, as the solve left
+        // them before any correction: the same equations solved for their
+        // right sides with the solve's own factored pile.
+        Double_Solve_Of(c);
         const Exact_Pile_Problem p = Problem_Of(c);
         Exact_Pile_Solution s;
         ASSERT_TRUE(Solve_Exact_Pile(p, s));

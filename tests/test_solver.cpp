@@ -292,11 +292,11 @@ TEST(SolverTip, TipMomentSpringBendsAPileWithoutSoilAsTheClosedForm) {
 // A pile of 30 in cut into 500 increments (a 48 x 1 in pipe in a subgrade of
 // 4800 psi): EI / h^4 is some 1e13 times the soil spring of a node, and the
 // elimination leaves errors that the head shear, a third difference of the
-// deflections, magnifies past its own size. Refined, the solve gives each
+// deflections, magnifies past its own size. Made exact, the solve gives each
 // head condition a pile in equilibrium: the head shear and moment the node
 // response computes are carried by the soil reactions along the pile (their
 // trapezoidal sums, within some (h / L)^2).
-TEST(SolverRefinement, RefinedShortPileWithCloseNodesIsInEquilibriumUnderEveryHeadCondition) {
+TEST(SolverExactness, ShortPileWithCloseNodesIsInEquilibriumUnderEveryHeadCondition) {
     const double EI = 29.0e6 * 40789.653616046475, Es = 4800.0, L = 30.0;
     const Head_Case cases[] = {
         {"shear and moment", 1, 40000.0, 1.0e5, 0.0, {}},
@@ -310,8 +310,6 @@ TEST(SolverRefinement, RefinedShortPileWithCloseNodesIsInEquilibriumUnderEveryHe
         Set_Uniform_Pile(500, L, EI, Es);
         Apply_Head(c);
         Solve_Once();
-        ASSERT_EQ(i_Error_Code, 0);
-        Refine_Pile_Solution();
         ASSERT_EQ(i_Error_Code, 0);
         const double h = rd_Increment_Length;
         double force = 0.0, moment = 0.0;  // soil reactions and their moment about the head
