@@ -25,6 +25,10 @@ void Write_Pushover_Report();
 void Clear_Case_Results();
 
 // Sections of the input echo, run by Echo_Input_Data in their fixed order.
+// The options and settings (which also replace a convergence tolerance
+// never given), and the note of static loading.
+void Echo_Program_Options();
+void Echo_Static_Loading();
 void Echo_Problem_Title();
 void Echo_Stiffness_Control();
 void Echo_Pushover_Control();
