@@ -566,7 +566,10 @@ void Compute_Pile_Buckling_Analysis() {
     const Buckling_Ramp ramp{rd_Buckling_Min_Load, rd_Buckling_Max_Load, false, false};
     const double Pmin = ramp.p_min, Pmax = ramp.p_max;
     const int n = i_Num_Buckling_Steps < Max_Buckling_Trials ? i_Num_Buckling_Steps : Max_Buckling_Trials;
-    const Pile_Iteration_Rules rules{false, false};
+    // A solve whose head deflection or largest change is not a number ends
+    // the trial, as it ends a load case: the iteration cannot come back from
+    // it, and the trials stop there with that reason, not the iteration limit.
+    const Pile_Iteration_Rules rules{false, true};
     // The trials carry the distributed load of the profile of the last load
     // case analysed (its own under UseDistributedLoading ALL, the one profile
     // otherwise; none with LRFD) and its soil movement (the one profile under

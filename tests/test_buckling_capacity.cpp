@@ -14,7 +14,9 @@
 //   - a trial that cannot be solved ends the trials with its reason
 //     written, and the run goes on: the deflection limit, or a small pivot
 //     of the solver (runtime error 11, a thrust a part in ten million below
-//     the squash load), which no longer ends the run;
+//     the squash load), which no longer ends the run, or a solve whose
+//     deflections are not a number (a head moment past the plastic moment),
+//     named as such at that solve, not as the iteration limit;
 //   - a ramp whose first trial is stopped has no trial recorded: runtime
 //     error 47 names the stop as well as the general causes;
 //   - under LRFD a trial past the capacity of a lower section, or of an
@@ -72,6 +74,12 @@ const char* const Pipe_24_Thick =
 const char* const H_Pile_Weak =
     "1\n1\n16\n50\n0\n14.585\n13.83\n0.615\n0.615\n50000\n29000000\n"
     "Do not Compute ElastoPlastic Moment Curvature\n";
+// A 10.225 x 9.99 in H-pile of 80 ft (flanges and web 0.42 in), Fy 36 ksi,
+// bent about its weak axis: a plastic moment of some 0.8 x 10^6 in-lbs.
+const char* const H_Pile_Weak_Small =
+    "1\n1\n16\n80\n0\n10.225\n9.99\n0.42\n0.42\n36000\n29000000\nDo not Compute ElastoPlastic Moment Curvature\n";
+// An elastic subgrade of 100 pci to 90 ft.
+const char* const Subgrade_100 = "SOIL LAYERS\n1\n16 0 90\n62.4 100\n62.4 100\n";
 // A 14 x 14 in H-pile of 50 ft (flanges and web 0.615 in), Fy 36 ksi, bent
 // about its strong axis: a squash load of 36 x 25.07 = 902.6 kips.
 const char* const H_Pile =
@@ -90,6 +98,7 @@ struct Pile {
     const char* sections;  // the SECTIONS block body
     bool si = false;
     bool lrfd = false;  // one combination of factor 1 on a dead load of no thrust
+    const char* soil = nullptr;  // the SOIL LAYERS block (none: the sand below)
 };
 
 // The pile with either a buckling ramp (n trials from p_min to p_max under a
@@ -102,8 +111,9 @@ std::string Input(const Pile& pile, const std::string& loading, const std::strin
     if (pile.lrfd) in += "UseLRFD YES\n";
     if (!buckling.empty()) in += "ComputePileBuckling YES\n";
     in += "END OPTIONS\nSECTIONS\n" + std::string(pile.sections);
-    in += pile.si ? "SOIL LAYERS\n1\n7 0 60.96\n9.42478 35 0\n9.42478 35 0\n"
-                  : "SOIL LAYERS\n1\n7 0 200\n60 35 0\n60 35 0\n";
+    if (pile.soil) in += pile.soil;
+    else in += pile.si ? "SOIL LAYERS\n1\n7 0 60.96\n9.42478 35 0\n9.42478 35 0\n"
+                       : "SOIL LAYERS\n1\n7 0 200\n60 35 0\n60 35 0\n";
     if (pile.lrfd)
         in += "LRFD LOADS\n1\n1 1 " + std::string(pile.si ? "88.96443" : "20000") +
               " 0 0 0\nLRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nCombination 1\n";
@@ -163,6 +173,7 @@ std::vector<Ramp_Row> Ramp_Rows() {
     const Pile h_pile{H_Pile}, h_pile_lrfd{H_Pile, false, true}, two_shafts{Two_Shafts},
         two_shafts_lrfd{Two_Shafts, false, true};
     const Pile pipe_24{Pipe_24}, pipe_24_thick{Pipe_24_Thick}, h_pile_weak{H_Pile_Weak};
+    const Pile h_pile_past_plastic{H_Pile_Weak_Small, false, false, Subgrade_100};
     // The pipe's squash load, Fy x pi / 4 x (24^2 - 23^2) lbs.
     const double squash_24 = 50000.0 * std::acos(-1.0) / 4.0 * 47.0;
     return {
@@ -228,6 +239,15 @@ std::vector<Ramp_Row> Ramp_Rows() {
          "reached the maximum deflection limit of   100.000000 in before the iteration converged.\n"
          "The trials stop here.",
          {}},
+        // A head moment of 2 x 10^6 in-lbs, past the plastic moment: the
+        // solves of the one trial give deflections that are not a number
+        // (as the load case alone does, runtime error 28), which ends the
+        // trial there, named as such, not after the iteration limit.
+        {"HPileTrialWhoseSolutionIsNotANumber", h_pile_past_plastic, 1, -10000.0, 0.0, 0.0, 0, 247,
+         "Pile buckling trial 1: the solution under the axial thrust of       0.0000 lbs\n"
+         "is not a finite number. The trials stop here.",
+         {},
+         2.0e6},
         // A first trial past the lower shaft's capacity records no trial:
         // runtime error 47 names the stop.
         {"FirstTrialPastALowerCapacityLRFDEndsInError47", two_shafts_lrfd, 2, 20000.0, 2.0e6, 3.0e6, 0, 247,
