@@ -14,12 +14,11 @@
 #include "section/section_setup.h"
 #include "section/section_work.h"
 #include "section/slice_model.h"
+#include "section/steel_slices.h"
 
 namespace zolva {
 
 namespace {
-
-constexpr int AISC_Pipe_Family = 12;
 
 // A section number or type code that no routine builds curves for would leave
 // the solver reading tables that were never written.
@@ -128,16 +127,12 @@ void Set_Section_Model(const Pile_Section_Record& sec) {
     // Steel section values for the moment-curvature analysis: area, half
     // dimension in the bending direction, modulus and yield stress as stored.
     if (Is_Steel_Type(type)) {
-        if (i_Section_Model == Model_Steel_Pipe_Pile) {
-            const double d = sec.Sect_Diameter, t = sec.Sect_Casing_Wall_Thickness;
-            Section_Analysis_Values[0] = rd_Pi / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t));
-            Section_Analysis_Values[1] = d / 2.0;
-        } else {
-            const double b = sec.Sect_Width, d = sec.Sect_Depth;
-            const double tf = sec.Sect_Flange_Thickness, tw = sec.Sect_Web_Thickness;
-            Section_Analysis_Values[0] = 2.0 * b * tf + (d - 2.0 * tf) * tw;
-            Section_Analysis_Values[1] = (type == Type_Steel_H_Strong || type == Type_AISC_Strong) ? b / 2.0 : d / 2.0;
-        }
+        Section_Analysis_Values[0] = fn_Steel_Slice_Area(sec);
+        if (i_Section_Model == Model_Steel_Pipe_Pile)
+            Section_Analysis_Values[1] = sec.Sect_Diameter / 2.0;
+        else
+            Section_Analysis_Values[1] = (type == Type_Steel_H_Strong || type == Type_AISC_Strong) ? sec.Sect_Width / 2.0
+                                                                                                  : sec.Sect_Depth / 2.0;
         Section_Analysis_Values[2] = sec.Sect_Steel_Elastic_Modulus;
         Section_Analysis_Values[3] = sec.Sect_Steel_Yield_Stress;
     }
