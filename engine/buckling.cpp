@@ -21,6 +21,7 @@
 #include "engine/buckling.h"
 #include "engine/head_condition_lines.h"
 #include "engine/running_analysis.h"
+#include "section/steel_slices.h"
 #include "section/thrust_list.h"
 #include "soil/soil.h"
 
@@ -145,6 +146,17 @@ Trial_Level_Refusal section_without_moment(int level) {
     return {};
 }
 
+// What the slices of the section that refused a trial carry in compression
+// (force unit of the solver) where that lies below its axial structural
+// capacity (an AISC shape: its slices hold the drawn plates, its capacity
+// takes the tabulated area), else 0.
+double slices_below_capacity(const Trial_Level_Refusal& why) {
+    if (why.section < 1 || why.section > Max_Sections) return 0.0;
+    const double k = iunits == i_USCS ? 1000.0 : 1.0;
+    const double slices = fn_Steel_Slice_Compression(Pile_Section(why.section)) * k;
+    return slices > 0.0 && slices < why.capacity ? slices : 0.0;
+}
+
 // "Pile buckling trial t: " then text, the thrust and the force unit.
 void write_trial_and_thrust(const Stopped_Trial& stop, std::string_view text) {
     Output_Stream& s = Report_Stream;
@@ -185,6 +197,18 @@ void write_stopped_trial_note(const Stopped_Trial& stop) {
                 Out_I(s, why.section, 0);
                 Out_A(s, " no bending moment");
                 Out_End(s);
+                const double slices = slices_below_capacity(why);
+                if (slices > 0.0) {
+                    // The thrust lies above what the slices carry, not above the capacity.
+                    Out_A(s, "(its slices carry at most ");
+                    Write_Real_Auto(slices, 12);
+                    Out_A(s, " ");
+                    Out_A(s, uF);
+                    Out_A(s, " in compression: they hold the drawn plates of the shape, less than");
+                    Out_End(s);
+                    Out_Line(s, "the tabulated area that its axial structural capacity takes). The trials stop here.");
+                    return;
+                }
                 Out_A(s, "(its axial structural capacity in compression is ");
             } else {
                 Out_A(s, " exceeds the axial structural capacity");
@@ -247,7 +271,16 @@ void write_stop_sentence(const Stopped_Trial& stop) {
             Out_A(s, stop.refusal.no_curve ? "its axial thrust leaves pile section "
                                            : "its axial thrust exceeds the compression capacity of pile section ");
             Out_I(s, stop.refusal.section, 0);
-            if (stop.refusal.no_curve) Out_A(s, " no bending moment");
+            if (stop.refusal.no_curve) {
+                Out_A(s, " no bending moment");
+                const double slices = slices_below_capacity(stop.refusal);
+                if (slices > 0.0) {
+                    Out_A(s, ": its slices carry at most ");
+                    Write_Real_Auto(slices, 12);
+                    Out_A(s, " ");
+                    Out_A(s, Unit_Label_Force.trimmed());
+                }
+            }
             break;
         case Trial_Stop::Unstable: Out_A(s, "the pile is not stable under its axial thrust"); break;
         case Trial_Stop::Deflection_Limit:

@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "common/errors.h"
+#include "common/model/run_state.h"
 #include "common/model/section_tables.h"
 #include "common/model/unit_labels.h"
 #include "section/moment_curvature_refusals.h"
 #include "section/section_work.h"
+#include "section/steel_slices.h"
 
 namespace zolva {
 
@@ -86,6 +88,25 @@ void Refuse_Empty_Curve(int s, int t, double thrust) {
     problem.Add("Problem:  No point of the moment-curvature curve of section no. ").Add_Int(s)
         .Add(" for axial thrust no. ").Add_Int(t).Add(" could be computed.");
     value.Add("          Axial thrust = ").Add_Real(thrust).Add(" ").Add(Unit_Label_Sec_Force.trimmed());
+    // A steel section whose slices carry less than its axial structural
+    // capacity (an AISC shape, whose capacity takes the area of the shape's
+    // table while its slices hold the plates alone) has no balance of a
+    // thrust between the two: name what the slices carry.
+    const Pile_Section_Record& sec = Pile_Section(s);
+    const double slices = fn_Steel_Slice_Compression(sec);
+    const double k = iunits == i_USCS ? 1000.0 : 1.0;
+    if (slices > 0.0 && thrust > slices && slices * k < sec.Sect_Axial_Compression_Capacity) {
+        Error_Line cause;
+        cause.Add("          The axial thrust exceeds the ").Add_Fixed(slices, 3).Add(" ")
+            .Add(Unit_Label_Sec_Force.trimmed()).Add(" that the slices of the section carry in compression:");
+        Write_Error_Text({"", "", "**** Runtime Error No. 90 ****", "", problem.View(), value.View(), cause.View(),
+                          "          they hold the drawn plates of the shape, less than the tabulated area that its",
+                          "          axial structural capacity takes.",
+                          "Solution: Keep the axial thrust of the section below what its slices carry.", ""},
+                         true, true);
+        Stop_Runtime_Error(90);
+        return;
+    }
     Write_Error_Text({"", "", "**** Runtime Error No. 90 ****", "", problem.View(), value.View(),
                       "          The neutral axis that balances the thrust was not found at the first curvature,",
                       "          or the section carries no positive moment there.",

@@ -127,6 +127,12 @@ struct Error_Line {
         while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
         return Add(s);
     }
+    // F0.d (ES12.4E3 where the fixed form would not fit).
+    Error_Line& Add_Fixed(double v, int d) {
+        char buf[72];
+        int n = Format_F0_Or_ES(buf, v, d);
+        return Add(std::string_view(buf, std::size_t(n)));
+    }
     std::string_view View() const { return std::string_view(text, std::size_t(length)); }
 };
 

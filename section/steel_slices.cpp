@@ -1,6 +1,8 @@
 // What the slices of a steel section hold.
 #include "section/steel_slices.h"
 
+#include "common/model/run_state.h"
+
 namespace zolva {
 
 double fn_Steel_Slice_Area(const Pile_Section_Record& sec) {
@@ -16,6 +18,12 @@ double fn_Steel_Slice_Area(const Pile_Section_Record& sec) {
         return 2.0 * b * tf + (d - 2.0 * tf) * tw;
     }
     return 0.0;
+}
+
+double fn_Steel_Slice_Compression(const Pile_Section_Record& sec) {
+    // The yield stress is stored in psi or kPa; the capacity is taken in ksi or kPa.
+    const double k = iunits == i_USCS ? 1000.0 : 1.0;
+    return sec.Sect_Steel_Yield_Stress / k * fn_Steel_Slice_Area(sec);
 }
 
 }  // namespace zolva

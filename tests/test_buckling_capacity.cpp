@@ -297,4 +297,65 @@ TEST_P(Buckling_Ramp_At_Capacity, EveryTrialIsTheLoadCaseAloneAtItsThrust) {
 INSTANTIATE_TEST_SUITE_P(Ramps, Buckling_Ramp_At_Capacity, testing::ValuesIn(Ramp_Rows()),
                          [](const testing::TestParamInfo<Ramp_Row>& p) { return p.param.name; });
 
+// AISC shapes: the capacity takes the area of the shape's table (W14X74:
+// 21.8 in2, 1,090 kips at 50 ksi; a 12.75 x 0.375 in pipe: 14.6 in2, 730
+// kips), the slices the drawn plates alone (21.54 in2, 1,077.025 kips; the
+// pipe's ring of 14.579 in2, 728.948 kips). A thrust between the two has no
+// balance: a buckling trial there ends the trials, a load case ends the run
+// with runtime error 90, and both name what the slices carry, never a
+// capacity above the thrust as the reason the section carries no moment.
+const char* const AISC_W14X74 =
+    "1\n1\n17\n50\n0\n1\n10\nW\nW14X74\n10.1\n14.2\n0.785\n0.45\n21.8\n795\n126\n50000\n29000000\n"
+    "Do not Compute ElastoPlastic Moment Curvature\n";
+const char* const AISC_Pipe_12 =
+    "1\n1\n17\n50\n0\n12\n1\nPipe\nPipe12XS\n12.75\n0.375\n14.6\n279\n57.4\n50000\n29000000\n"
+    "Do not Compute ElastoPlastic Moment Curvature\n";
+
+struct Slices_Row {
+    std::string name;
+    const char* sections;
+    bool trial;  // a ramp of two trials, 0 and the thrust; otherwise a load case at the thrust
+    double thrust;
+    int status;
+    std::string named;  // the text that names what the slices carry
+};
+
+void PrintTo(const Slices_Row& row, std::ostream* os) { *os << row.name; }
+
+class AISC_Shape_Above_Its_Slices : public testing::TestWithParam<Slices_Row> {};
+
+TEST_P(AISC_Shape_Above_Its_Slices, NamesWhatTheSlicesCarry) {
+    const Slices_Row& row = GetParam();
+    Run_Result r;
+    {
+        Temp_Dir dir;
+        const Pile pile{row.sections};
+        r = row.trial ? Run_Input(Input(pile, "0\n", Ramp(2, 10000.0, 0.0, row.thrust)))
+                      : Run_Input(Input(pile, One_Case(10000.0, row.thrust), ""));
+    }
+    ASSERT_EQ(r.status, row.status) << r.report;
+    EXPECT_NE(r.report.find(row.named), std::string::npos) << r.report;
+    EXPECT_EQ(r.report.find("(its axial structural capacity in compression is"), std::string::npos) << r.report;
+    if (row.trial) {
+        EXPECT_EQ(Plot_Records(r.plot, "Line 18: axial thrust").size(), 1u) << r.report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AISC_Shape_Above_Its_Slices,
+    testing::Values(
+        Slices_Row{"WTrial", AISC_W14X74, true, 1080000.0, 0,
+                   "Pile buckling trial 2: the axial thrust of     1080000. lbs leaves pile section 1 no bending moment\n"
+                   "(its slices carry at most     1077025. lbs in compression"},
+        Slices_Row{"WLoadCase", AISC_W14X74, false, 1080000.0, 290,
+                   "          The axial thrust exceeds the 1077.025 kips that the slices of the section carry in "
+                   "compression:"},
+        Slices_Row{"PipeTrial", AISC_Pipe_12, true, 729500.0, 0,
+                   "Pile buckling trial 2: the axial thrust of      729500. lbs leaves pile section 1 no bending moment\n"
+                   "(its slices carry at most      728948. lbs in compression"},
+        Slices_Row{"PipeLoadCase", AISC_Pipe_12, false, 729500.0, 290,
+                   "          The axial thrust exceeds the 728.948 kips that the slices of the section carry in "
+                   "compression:"}),
+    [](const testing::TestParamInfo<Slices_Row>& p) { return p.param.name; });
+
 }  // namespace
