@@ -97,6 +97,11 @@ void Echo_Program_Options() {
                                    : " - Input of moment resistance at the pile tip not selected");
         Out_Line(r, b_UseSideResistanceMoment ? " - Analysis includes side resistance moment for short pile or shaft"
                                               : " - Input of side resistance moment along pile not selected");
+        // The solves of an LRFD run apply no side-resistance couples (its
+        // combinations and every other analysis of the run): the option and
+        // its table are echoed, and the report says that they do not act.
+        if (b_UseSideResistanceMoment && b_UseLRFD)
+            Out_Line(r, "   (not applied: an LRFD run takes no side-resistance couples in any analysis)");
         Out_Line(r, b_ComputeKmatrix ? " - Compute pile-head foundation stiffness matrix  "
                                      : " - Computation of pile-head foundation stiffness matrix not selected");
         Out_Line(r, b_ComputePushover ? " - Compute push-over analysis of pile for specified deflections"

@@ -329,19 +329,26 @@ namespace {
 // 1.2 ft), in an elastic subgrade of 50 pci, free head under 20 kips, with
 // the option UseSideResistanceMoment `on` and the SIDE RESISTANCE block
 // `table` (its count line and rows), read before the OPTIONS block when
-// `table_first`.
-std::string Table_Input(const std::string& table, bool si = false, bool on = true, bool table_first = false) {
+// `table_first`. With `lrfd` (US customary), the load is one LRFD
+// combination of factor 1 on that shear in place of the load case.
+std::string Table_Input(const std::string& table, bool si = false, bool on = true, bool table_first = false,
+                        bool lrfd = false) {
     const std::string options =
         std::string("OPTIONS\nUnits ") + (si ? "SI" : "USCS") +
         "\nComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n50\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
         (si ? "2.54\nConvergenceTolerance\n2.54E-7\n" : "100\nConvergenceTolerance\n0.00001\n") +
-        "PrintSummaryOnly NO\n1\nUseSideResistanceMoment " + (on ? "YES" : "NO") + "\nEND OPTIONS\n";
+        "PrintSummaryOnly NO\n1\nUseSideResistanceMoment " + (on ? "YES" : "NO") + (lrfd ? "\nUseLRFD YES" : "") +
+        "\nEND OPTIONS\n";
+    const std::string loading =
+        lrfd ? "LRFD LOADS\n1\n1 1 20000 0 0 0\nLRFD FACTORS AND CASES\n1\n1 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\n"
+               "Combination 1\nEND\n"
+             : "LOADING\n1\n1 1 20000 0 0 1 1\nEND\n";
     const std::string side = "SIDE RESISTANCE\n" + table;
     const std::string pile =
         si ? "SECTIONS\n1\n1\n11\n18.288\n3\n199947961.5\n609.6\n609.6\n12.7\n12.7\n23815.25\n23815.25\n"
              "1.06112098E9\n1.06112098E9\nSOIL LAYERS\n1\n16 0 21.336\n9.802 13572.36\n9.802 13572.36\n"
              "LOADING\n1\n1 1 88.96443 0 0 1 1\nEND\n"
-           : "SECTIONS\n1\n1\n" + Elastic_Pipe(60) + "SOIL LAYERS\n" + Elastic_Subgrade(50) + "LOADING\n1\n1 1 20000 0 0 1 1\nEND\n";
+           : "SECTIONS\n1\n1\n" + Elastic_Pipe(60) + "SOIL LAYERS\n" + Elastic_Subgrade(50) + loading;
     return "ZOLVAP11\nTITLE\nSide resistance table\n\n\n\n\n" + (table_first ? side + options : options + side) + pile;
 }
 
@@ -433,6 +440,34 @@ TEST(SideResistanceTable, EachTableEndsWithItsStatus) {
             EXPECT_EQ(Plot_Records(off.plot, "Line 10("), nodes);
             EXPECT_EQ(nodes.size(), 51u);
         }
+    }
+}
+
+// The solves of an LRFD run apply no side-resistance couples: a table that
+// reaches pairs of nodes gives the answer of the pile without the option,
+// to the last digit, and the report says so beside the option's line; the
+// same table outside LRFD moves the pile and carries no such line.
+TEST(SideResistanceTable, AnLRFDRunTakesNoCouplesAndSaysSo) {
+    const std::string table = "2\n1 0 5\n2 200 5\n";
+    const std::string note = " - Analysis includes side resistance moment for short pile or shaft\n"
+                             "   (not applied: an LRFD run takes no side-resistance couples in any analysis)\n";
+    for (const bool lrfd : {false, true}) {
+        SCOPED_TRACE(lrfd ? "LRFD" : "load case");
+        Run_Result on, off;
+        {
+            Temp_Dir dir;
+            on = Run_Input(Table_Input(table, false, true, false, lrfd));
+        }
+        {
+            Temp_Dir dir;
+            off = Run_Input(Table_Input(table, false, false, false, lrfd));
+        }
+        ASSERT_EQ(on.status, 0) << on.report;
+        ASSERT_EQ(off.status, 0) << off.report;
+        EXPECT_EQ(on.report.find(note) != std::string::npos, lrfd) << on.report;
+        const auto nodes_on = Plot_Records(on.plot, "Line 10("), nodes_off = Plot_Records(off.plot, "Line 10(");
+        ASSERT_EQ(nodes_on.size(), 51u);
+        EXPECT_EQ(nodes_on == nodes_off, lrfd);
     }
 }
 
