@@ -99,6 +99,7 @@ struct Pile {
     bool si = false;
     bool lrfd = false;  // one combination of factor 1 on a dead load of no thrust
     const char* soil = nullptr;  // the SOIL LAYERS block (none: the sand below)
+    const char* deflection_limit = "100";  // MaxDeflectionLimit in US customary units
 };
 
 // The pile with either a buckling ramp (n trials from p_min to p_max under a
@@ -107,7 +108,8 @@ std::string Input(const Pile& pile, const std::string& loading, const std::strin
     std::string in = "ZOLVAP11\nTITLE\nBuckling ramp at the capacity\n\n\n\n\nOPTIONS\n";
     in += pile.si ? "Units SI\n" : "Units USCS\n";
     in += "ComputeEIOnly NO\nLoading STATIC\nNumberPileIncrements\n100\nIterationsLimit\n500\nMaxDeflectionLimit\n";
-    in += pile.si ? "2.54\nConvergenceTolerance\n2.54e-07\n" : "100\nConvergenceTolerance\n1e-05\n";
+    in += pile.si ? std::string("2.54\nConvergenceTolerance\n2.54e-07\n")
+                  : std::string(pile.deflection_limit) + "\nConvergenceTolerance\n1e-05\n";
     if (pile.lrfd) in += "UseLRFD YES\n";
     if (!buckling.empty()) in += "ComputePileBuckling YES\n";
     in += "END OPTIONS\nSECTIONS\n" + std::string(pile.sections);
@@ -173,7 +175,9 @@ std::vector<Ramp_Row> Ramp_Rows() {
     const Pile h_pile{H_Pile}, h_pile_lrfd{H_Pile, false, true}, two_shafts{Two_Shafts},
         two_shafts_lrfd{Two_Shafts, false, true};
     const Pile pipe_24{Pipe_24}, pipe_24_thick{Pipe_24_Thick}, h_pile_weak{H_Pile_Weak};
-    const Pile h_pile_past_plastic{H_Pile_Weak_Small, false, false, Subgrade_100};
+    // Its exact solves grow past any ordinary deflection limit before they
+    // are no number: the limit is set beyond them.
+    const Pile h_pile_past_plastic{H_Pile_Weak_Small, false, false, Subgrade_100, "1e100"};
     // The pipe's squash load, Fy x pi / 4 x (24^2 - 23^2) lbs.
     const double squash_24 = 50000.0 * std::acos(-1.0) / 4.0 * 47.0;
     return {
@@ -240,9 +244,10 @@ std::vector<Ramp_Row> Ramp_Rows() {
          "The trials stop here.",
          {}},
         // A head moment of 2 x 10^6 in-lbs, past the plastic moment: the
-        // solves of the one trial give deflections that are not a number
-        // (as the load case alone does, runtime error 28), which ends the
-        // trial there, named as such, not after the iteration limit.
+        // solves of the one trial give deflections that grow past 1e30 in
+        // and then are not a number (as the load case alone does, runtime
+        // error 28), which ends the trial there, named as such, not after
+        // the iteration limit.
         {"HPileTrialWhoseSolutionIsNotANumber", h_pile_past_plastic, 1, -10000.0, 0.0, 0.0, 0, 247,
          "Pile buckling trial 1: the solution under the axial thrust of       0.0000 lbs\n"
          "is not a finite number. The trials stop here.",
