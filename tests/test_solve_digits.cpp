@@ -2,8 +2,8 @@
 // springs, and the elimination of the difference equations loses digits that
 // the moment and the shear, second and third differences of the deflections,
 // magnify. Every analysis shares the one solve that wins them back, so a load
-// case and its own deflection-against-length row agree, and a row whose solve
-// cannot be trusted is left out with a warning that names it.
+// case and its own deflection-against-length row agree, and every row is
+// printed exact.
 //
 // The exact figures are those of an independent solve of the same difference
 // equations in 40-digit arithmetic; the closed form is the finite free-head
