@@ -162,6 +162,62 @@ TEST(SolveMeasure, TheMeasureOfASolveIsItsDistanceFromTheExactSolution) {
     EXPECT_GE(exact_taken, 1);
 }
 
+// A measure that stands on its bounds bounds every kind of figure: the
+// deflections of a 60 ft pipe's solve are moved by a smooth bump near the
+// head, (1 - cos(2 pi x / w))^2 times a tenth of a nanometre or so (no jump
+// of its moment or shear where it ends), which moves
+// the deflections alone (a shift of the whole pile), the moments most (a
+// wide bump), or the shears most (a narrow one). The measure, on its bounds,
+// is no smaller than the true distance of the figures from the exact
+// solution, and no more than some times larger.
+TEST(SolveMeasure, ItsBoundsHoldForTheDeflectionsTheMomentsAndTheShears) {
+    // 100 increments: the rounding of the shears, third differences of the
+    // deflections over h^3, stays far below the bumps.
+    const Measured_Pile pile{"60 ft pipe, free head", 720.0, 7.4e10, 1000.0, 100, 1, 20000.0, 0.0, 0.0};
+    struct Bump {
+        const char* what;
+        double width;  // in (0: a shift of the whole pile)
+        double size;   // in
+    };
+    const Bump bumps[] = {
+        {"a shift of the whole pile: the deflections", 0.0, 1.5e-9},
+        {"a wide bump: the moments", 650.0, 1.5e-10},
+        {"a narrow bump: the shears", 100.0, 1.1e-12},
+    };
+    for (const Bump& b : bumps) {
+        SCOPED_TRACE(b.what);
+        Set_Uniform_Pile(pile.increments, pile.length, pile.EI, pile.k);
+        i_BC_Type = 1;
+        rd_Axial_Load = 0.0;
+        rd_Vtop_Spec = rd_Mtop_Spec = rd_Ytop_Spec = rd_Stop_Spec = rd_Kr_Spec = 0.0;
+        rd_Vtop_Spec = pile.first;
+        Solve_Once();
+        ASSERT_EQ(i_Error_Code, 0);
+        ASSERT_FALSE(Last_Solve_Was_Wide());
+        Double_Solve_Of(pile);
+        const double h = rd_Increment_Length, two_pi = 2.0 * std::acos(-1.0);
+        const auto bump = [&](double x) {
+            if (b.width == 0.0) return b.size;
+            const double c = 1.0 - std::cos(two_pi * x / b.width);
+            return x < b.width ? b.size * c * c : 0.0;
+        };
+        for (int m = 1; m <= Num_Nodes; ++m) Y_Node(m) += bump(X_Node(m));
+        rd_Y_Node_0 += bump(-h);
+        rd_Y_Node_Minus1 += bump(-2.0 * h);
+        Set_Tip_Of_Solution();
+        const Exact_Pile_Problem p = Problem_Of(pile);
+        Exact_Pile_Solution s;
+        ASSERT_TRUE(Solve_Exact_Pile(p, s));
+        Exact_Node_Response(p, s);
+        const double truth = Distance_From_Exact(p, s);
+        const double measure = Measured_Solution_Change();
+        ASSERT_GT(truth, 1e-9);
+        ASSERT_LE(measure, 1e-8) << "the bounds settle it";
+        EXPECT_LE(truth, measure * (1.0 + 1e-6)) << "truth " << truth << ", measure " << measure;
+        EXPECT_LE(measure, 4.0 * truth) << "truth " << truth << ", measure " << measure;
+    }
+}
+
 // The response of the last solve's pile to other right sides, swept with its
 // factored pile as Sweep_Of_Last_Solve gives it (the right-hand terms from
 // the tip up with the reciprocals of the pivots, the head from
