@@ -38,7 +38,7 @@ inline double first_difference(int a, int b) {
 }
 
 // Central moment of node j from the deflections (2 <= j <= N).
-double central_moment(int j, double h2) { return EI_Node(j) * second_difference(j - 1, j, j + 1) / h2; }
+double central_moment(int j, double h2) { return Node_Moment(EI_Node(j), second_difference(j - 1, j, j + 1), h2); }
 
 }  // namespace
 
@@ -47,18 +47,18 @@ void Compute_Head_Response(double& M, double& S, double& V) {
     const double h2 = h * h;
     const double P = rd_Axial_Load;
     const double y0 = rd_Y_Node_0, ym1 = rd_Y_Node_Minus1;
-    M = EI_Node(1) * second_difference(0, 1, 2) / h2;
-    S = first_difference(2, 0) / (2.0 * h);
+    M = Node_Moment(EI_Node(1), second_difference(0, 1, 2), h2);
+    S = Node_Slope(first_difference(2, 0), h);
     if (i_BC_Type == 5) {
         // Deflection and slope given: the head slope is the one imposed
         // on the solve, the shear a one-sided difference of the moment.
         S = rd_Stop_Spec;
-        V = (4.0 * central_moment(2, h2) - 3.0 * M - central_moment(3, h2)) / (2.0 * h) + P * S;
+        V = Head_Shear_Given_Slope(M, central_moment(2, h2), central_moment(3, h2), S, h, P);
     } else {
         const double third = b_Deflections_Have_Low_Part
                                  ? double(wide_y(3) - 2 * wide_y(2) + 2 * wide_y(0) - wide_y(-1))
                                  : Y_Node(3) - 2.0 * Y_Node(2) + 2.0 * y0 - ym1;
-        V = EI_Node(1) * third / (2.0 * h2 * h) + P * S;
+        V = Head_Shear(EI_Node(1), third, S, h, P);
     }
 }
 
@@ -77,8 +77,8 @@ void Compute_Node_Response(int& i) {
         S = first_difference(N, N - 1) / h;
     } else if (i > 1) {
         M = central_moment(i, h2);
-        S = first_difference(i + 1, i - 1) / (2.0 * h);
-        V = (central_moment(i + 1, h2) - Moment_Node(i - 1)) / (2.0 * h) + P * S;
+        S = Node_Slope(first_difference(i + 1, i - 1), h);
+        V = Node_Shear(central_moment(i + 1, h2), Moment_Node(i - 1), S, h, P);
     } else {
         Compute_Head_Response(M, S, V);
         rd_Slope_Top = S;

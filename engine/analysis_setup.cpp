@@ -227,7 +227,7 @@ Pile_Iteration_End Iterate_Pile_Solution(int& k, int& countdown, const Analysis_
             return Pile_Iteration_End::Not_A_Number;
         if (rules.report_iteration) rules.report_iteration(k, rules.number);
         if (Iteration_Has_Converged(k, countdown)) {
-            Solve_Converged_Pile_Exactly(k);
+            Make_Converged_Solve_Exact(k);
             if (i_Error_Code > 0) return Pile_Iteration_End::Error;
             if (!Solved_Pile_Is_Finite()) return Pile_Iteration_End::Not_A_Number;
             return Solution_Is_Stable() ? Pile_Iteration_End::Converged : Pile_Iteration_End::Unstable;

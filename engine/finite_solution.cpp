@@ -16,19 +16,12 @@ namespace {
 bool finite(double v) { return std::isfinite(v); }
 
 // Whether every value of a over nodes first..last is finite: v - v is 0
-// where v is finite and not a number where it is not, summed two nodes a
-// step in the two lanes of a vector, without a branch.
+// where v is finite and not a number where it is not, summed without a
+// branch a value.
 bool all_finite(const Node_Real& a, int first, int last) {
-    using Two = double __attribute__((vector_size(16)));
-    Two sum{};
-    int i = first;
-    for (; i + 1 <= last; i += 2) {
-        const Two v{a(i), a(i + 1)};
-        sum += v - v;
-    }
-    double rest = sum[0] + sum[1];
-    if (i == last) rest += a(i) - a(i);
-    return rest == 0.0;
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i) sum += a(i) - a(i);
+    return sum == 0.0;
 }
 
 // The soil reactions, moments and shears of the nodes as the node response
@@ -46,13 +39,13 @@ bool Solved_Pile_Is_Finite() {
     if (!all_finite(Y_Node, 1, N + 1)) return false;
     // Soil reaction, moment and shear of every node as the node response
     // forms them (the shear of the tip node with no moment below it).
-    Moments(1) = EI_Node(1) * (rd_Y_Node_0 - 2.0 * Y_Node(1) + Y_Node(2)) / h2;
-    for (int i = 2; i <= N; ++i) Moments(i) = EI_Node(i) * (Y_Node(i - 1) - 2.0 * Y_Node(i) + Y_Node(i + 1)) / h2;
+    Moments(1) = Node_Moment(EI_Node(1), rd_Y_Node_0 - 2.0 * Y_Node(1) + Y_Node(2), h2);
+    for (int i = 2; i <= N; ++i) Moments(i) = Node_Moment(EI_Node(i), Y_Node(i - 1) - 2.0 * Y_Node(i) + Y_Node(i + 1), h2);
     Moments(N + 1) = 0.0;
     for (int i = 1; i <= N; ++i) Reactions(i) = Es_Node(i) * (Y_Node(i) - Ysoil_Node(i));
     for (int i = 2; i <= N; ++i) {
-        const double slope = (Y_Node(i + 1) - Y_Node(i - 1)) / (2.0 * h);
-        Shears(i) = (Moments(i + 1) - Moments(i - 1)) / (2.0 * h) + rd_Axial_Load * slope;
+        const double slope = Node_Slope(Y_Node(i + 1) - Y_Node(i - 1), h);
+        Shears(i) = Node_Shear(Moments(i + 1), Moments(i - 1), slope, h, rd_Axial_Load);
     }
     if (!all_finite(EI_Node, 1, N) || !all_finite(Es_Node, 1, N) || !all_finite(Reactions, 1, N) ||
         !all_finite(Moments, 1, N) || !all_finite(Shears, 2, N))

@@ -18,6 +18,7 @@
 
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
+#include "common/node_response.h"
 #include "engine/solution_refinement.h"
 #include "engine/solver.h"
 
@@ -58,12 +59,6 @@ constexpr double Stiff_Pile_Ratio = 1e7;
 // The correction of a measure and the deflections it measures (nodes -1..N+1).
 Node_Real Correction, Deflections;
 
-// Two doubles in the lanes of a vector, for the largest values of a measure
-// two nodes a step; the bits of a double's magnitude (its sign bit clear).
-using Two = double __attribute__((vector_size(16)));
-using Two_Bits = long long __attribute__((vector_size(16)));
-constexpr long long Magnitude_Bits = 0x7fffffffffffffffLL;
-
 using Real = long double;
 
 // The equations of the last solve at its deflections, in extended precision.
@@ -103,13 +98,33 @@ struct Pile_Equations {
         return low ? d + (below(j - 1) - 2 * below(j) + below(j + 1)) : d;
     }
 
-    // Residual of the difference equation of node m above the tip, R(0)
-    // taken as R(1).
+    // The bending and axial terms of the difference equation of node m
+    // above the tip from the products of the bending stiffness and the
+    // second differences of nodes m-1 (R(0) taken as R(1)), m and m+1, and
+    // the second difference of node m.
+    static Real bending_terms(Real p_before, Real p_here, Real p_after, Real ph2, Real s_here) {
+        return p_before - 2 * p_here + p_after + ph2 * s_here;
+    }
+
+    // The load and soil-spring terms of the difference equation of node m
+    // above the tip, Q h^4 - Es h^4 y(m), in double: wherever the
+    // elimination loses digits EI / h^4 dwarfs the springs, so that their
+    // rounding is no larger than that of the bending terms.
+    double load_and_soil_terms(int m) const {
+        const double h4_d = double(h4);
+        double v = Q_Node(m) * h4_d - Es_Node(m) * h4_d * Y_Node(m);
+        if (low) v -= Es_Node(m) * h4_d * Y_Node_Low(m);
+        return v;
+    }
+
+    // Residual of the difference equation of node m above the tip, from its
+    // bending and axial terms.
+    Real residual(int m, Real bending) const { return Real(load_and_soil_terms(m)) - bending; }
+
     Real row(int m) const {
-        const Real Rm1 = m == 1 ? EI_Node(1) : EI_Node(m - 1);
-        const Real lhs = Rm1 * d2(m - 1) - 2 * Real(EI_Node(m)) * d2(m) + Real(EI_Node(m + 1)) * d2(m + 1) +
-                         ph2 * d2(m) + Real(Es_Node(m)) * h4 * y(m);
-        return Real(Q_Node(m)) * h4 - lhs;
+        const Real R_before = m == 1 ? EI_Node(1) : EI_Node(m - 1);
+        return residual(m, bending_terms(R_before * d2(m - 1), Real(EI_Node(m)) * d2(m),
+                                         Real(EI_Node(m + 1)) * d2(m + 1), ph2, d2(m)));
     }
 
     // Residual of the tip row with its springs: the tip moment Mt = kM
@@ -158,9 +173,37 @@ struct Pile_Equations {
     }
 };
 
-// The deflections (nodes -1..N+1) and moments (nodes 1..N) of the exact
-// solution of a measure, and the same as the node response takes them.
-FArray<Real, -2, Node_Storage_Last> Exact_Deflections, Exact_Moments, Printed_Deflections, Moments;
+// The deflections (nodes -1..N+1), moments (nodes 1..N) and shears (the
+// head at node 1, nodes 2..N-1) of the exact solution of a measure, and the
+// same as the node response takes them.
+using Real_Node_Values = FArray<Real, -2, Node_Storage_Last>;
+Real_Node_Values Exact_Deflections, Exact_Moments, Exact_Shears, Printed_Deflections, Moments, Shears;
+
+// The moments (nodes 1..N) and shears (the head's at node 1, nodes 2..N-1)
+// of the deflections y(j) (nodes -1..N+1), formed as the node response
+// forms them, in the arithmetic of T.
+template <class T, class Deflection>
+void node_figures(Deflection y, Real_Node_Values& moments, Real_Node_Values& shears) {
+    const int N = Num_Nodes;
+    const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
+    const auto moment = [&](int m) { return Node_Moment(EI_Node(m), T(y(m - 1) - 2 * y(m) + y(m + 1)), h2); };
+    T before = moment(1), here = moment(2);
+    moments(1) = before;
+    moments(2) = here;
+    for (int m = 2; m <= N - 1; ++m) {
+        const T after = moment(m + 1);
+        moments(m + 1) = after;
+        shears(m) = Node_Shear(after, before, Node_Slope(T(y(m + 1) - y(m - 1)), h), h, P);
+        before = here;
+        here = after;
+    }
+    if (i_BC_Type != 5) {
+        const T third = y(3) - 2 * y(2) + 2 * y(0) - y(-1);
+        shears(1) = Head_Shear(EI_Node(1), third, Node_Slope(T(y(2) - y(0)), h), h, P);
+    } else {
+        shears(1) = Head_Shear_Given_Slope(T(moments(1)), T(moments(2)), T(moments(3)), rd_Stop_Spec, h, P);
+    }
+}
 
 // Change of a printed figure within which the bounds of a measure in double
 // stand for the measure: a tenth of the limit a converged solve is held to.
@@ -169,45 +212,21 @@ constexpr double Bounded_Change_Limit = 1e-8;
 // The bending and axial terms of the rows above the tip, from the tip up
 // (m = N-1 down to 1), handed to take(m, terms): the second differences of
 // the deflections and their products with the bending stiffness, each taken
-// once and carried from row to row. The same arithmetic as
-// Pile_Equations::row, where twice a product is the product with twice the
-// stiffness, and R(0) is R(1).
-template <bool With_Axial_Load, bool With_Low, class Take>
+// once and carried from row to row, combined as Pile_Equations::row
+// combines them (R(0) is R(1)).
+template <class Take>
 void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
     const int N = e.N;
-    const Real ph2 = e.ph2;
     Real s_after = e.d2(N), s_here = e.d2(N - 1);
     Real p_after = Real(EI_Node(N)) * s_after, p_here = Real(EI_Node(N - 1)) * s_here;
     for (int m = N - 1; m >= 1; --m) {
-        Real s_before =
-            m >= 3 ? (Real(Y_Node(m - 2)) - 2 * Real(Y_Node(m - 1))) + Real(Y_Node(m)) : e.d2(m - 1);
-        if constexpr (With_Low)
-            if (m >= 3) s_before += Real((Y_Node_Low(m - 2) - 2.0 * Y_Node_Low(m - 1)) + Y_Node_Low(m));
+        const Real s_before = e.d2(m - 1);
         const Real p_before = Real(EI_Node(m >= 2 ? m - 1 : 1)) * s_before;
-        if constexpr (With_Axial_Load)
-            take(m, p_before - 2 * p_here + p_after + ph2 * s_here);
-        else
-            take(m, p_before - 2 * p_here + p_after);
+        take(m, Pile_Equations::bending_terms(p_before, p_here, p_after, e.ph2, s_here));
         s_after = s_here;
         s_here = s_before;
         p_after = p_here;
         p_here = p_before;
-    }
-}
-
-// The same, the axial term left out where there is no axial load (a term of
-// zero, which adds nothing).
-template <class Take>
-void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
-    if (e.low) {
-        if (e.ph2 != 0)
-            bending_terms_from_the_tip_up<true, true>(e, take);
-        else
-            bending_terms_from_the_tip_up<false, true>(e, take);
-    } else if (e.ph2 != 0) {
-        bending_terms_from_the_tip_up<true, false>(e, take);
-    } else {
-        bending_terms_from_the_tip_up<false, false>(e, take);
     }
 }
 
@@ -236,23 +255,23 @@ Correction_Changes sweep_correction(Next c_at, const Tip_Springs_Of_Solve& tip) 
     Correction_Changes changes;
     keep(changes.y, c(1));
     keep(changes.y, c(2));
-    // The corrections of nodes m-3, m-2 and m-1 and the moments of nodes m-3
-    // and m-2, carried from node to node.
-    double c_3 = c(0), c_2 = c(1), c_1 = c(2);
+    // The corrections of the three nodes above node m and the moments of
+    // the two nodes above it, carried from node to node.
+    double c_three_up = c(0), c_two_up = c(1), c_one_up = c(2);
     double M_before = 0.0, M_here = moment(1);
     keep(changes.M, M_here);
     for (int m = 3; m <= N; ++m) {
-        const double c_m = c_at(m, c_2, c_1);
+        const double c_m = c_at(m, c_two_up, c_one_up);
         c(m) = c_m;
         keep(changes.y, c_m);
-        const double M_after = EI_Node(m - 1) * per_h2 * (c_2 - 2.0 * c_1 + c_m);
+        const double M_after = EI_Node(m - 1) * per_h2 * (c_two_up - 2.0 * c_one_up + c_m);
         keep(changes.M, M_after);
-        if (m >= 4) keep(changes.V, (M_after - M_before + P * (c_1 - c_3)) * per_2h);
+        if (m >= 4) keep(changes.V, (M_after - M_before + P * (c_one_up - c_three_up)) * per_2h);
         M_before = M_here;
         M_here = M_after;
-        c_3 = c_2;
-        c_2 = c_1;
-        c_1 = c_m;
+        c_three_up = c_two_up;
+        c_two_up = c_one_up;
+        c_one_up = c_m;
     }
     // Node N+1 from the tip's own recursion: the moment of the tip node and
     // the shear of the node above it.
@@ -284,18 +303,16 @@ bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& cha
     if (!e.head_rows(first, second)) return false;
     const Pile_Sweep f = Sweep_Of_Last_Solve();
     Node_Real& g = Correction_Terms;
-    double g1 = double(e.tip_row()) * (1.0 / f.C(N)), g2 = 0.0;
-    g(N) = g1;
-    const double h4 = double(e.h4);
+    // The terms of the two nodes below the row being swept.
+    double g_one_down = double(e.tip_row()) * (1.0 / f.C(N)), g_two_down = 0.0;
+    g(N) = g_one_down;
     bending_terms_from_the_tip_up(e, [&](int m, Real bending) {
-        double soil = Q_Node(m) * h4 - Es_Node(m) * h4 * Y_Node(m);
-        if (e.low) soil -= Es_Node(m) * h4 * Y_Node_Low(m);
-        const double row = double(Real(soil) - bending);
+        const double row = double(e.residual(m, bending));
         const double r = 1.0 / f.C(m);
-        const double term = (row * r - EI_Node(m + 1) * r * g2) + f.F(m) * r * g1;
+        const double term = (row * r - EI_Node(m + 1) * r * g_two_down) + f.F(m) * r * g_one_down;
         g(m) = term;
-        g2 = g1;
-        g1 = term;
+        g_two_down = g_one_down;
+        g_one_down = term;
     });
     Head_Deflections head;
     if (!Solve_Pile_Head_From_Terms(g(1), g(2), g(3), double(first), double(second), head)) return false;
@@ -306,7 +323,7 @@ bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& cha
     Correction(2) = head.y2;
     // The part of each correction that needs no result of the node above
     // first, off the sweep's chain.
-    changes = sweep_correction([&g, &f](int m, double c2, double c1) { return (g(m) - f.B(m) * c2) + f.A(m) * c1; },
+    changes = sweep_correction([&g, &f](int m, double c_two_up, double c_one_up) { return (g(m) - f.B(m) * c_two_up) + f.A(m) * c_one_up; },
                                tip);
     return true;
 }
@@ -337,18 +354,15 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
     // swept the deflections and the correction, or overflows a largest.
     for (const double v : {y(-1), y(0), y(N), y(N + 1), c(-1), c(0), c(N), c(N + 1)})
         if (!std::isfinite(v)) return NAN;
-    // The largest deflection and bending stiffness over every node, two
-    // nodes a step in the two lanes of a vector (the last node again with
-    // the one before it where the count is odd): the rounding grows with
-    // them.
+    // The largest deflection and bending stiffness over every node: the
+    // rounding grows with them.
     const auto largest = [N](const Node_Real& a) {
-        Two l{};
-        for (int m = 1; m < N; m += 2) {
-            const Two v = (Two)((Two_Bits)Two{a(m), a(m + 1)} & Two_Bits{Magnitude_Bits, Magnitude_Bits});
+        double l = 0.0;
+        for (int m = 1; m <= N; ++m) {
+            const double v = std::fabs(a(m));
             l = l < v ? v : l;
         }
-        const double last = std::fabs(a(N));
-        return std::fmax(l[0] < l[1] ? l[1] : l[0], last);
+        return l;
     };
     const double y_scale = largest(y), ei = largest(EI_Node);
     // The largest moment (nodes 1..N-1, the tip node prints the tip moment
@@ -443,54 +457,20 @@ double Measured_Solution_Change() {
     // The moments and shears as the node response takes them (from the
     // deflections held in doubles, or with their parts below the rounding),
     // against the same from the exact deflections: moments of nodes 1..N-1,
-    // shears of nodes 2..N-1 (the difference of the moments beside them, and
-    // the axial load times the slope) and of the head.
-    const double h = rd_Increment_Length, h2 = h * h, P = rd_Axial_Load;
-    const auto printed_moment = [&](int m) -> Real {
-        if (low) return Real(EI_Node(m)) * (printed(m - 1) - 2 * printed(m) + printed(m + 1)) / h2;
-        return EI_Node(m) * (y(m - 1) - 2.0 * y(m) + y(m + 1)) / h2;
-    };
-    const auto printed_slope = [&](int a, int b) -> Real {
-        if (low) return (printed(a) - printed(b)) / (2 * h);
-        return (y(a) - y(b)) / (2.0 * h);
-    };
+    // shears of nodes 2..N-1 and of the head.
+    if (low)
+        node_figures<Real>([&printed](int j) { return printed(j); }, Moments, Shears);
+    else
+        node_figures<double>([&y](int j) { return y(j); }, Moments, Shears);
+    node_figures<Real>([&x](int j) { return x(j); }, Exact_Moments, Exact_Shears);
     Real m_scale = 0, dm = 0, v_scale = 0, dv = 0;
-    for (int m = 1; m <= N; ++m) {
-        const Real M = printed_moment(m);
-        const Real Mx = Real(EI_Node(m)) * (x(m - 1) - 2 * x(m) + x(m + 1)) / h2;
-        Moments(m) = M;
-        Exact_Moments(m) = Mx;
-        if (m == N) break;  // the tip node prints the tip moment itself
-        keep_largest(m_scale, std::fabs(Mx));
-        keep_largest(dm, std::fabs(M - Mx));
+    for (int m = 1; m <= N - 1; ++m) {  // the tip node prints the tip moment itself
+        keep_largest(m_scale, std::fabs(Exact_Moments(m)));
+        keep_largest(dm, std::fabs(Moments(m) - Exact_Moments(m)));
     }
-    for (int m = 2; m <= N - 1; ++m) {
-        const Real V = low ? (Moments(m + 1) - Moments(m - 1)) / (2 * h) + P * printed_slope(m + 1, m - 1)
-                           : Real((double(Moments(m + 1)) - double(Moments(m - 1))) / (2.0 * h) +
-                                  P * double(printed_slope(m + 1, m - 1)));
-        const Real Vx =
-            (Exact_Moments(m + 1) - Exact_Moments(m - 1)) / (2 * h) + P * ((x(m + 1) - x(m - 1)) / (2 * h));
-        keep_largest(v_scale, std::fabs(Vx));
-        keep_largest(dv, std::fabs(V - Vx));
-    }
-    if (i_BC_Type != 5) {
-        const Real third = low ? printed(3) - 2 * printed(2) + 2 * printed(0) - printed(-1)
-                               : Real(y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1));
-        const Real V = low ? Real(EI_Node(1)) * third / (2 * h2 * h) + P * printed_slope(2, 0)
-                           : Real(EI_Node(1) * double(third) / (2.0 * h2 * h) + P * double(printed_slope(2, 0)));
-        const Real Sx = (x(2) - x(0)) / (2 * h);
-        const Real Vx = Real(EI_Node(1)) * (x(3) - 2 * x(2) + 2 * x(0) - x(-1)) / (2 * h2 * h) + P * Sx;
-        keep_largest(v_scale, std::fabs(Vx));
-        keep_largest(dv, std::fabs(V - Vx));
-    } else {
-        const double S = rd_Stop_Spec;
-        const Real V = low ? (4 * Moments(2) - 3 * Moments(1) - Moments(3)) / (2 * h) + P * Real(S)
-                           : Real((4.0 * double(Moments(2)) - 3.0 * double(Moments(1)) - double(Moments(3))) /
-                                      (2.0 * h) +
-                                  P * S);
-        const Real Vx = (4 * Exact_Moments(2) - 3 * Exact_Moments(1) - Exact_Moments(3)) / (2 * h) + P * Real(S);
-        keep_largest(v_scale, std::fabs(Vx));
-        keep_largest(dv, std::fabs(V - Vx));
+    for (int m = 1; m <= N - 1; ++m) {
+        keep_largest(v_scale, std::fabs(Exact_Shears(m)));
+        keep_largest(dv, std::fabs(Shears(m) - Exact_Shears(m)));
     }
     const double change = std::fmax(relative(double(dy), double(y_scale)),
                                     std::fmax(relative(double(dm), double(m_scale)), relative(double(dv), double(v_scale))));

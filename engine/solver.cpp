@@ -94,7 +94,6 @@ Real magnitude(Real v) {
 // Last_Small_Pivot, no error raised).
 template <class Real>
 bool eliminate(Head_Matrix<Real>& A, Head_Vector<Real>& b, Head_Vector<Real>& x, int n) {
-    if (n < 1 || n > 5) return true;
     for (int k = 1; k <= n - 1; ++k) {
         if (magnitude(A(k, k)) < Real(1e-50)) {
             Last_Small_Pivot = {k, double(A(k, k))};
@@ -891,7 +890,7 @@ void Solve_Pile_Difference_Equations(int& k) {
     }
 }
 
-void Solve_Converged_Pile_Exactly(int& k) {
+void Make_Converged_Solve_Exact(int& k) {
     if (Last_Solve_Wide) return;
     // The iteration's own change stands: it was measured between the solves
     // the iteration read.

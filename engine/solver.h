@@ -14,13 +14,15 @@ using Gauss_Vector = FArray<double, 1, 5>;
 // and head condition; k is the iteration number of the case (1 first).
 void Solve_Pile_Difference_Equations(int& k);
 
-// The converged solve of a case, trial or step as the exact solution of its
-// equations: where that would change a deflection, moment or shear by more
-// than a tenth of a millionth of the largest of its kind, or where its
-// elimination met a pivot of zero or less (the pile judged unstable), the
-// solve is made again from the same start in the wide arithmetic. k as for
-// the solve.
-void Solve_Converged_Pile_Exactly(int& k);
+// The converged solve of a case, trial or step made the exact solution of
+// its equations where the iteration has not yet made it so: a solve that
+// its head estimate passed unmeasured is measured, and corrected or made
+// again in the wide arithmetic where a figure would change by more than a
+// tenth of a millionth of the largest of its kind; a solve whose
+// elimination met a pivot of zero or less (the pile judged unstable) is made
+// again in the wide arithmetic, which judges the pile again. The iteration's
+// largest change stands. k as for the solve.
+void Make_Converged_Solve_Exact(int& k);
 
 // Whether the tip shear and tip moment of the last solve lie on their curves
 // at its tip deflection and rotation (always, without tip curves): part of
