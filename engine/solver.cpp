@@ -13,7 +13,7 @@
 #include "common/model/soil_tables.h"
 #include "common/output.h"
 #include "engine/side_resistance.h"
-#include "engine/solution_refinement.h"
+#include "engine/exact_solution.h"
 #include "engine/solver.h"
 #include "engine/tip_springs.h"
 

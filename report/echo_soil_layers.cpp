@@ -331,7 +331,7 @@ void Heading(int L, std::string_view text) {
 void Layer_Block(int L) {
     const std::string_view c = Code_Of(L);
     Output_Stream& r = Report_Stream;
-    auto close = [&r] { Out_End(r); };
+    auto close = [&] { Out_End(r); };
     if (Is(c, "SoftClay")) {
         Heading(L, " is soft clay, p-y criteria by Matlock, 1970");
         Depth_Lines(L);

@@ -25,7 +25,7 @@ constexpr int Elastic_Points = 150;
 constexpr int Elastic_Branch_Points = 100;
 
 // Elastic shape codes of types 11 and 12.
-constexpr int Shape_Rectangular = 1, Shape_Circular = 2, Shape_Circular_Pipe = 3, Shape_H_Strong = 4,
+[[maybe_unused]] constexpr int Shape_Rectangular = 1, Shape_Circular = 2, Shape_Circular_Pipe = 3, Shape_H_Strong = 4,
               Shape_H_Weak = 5, Shape_Embedded_Pole = 6, Shape_AISC_Strong = 7, Shape_AISC_Weak = 8,
               Shape_General = 9;
 

@@ -16,7 +16,7 @@
 
 #include "common/model/case_results.h"
 #include "common/model/node_arrays.h"
-#include "engine/solution_refinement.h"
+#include "engine/exact_solution.h"
 #include "test_solver_support.h"
 #include "test_support.h"
 

@@ -2,7 +2,7 @@
 // exact solution of its own equations: the largest change of a deflection,
 // moment or shear against the largest of its kind, taken here from an
 // independent quadruple-precision solve of the same equations. Where the
-// measure stands on its bounds (at most 1e-8), it is no smaller than that
+// measure stands on its bounds (at most 1e-7, the change a solve may make), it is no smaller than that
 // distance; where it is taken exactly, it is that distance.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "common/node_response.h"
-#include "engine/solution_refinement.h"
+#include "engine/exact_solution.h"
 #include "engine/solver.h"
 #include "exact_pile_solve.h"
 #include "test_solver_support.h"
@@ -151,7 +151,7 @@ TEST(SolveMeasure, TheMeasureOfASolveIsItsDistanceFromTheExactSolution) {
         Exact_Node_Response(p, s);
         const double truth = Distance_From_Exact(p, s);
         const double measure = Measured_Solution_Change();
-        if (measure <= 1e-8) {
+        if (measure <= 1e-7) {
             EXPECT_LE(truth, measure * (1.0 + 1e-6) + 1e-15) << "truth " << truth << ", measure " << measure;
         } else {
             ++exact_taken;
@@ -212,7 +212,7 @@ TEST(SolveMeasure, ItsBoundsHoldForTheDeflectionsTheMomentsAndTheShears) {
         const double truth = Distance_From_Exact(p, s);
         const double measure = Measured_Solution_Change();
         ASSERT_GT(truth, 1e-9);
-        ASSERT_LE(measure, 1e-8) << "the bounds settle it";
+        ASSERT_LE(measure, 1e-7) << "the bounds settle it";
         EXPECT_LE(truth, measure * (1.0 + 1e-6)) << "truth " << truth << ", measure " << measure;
         EXPECT_LE(measure, 4.0 * truth) << "truth " << truth << ", measure " << measure;
     }

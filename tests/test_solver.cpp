@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/node_response.h"
-#include "engine/solution_refinement.h"
+#include "engine/exact_solution.h"
 #include "engine/solver.h"
 #include "test_solver_support.h"
 

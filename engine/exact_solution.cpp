@@ -1,17 +1,18 @@
-// Residual refinement of a solve. Where the node spacing is small against
-// the pile's stiffness (a short pile cut into many increments), EI / h^4
-// dwarfs the soil springs and the elimination of the difference equations
-// loses digits that the second and third differences of the moment and the
-// shear then magnify. The residual of the equations at the solved
-// deflections, taken in extended precision, is solved with the same
-// elimination and added: the deflections then meet the equations to the
-// digits a double holds.
+// The exact solution of the equations of a solve. Where the node spacing is
+// small against the pile's stiffness (a short pile cut into many
+// increments), EI / h^4 dwarfs the soil springs and the elimination of the
+// difference equations in double loses digits that the second and third
+// differences of the moment and the shear then magnify. The residual of the
+// equations at the solved deflections, taken in extended precision, solved
+// with the same elimination, measures how far the solve's figures stand from
+// the exact solution, and added, brings them to it; the deflections then
+// keep the part below their rounding.
 //
 // The digits the elimination loses gather in the equations of the head: the
 // recursion swept from the tip meets every other equation to the rounding of
-// the deflections. A cheap test takes the residual of those equations alone
-// and the change it makes to the head's deflection, moment and shear; only a
-// solve whose change shows lost digits is refined.
+// the deflections. A cheap estimate takes the residual of those equations
+// alone and the change it makes to the head's deflection, moment and shear;
+// only a solve whose estimate shows lost digits is measured.
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
@@ -19,7 +20,7 @@
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
 #include "common/node_response.h"
-#include "engine/solution_refinement.h"
+#include "engine/exact_solution.h"
 #include "engine/solver.h"
 
 namespace zolva {
@@ -59,7 +60,13 @@ constexpr double Stiff_Pile_Ratio = 1e7;
 // The correction of a measure and the deflections it measures (nodes -1..N+1).
 Node_Real Correction, Deflections;
 
+// The residuals of a measure are taken in a type wider than double: the
+// 64-bit significand of the x87 extended type on x86-64, the 113-bit one of
+// long double on aarch64 Linux. (Under a compiler whose long double is a
+// double, such as MSVC, the build stops here.)
 using Real = long double;
+static_assert(LDBL_MANT_DIG > DBL_MANT_DIG,
+              "the residual of a measure needs a long double wider than double (x86-64 or aarch64 Linux, GCC or clang)");
 
 // The equations of the last solve at its deflections, in extended precision.
 struct Pile_Equations {
@@ -205,10 +212,6 @@ void node_figures(Deflection y, Real_Node_Values& moments, Real_Node_Values& she
     }
 }
 
-// Change of a printed figure within which the bounds of a measure in double
-// stand for the measure: a tenth of the limit a converged solve is held to.
-constexpr double Bounded_Change_Limit = 1e-8;
-
 // The bending and axial terms of the rows above the tip, from the tip up
 // (m = N-1 down to 1), handed to take(m, terms): the second differences of
 // the deflections and their products with the bending stiffness, each taken
@@ -251,7 +254,7 @@ Correction_Changes sweep_correction(Next c_at, const Tip_Springs_Of_Solve& tip) 
         v = std::fabs(v);
         largest = largest < v ? v : largest;
     };
-    const auto moment = [&c, per_h2](int m) { return EI_Node(m) * per_h2 * (c(m - 1) - 2.0 * c(m) + c(m + 1)); };
+    const auto moment = [&](int m) { return EI_Node(m) * per_h2 * (c(m - 1) - 2.0 * c(m) + c(m + 1)); };
     Correction_Changes changes;
     keep(changes.y, c(1));
     keep(changes.y, c(2));
@@ -323,7 +326,7 @@ bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& cha
     Correction(2) = head.y2;
     // The part of each correction that needs no result of the node above
     // first, off the sweep's chain.
-    changes = sweep_correction([&g, &f](int m, double c_two_up, double c_one_up) { return (g(m) - f.B(m) * c_two_up) + f.A(m) * c_one_up; },
+    changes = sweep_correction([&](int m, double c_two_up, double c_one_up) { return (g(m) - f.B(m) * c_two_up) + f.A(m) * c_one_up; },
                                tip);
     return true;
 }
@@ -439,7 +442,7 @@ double Measured_Solution_Change() {
     if (!low) {
         const double bound = bounded_change(y, c, tip, changes);
         if (std::isnan(bound)) return HUGE_VAL;
-        if (bound <= Bounded_Change_Limit) return bound;
+        if (bound <= Converged_Change_Limit) return bound;
     }
     // The deflections as the node response reads them, and as the exact
     // solution of the equations has them.
@@ -459,10 +462,10 @@ double Measured_Solution_Change() {
     // against the same from the exact deflections: moments of nodes 1..N-1,
     // shears of nodes 2..N-1 and of the head.
     if (low)
-        node_figures<Real>([&printed](int j) { return printed(j); }, Moments, Shears);
+        node_figures<Real>([&](int j) { return printed(j); }, Moments, Shears);
     else
-        node_figures<double>([&y](int j) { return y(j); }, Moments, Shears);
-    node_figures<Real>([&x](int j) { return x(j); }, Exact_Moments, Exact_Shears);
+        node_figures<double>([&](int j) { return y(j); }, Moments, Shears);
+    node_figures<Real>([&](int j) { return x(j); }, Exact_Moments, Exact_Shears);
     Real m_scale = 0, dm = 0, v_scale = 0, dv = 0;
     for (int m = 1; m <= N - 1; ++m) {  // the tip node prints the tip moment itself
         keep_largest(m_scale, std::fabs(Exact_Moments(m)));
