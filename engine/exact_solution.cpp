@@ -68,28 +68,33 @@ using Real = long double;
 static_assert(LDBL_MANT_DIG > DBL_MANT_DIG,
               "the residual of a measure needs a long double wider than double (x86-64 or aarch64 Linux, GCC or clang)");
 
-// The equations of the last solve at its deflections, in extended precision.
-struct Pile_Equations {
+// The equations of the last solve at its deflections, in the arithmetic R:
+// extended precision, or double where a measure of a solve in double needs
+// no more (its second differences, differences of neighbouring deflections,
+// are exact in double, so that the rounding of its bending terms is that of
+// terms of their own size).
+template <class R>
+struct Pile_Equations_In {
     int N = Num_Nodes;
-    Real h = rd_Increment_Length;
-    Real h2 = h * h;
-    Real h4 = h2 * h2;
-    Real ph2 = Real(rd_Axial_Load) * h2;
+    R h = rd_Increment_Length;
+    R h2 = h * h;
+    R h4 = h2 * h2;
+    R ph2 = R(rd_Axial_Load) * h2;
     const Tip_Springs_Of_Solve& t = Tip_Springs_Of_Last_Solve();
     // The deflections carry a part below their rounding (Y_Node_Low) once a
     // correction or a wide solve has given them one.
     bool low = b_Deflections_Have_Low_Part;
-    Real yN1 = Real(t.a) * y(N) - Real(t.b) * y(N - 1) + Real(t.g);
+    R yN1 = R(t.a) * y(N) - R(t.b) * y(N - 1) + R(t.g);
 
     // The deflection of node j held in a double, and its part below that.
-    Real high(int j) const {
+    R high(int j) const {
         if (j == -1) return rd_Y_Node_Minus1;
         if (j == 0) return rd_Y_Node_0;
         return Y_Node(j);
     }
-    Real below(int j) const { return low ? Real(Y_Node_Low(j)) : Real(0); }
+    R below(int j) const { return low ? R(Y_Node_Low(j)) : R(0); }
 
-    Real y(int j) const {
+    R y(int j) const {
         if (j == N + 1) return yN1;
         return high(j) + below(j);
     }
@@ -99,9 +104,9 @@ struct Pile_Equations {
     // its bending terms exactly zero rather than the rounding of terms of
     // the size of EI / h^4 times the deflection; the parts below the
     // rounding are differenced apart, so that they keep their digits.
-    Real d2(int j) const {
+    R d2(int j) const {
         if (j + 1 == N + 1) return y(j - 1) - 2 * y(j) + yN1;
-        const Real d = high(j - 1) - 2 * high(j) + high(j + 1);
+        const R d = high(j - 1) - 2 * high(j) + high(j + 1);
         return low ? d + (below(j - 1) - 2 * below(j) + below(j + 1)) : d;
     }
 
@@ -109,7 +114,7 @@ struct Pile_Equations {
     // above the tip from the products of the bending stiffness and the
     // second differences of nodes m-1 (R(0) taken as R(1)), m and m+1, and
     // the second difference of node m.
-    static Real bending_terms(Real p_before, Real p_here, Real p_after, Real ph2, Real s_here) {
+    static R bending_terms(R p_before, R p_here, R p_after, R ph2, R s_here) {
         return p_before - 2 * p_here + p_after + ph2 * s_here;
     }
 
@@ -126,59 +131,62 @@ struct Pile_Equations {
 
     // Residual of the difference equation of node m above the tip, from its
     // bending and axial terms.
-    Real residual(int m, Real bending) const { return Real(load_and_soil_terms(m)) - bending; }
+    R residual(int m, R bending) const { return R(load_and_soil_terms(m)) - bending; }
 
-    Real row(int m) const {
-        const Real R_before = m == 1 ? EI_Node(1) : EI_Node(m - 1);
-        return residual(m, bending_terms(R_before * d2(m - 1), Real(EI_Node(m)) * d2(m),
-                                         Real(EI_Node(m + 1)) * d2(m + 1), ph2, d2(m)));
+    R row(int m) const {
+        const R R_before = m == 1 ? EI_Node(1) : EI_Node(m - 1);
+        return residual(m, bending_terms(R_before * d2(m - 1), R(EI_Node(m)) * d2(m),
+                                         R(EI_Node(m + 1)) * d2(m + 1), ph2, d2(m)));
     }
 
     // Residual of the tip row with its springs: the tip moment Mt = kM
     // (y(N-1) - y(N)) / h + Mc enters as 2 h^2 Mt, the tip shear as
     // -2 h^3 (kV y(N) + Vc).
-    Real tip_row() const {
-        const Real RN = EI_Node(N), RN1 = EI_Node(N - 1);
-        const Real lhs = (RN + RN1) * d2(N - 1) - 2 * ph2 * (y(N) - y(N - 1)) + Real(Es_Node(N)) * h4 * y(N) +
-                         2 * h2 * h * Real(t.kV) * y(N) + 2 * h * Real(t.kM) * (y(N) - y(N - 1));
-        return Real(Q_Node(N)) * h4 + 2 * h2 * Real(t.Mc) - 2 * h2 * h * Real(t.Vc) - lhs;
+    R tip_row() const {
+        const R RN = EI_Node(N), RN1 = EI_Node(N - 1);
+        const R lhs = (RN + RN1) * d2(N - 1) - 2 * ph2 * (y(N) - y(N - 1)) + R(Es_Node(N)) * h4 * y(N) +
+                         2 * h2 * h * R(t.kV) * y(N) + 2 * h * R(t.kM) * (y(N) - y(N - 1));
+        return R(Q_Node(N)) * h4 + 2 * h2 * R(t.Mc) - 2 * h2 * h * R(t.Vc) - lhs;
     }
 
     // Residuals of the two rows of the head condition, scaled as the head
     // system holds them; false for a condition outside 1..5.
-    bool head_rows(Real& first, Real& second) const {
-        const Real R1 = EI_Node(1);
-        const Real moment_row = d2(1);
-        const Real slope_row = y(2) - y(0);
+    bool head_rows(R& first, R& second) const {
+        const R R1 = EI_Node(1);
+        const R moment_row = d2(1);
+        const R slope_row = y(2) - y(0);
         switch (i_BC_Type) {
         case 1:
         case 2:
         case 3: {
-            const Real p = ph2 / R1;
-            first = 2 * Real(rd_Vtop_Spec) * h2 * h / R1 - ((y(3) - 2 * y(2) + 2 * y(0) - y(-1)) + p * slope_row);
+            const R p = ph2 / R1;
+            first = 2 * R(rd_Vtop_Spec) * h2 * h / R1 - ((y(3) - 2 * y(2) + 2 * y(0) - y(-1)) + p * slope_row);
             if (i_BC_Type == 1) {
-                second = Real(rd_Mtop_Spec) * h2 / R1 - moment_row;
+                second = R(rd_Mtop_Spec) * h2 / R1 - moment_row;
             } else if (i_BC_Type == 2) {
-                second = 2 * h * Real(rd_Stop_Spec) - slope_row;
+                second = 2 * h * R(rd_Stop_Spec) - slope_row;
             } else {
-                const Real q = h * Real(rd_Kr_Spec) / (2 * R1);
+                const R q = h * R(rd_Kr_Spec) / (2 * R1);
                 second = -(moment_row - q * slope_row);
             }
             return true;
         }
         case 4:
-            first = Real(rd_Mtop_Spec) * h2 / R1 - moment_row;
-            second = Real(rd_Ytop_Spec) - y(1);
+            first = R(rd_Mtop_Spec) * h2 / R1 - moment_row;
+            second = R(rd_Ytop_Spec) - y(1);
             return true;
         case 5:
-            first = Real(rd_Ytop_Spec) - y(1);
-            second = 2 * h * Real(rd_Stop_Spec) - slope_row;
+            first = R(rd_Ytop_Spec) - y(1);
+            second = 2 * h * R(rd_Stop_Spec) - slope_row;
             return true;
         default:
             return false;
         }
     }
 };
+
+// The equations in extended precision, as every check of a solve takes them.
+using Pile_Equations = Pile_Equations_In<Real>;
 
 // The deflections (nodes -1..N+1), moments (nodes 1..N) and shears (the
 // head at node 1, nodes 2..N-1) of the exact solution of a measure, and the
@@ -217,15 +225,15 @@ void node_figures(Deflection y, Real_Node_Values& moments, Real_Node_Values& she
 // the deflections and their products with the bending stiffness, each taken
 // once and carried from row to row, combined as Pile_Equations::row
 // combines them (R(0) is R(1)).
-template <class Take>
-void bending_terms_from_the_tip_up(const Pile_Equations& e, Take take) {
+template <class R, class Take>
+void bending_terms_from_the_tip_up(const Pile_Equations_In<R>& e, Take take) {
     const int N = e.N;
-    Real s_after = e.d2(N), s_here = e.d2(N - 1);
-    Real p_after = Real(EI_Node(N)) * s_after, p_here = Real(EI_Node(N - 1)) * s_here;
+    R s_after = e.d2(N), s_here = e.d2(N - 1);
+    R p_after = R(EI_Node(N)) * s_after, p_here = R(EI_Node(N - 1)) * s_here;
     for (int m = N - 1; m >= 1; --m) {
-        const Real s_before = e.d2(m - 1);
-        const Real p_before = Real(EI_Node(m >= 2 ? m - 1 : 1)) * s_before;
-        take(m, Pile_Equations::bending_terms(p_before, p_here, p_after, e.ph2, s_here));
+        const R s_before = e.d2(m - 1);
+        const R p_before = R(EI_Node(m >= 2 ? m - 1 : 1)) * s_before;
+        take(m, Pile_Equations_In<R>::bending_terms(p_before, p_here, p_after, e.ph2, s_here));
         s_after = s_here;
         s_here = s_before;
         p_after = p_here;
@@ -298,18 +306,19 @@ Node_Real Correction_Terms;
 // elimination loses digits (there EI / h^4 dwarfs the springs). The solve
 // is one made in double, whose factored pile Sweep_Of_Last_Solve gives.
 // False when there is none to make.
-bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& changes) {
-    const Pile_Equations e;
+template <class R>
+bool measure_correction_in(const Tip_Springs_Of_Solve& tip, Correction_Changes& changes) {
+    const Pile_Equations_In<R> e;
     const int N = e.N;
     if (N < 4 || N > Max_Nodes) return false;
-    Real first = 0, second = 0;
+    R first = 0, second = 0;
     if (!e.head_rows(first, second)) return false;
     const Pile_Sweep f = Sweep_Of_Last_Solve();
     Node_Real& g = Correction_Terms;
     // The terms of the two nodes below the row being swept.
     double g_one_down = double(e.tip_row()) * (1.0 / f.C(N)), g_two_down = 0.0;
     g(N) = g_one_down;
-    bending_terms_from_the_tip_up(e, [&](int m, Real bending) {
+    bending_terms_from_the_tip_up(e, [&](int m, R bending) {
         const double row = double(e.residual(m, bending));
         const double r = 1.0 / f.C(m);
         const double term = (row * r - EI_Node(m + 1) * r * g_two_down) + f.F(m) * r * g_one_down;
@@ -329,6 +338,15 @@ bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& cha
     changes = sweep_correction([&](int m, double c_two_up, double c_one_up) { return (g(m) - f.B(m) * c_two_up) + f.A(m) * c_one_up; },
                                tip);
     return true;
+}
+
+// The residual in the arithmetic asked for; deflections with parts below
+// their rounding (a corrected solve) take the extended precision always.
+bool measure_correction(Residual_Arithmetic arithmetic, const Tip_Springs_Of_Solve& tip,
+                        Correction_Changes& changes) {
+    if (arithmetic == Residual_Arithmetic::Extended || b_Deflections_Have_Low_Part)
+        return measure_correction_in<Real>(tip, changes);
+    return measure_correction_in<double>(tip, changes);
 }
 
 // |change| / scale; a change against a scale of zero counts as a change of
@@ -414,7 +432,7 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
 
 }  // namespace
 
-double Measured_Solution_Change() {
+double Measured_Solution_Change(Residual_Arithmetic arithmetic) {
     const int N = Num_Nodes;
     if (N < 5 || N > Max_Nodes) return 0.0;
     // The correction of nodes -1..N+1 (the fictitious nodes above the head,
@@ -422,7 +440,7 @@ double Measured_Solution_Change() {
     // into the moment of the tip node and so into the shear beside it).
     const Tip_Springs_Of_Solve& tip = Tip_Springs_Of_Last_Solve();
     Correction_Changes changes;
-    if (!measure_correction(tip, changes)) return 0.0;
+    if (!measure_correction(arithmetic, tip, changes)) return 0.0;
     // The deflections, nodes -1..N+1.
     Deflections(-1) = rd_Y_Node_Minus1;
     Deflections(0) = rd_Y_Node_0;
@@ -553,10 +571,10 @@ bool Solve_May_Have_Lost_Digits() {
     return Estimated_Head_Change() > Lost_Digits_Limit || (head_held && stiff_against_its_springs());
 }
 
-Solve_Exactness Make_Solve_Exact() {
+Solve_Exactness Make_Solve_Exact(Residual_Arithmetic first_measure) {
     double before = HUGE_VAL;
     for (int step = 1; step <= Max_Correction_Steps; ++step) {
-        const double change = Measured_Solution_Change();
+        const double change = Measured_Solution_Change(step == 1 ? first_measure : Residual_Arithmetic::Extended);
         if (i_Error_Code != 0) return Solve_Exactness::Needs_Wide;
         if (change <= Converged_Change_Limit) {
             if (step == 1) return Solve_Exactness::As_Solved;

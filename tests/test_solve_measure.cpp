@@ -210,11 +210,15 @@ TEST(SolveMeasure, ItsBoundsHoldForTheDeflectionsTheMomentsAndTheShears) {
         ASSERT_TRUE(Solve_Exact_Pile(p, s));
         Exact_Node_Response(p, s);
         const double truth = Distance_From_Exact(p, s);
-        const double measure = Measured_Solution_Change();
         ASSERT_GT(truth, 1e-9);
-        ASSERT_LE(measure, 1e-7) << "the bounds settle it";
-        EXPECT_LE(truth, measure * (1.0 + 1e-6)) << "truth " << truth << ", measure " << measure;
-        EXPECT_LE(measure, 4.0 * truth) << "truth " << truth << ", measure " << measure;
+        // With its residual in extended precision, and in double (the
+        // measure of a solve its head estimate passed).
+        for (const Residual_Arithmetic arithmetic : {Residual_Arithmetic::Extended, Residual_Arithmetic::Double}) {
+            const double measure = Measured_Solution_Change(arithmetic);
+            ASSERT_LE(measure, 1e-7) << "the bounds settle it";
+            EXPECT_LE(truth, measure * (1.0 + 1e-6)) << "truth " << truth << ", measure " << measure;
+            EXPECT_LE(measure, 4.0 * truth) << "truth " << truth << ", measure " << measure;
+        }
     }
 }
 
