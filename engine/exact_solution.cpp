@@ -340,12 +340,14 @@ bool measure_correction_in(const Tip_Springs_Of_Solve& tip, Correction_Changes& 
     return true;
 }
 
-// The residual in the arithmetic asked for; deflections with parts below
-// their rounding (a corrected solve) take the extended precision always.
-bool measure_correction(Residual_Arithmetic arithmetic, const Tip_Springs_Of_Solve& tip,
-                        Correction_Changes& changes) {
-    if (arithmetic == Residual_Arithmetic::Extended || b_Deflections_Have_Low_Part)
-        return measure_correction_in<Real>(tip, changes);
+// The residual of deflections held in doubles is taken in double: its
+// second differences, differences of neighbouring deflections, are exact,
+// so that its rounding is that of its bending terms, far below the rounding
+// of the solve it measures (a solve that lost many digits has its measure
+// to two or three digits, its verdict whole). Deflections with parts below
+// their rounding (a corrected solve) take the extended precision.
+bool measure_correction(const Tip_Springs_Of_Solve& tip, Correction_Changes& changes) {
+    if (b_Deflections_Have_Low_Part) return measure_correction_in<Real>(tip, changes);
     return measure_correction_in<double>(tip, changes);
 }
 
@@ -432,7 +434,7 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
 
 }  // namespace
 
-double Measured_Solution_Change(Residual_Arithmetic arithmetic) {
+double Measured_Solution_Change() {
     const int N = Num_Nodes;
     if (N < 5 || N > Max_Nodes) return 0.0;
     // The correction of nodes -1..N+1 (the fictitious nodes above the head,
@@ -440,7 +442,7 @@ double Measured_Solution_Change(Residual_Arithmetic arithmetic) {
     // into the moment of the tip node and so into the shear beside it).
     const Tip_Springs_Of_Solve& tip = Tip_Springs_Of_Last_Solve();
     Correction_Changes changes;
-    if (!measure_correction(arithmetic, tip, changes)) return 0.0;
+    if (!measure_correction(tip, changes)) return 0.0;
     // The deflections, nodes -1..N+1.
     Deflections(-1) = rd_Y_Node_Minus1;
     Deflections(0) = rd_Y_Node_0;
@@ -571,10 +573,10 @@ bool Solve_May_Have_Lost_Digits() {
     return Estimated_Head_Change() > Lost_Digits_Limit || (head_held && stiff_against_its_springs());
 }
 
-Solve_Exactness Make_Solve_Exact(Residual_Arithmetic first_measure) {
+Solve_Exactness Make_Solve_Exact() {
     double before = HUGE_VAL;
     for (int step = 1; step <= Max_Correction_Steps; ++step) {
-        const double change = Measured_Solution_Change(step == 1 ? first_measure : Residual_Arithmetic::Extended);
+        const double change = Measured_Solution_Change();
         if (i_Error_Code != 0) return Solve_Exactness::Needs_Wide;
         if (change <= Converged_Change_Limit) {
             if (step == 1) return Solve_Exactness::As_Solved;

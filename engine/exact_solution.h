@@ -9,22 +9,17 @@ namespace zolva {
 // solve would make: a cheap measure of the digits the solve has lost.
 double Estimated_Head_Change();
 
-// The arithmetic of the residual of a measure: extended precision, or
-// double for a solve that its head estimate passed (its residual's rounding
-// is that of its bending terms, some digits below the rounding of the solve
-// it measures, which cost a solve that lost many digits its measure's own
-// digits beyond the first two or three, but not its verdict).
-enum class Residual_Arithmetic { Double, Extended };
-
 // Largest relative change that the exact solution of the last solve's
 // equations would make to its deflections, moments or shears (each against
 // the largest of its kind along the pile): the residual of every equation,
-// tip and head rows included, taken in extended precision (with the parts of
-// the deflections below their rounding, where they have them) and solved
-// with the solve's elimination, and the rounding of the deflections held in
-// doubles, which reaches the moments and shears at their own size. The
-// solve is one made in double.
-double Measured_Solution_Change(Residual_Arithmetic arithmetic = Residual_Arithmetic::Extended);
+// tip and head rows included (in curvatures, whose differences of
+// neighbouring deflections are exact: in double for deflections held in
+// doubles, within some 1 % of the measure of a solve that lost many digits;
+// in extended precision with the parts of the deflections below their
+// rounding, where they have them), solved with the solve's elimination, and
+// the rounding of the deflections held in doubles, which reaches the moments
+// and shears at their own size. The solve is one made in double.
+double Measured_Solution_Change();
 
 // Whether the last solve (made in double) may have lost digits: its head
 // estimate shows a change of more than a hundredth of what a solve may
@@ -44,8 +39,7 @@ enum class Solve_Exactness {
 // its equations and, where a figure would change by more than a tenth of a
 // millionth of the largest of its kind, adds corrections from the residual
 // of its equations, solved with its own elimination, until none would; the
-// deflections then keep the parts below their rounding (Y_Node_Low). The
-// first measure's residual is taken in first_measure.
-Solve_Exactness Make_Solve_Exact(Residual_Arithmetic first_measure);
+// deflections then keep the parts below their rounding (Y_Node_Low).
+Solve_Exactness Make_Solve_Exact();
 
 }  // namespace zolva

@@ -849,7 +849,7 @@ bool solve_exactly(int& k) {
     // A solve that is not a number is reported, not corrected.
     if (Last_Solve_Wide || !std::isfinite(rd_dYmax) || !Solve_May_Have_Lost_Digits()) return true;
     Last_Solve_Measured = true;
-    switch (Make_Solve_Exact(Residual_Arithmetic::Extended)) {
+    switch (Make_Solve_Exact()) {
     case Solve_Exactness::As_Solved: return true;
     case Solve_Exactness::Corrected:
         measure_corrected_change(k == 1 ? 0.0 : Start_Of_Solve.dYmax_prev);
@@ -900,7 +900,7 @@ void Make_Converged_Solve_Exact(int& k) {
     // converged, so that every printed figure is exact.
     if (!Last_Solve_Measured) {
         Last_Solve_Measured = true;
-        const Solve_Exactness exact = Make_Solve_Exact(Residual_Arithmetic::Double);
+        const Solve_Exactness exact = Make_Solve_Exact();
         if (i_Error_Code != 0) return;
         if (exact == Solve_Exactness::Needs_Wide) solve_again_wide(k);
     }

@@ -3,7 +3,7 @@
 // moment or shear against the largest of its kind, taken here from an
 // independent quadruple-precision solve of the same equations. Where the
 // measure stands on its bounds (at most 1e-7, the change a solve may make), it is no smaller than that
-// distance; where it is taken exactly, it is that distance.
+// distance; where it is taken exactly, it is that distance, to some 1 %.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,7 +155,9 @@ TEST(SolveMeasure, TheMeasureOfASolveIsItsDistanceFromTheExactSolution) {
             EXPECT_LE(truth, measure * (1.0 + 1e-6) + 1e-15) << "truth " << truth << ", measure " << measure;
         } else {
             ++exact_taken;
-            EXPECT_NEAR(measure, truth, 1e-3 * truth) << "truth " << truth << ", measure " << measure;
+            // The residual in double gives the measure of a solve that lost
+            // many digits to two or three digits of its own.
+            EXPECT_NEAR(measure, truth, 1e-2 * truth) << "truth " << truth << ", measure " << measure;
         }
     }
     // At least one pile has lost digits enough to be measured exactly.
@@ -211,14 +213,10 @@ TEST(SolveMeasure, ItsBoundsHoldForTheDeflectionsTheMomentsAndTheShears) {
         Exact_Node_Response(p, s);
         const double truth = Distance_From_Exact(p, s);
         ASSERT_GT(truth, 1e-9);
-        // With its residual in extended precision, and in double (the
-        // measure of a solve its head estimate passed).
-        for (const Residual_Arithmetic arithmetic : {Residual_Arithmetic::Extended, Residual_Arithmetic::Double}) {
-            const double measure = Measured_Solution_Change(arithmetic);
-            ASSERT_LE(measure, 1e-7) << "the bounds settle it";
-            EXPECT_LE(truth, measure * (1.0 + 1e-6)) << "truth " << truth << ", measure " << measure;
-            EXPECT_LE(measure, 4.0 * truth) << "truth " << truth << ", measure " << measure;
-        }
+        const double measure = Measured_Solution_Change();
+        ASSERT_LE(measure, 1e-7) << "the bounds settle it";
+        EXPECT_LE(truth, measure * (1.0 + 1e-6)) << "truth " << truth << ", measure " << measure;
+        EXPECT_LE(measure, 4.0 * truth) << "truth " << truth << ", measure " << measure;
     }
 }
 
