@@ -458,12 +458,11 @@ double Measured_Solution_Change() {
     // First in double, with bounds of the rounding; where they leave every
     // figure within the measure's limit, the measure stands on them. (Where
     // the deflections carry a part below their rounding, the node response
-    // takes its figures from that too, and there is no such rounding.)
-    if (!low) {
-        const double bound = bounded_change(y, c, tip, changes);
-        if (std::isnan(bound)) return HUGE_VAL;
-        if (bound <= Converged_Change_Limit) return bound;
-    }
+    // takes its figures from that too, whose rounding the bounds of the
+    // deflections held in doubles more than cover.)
+    const double bound = bounded_change(y, c, tip, changes);
+    if (std::isnan(bound)) return HUGE_VAL;
+    if (bound <= Converged_Change_Limit) return bound;
     // The deflections as the node response reads them, and as the exact
     // solution of the equations has them.
     FArray<Real, -2, Node_Storage_Last>& printed = Printed_Deflections;
