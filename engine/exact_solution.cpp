@@ -378,14 +378,21 @@ double bounded_change(const Node_Real& y, const Node_Real& c, const Tip_Springs_
     for (const double v : {y(-1), y(0), y(N), y(N + 1), c(-1), c(0), c(N), c(N + 1)})
         if (!std::isfinite(v)) return NAN;
     // The largest deflection and bending stiffness over every node: the
-    // rounding grows with them.
+    // rounding grows with them. Four largest of their own, so that no
+    // comparison waits on another.
     const auto largest = [N](const Node_Real& a) {
-        double l = 0.0;
-        for (int m = 1; m <= N; ++m) {
+        double l[4] = {0.0, 0.0, 0.0, 0.0};
+        int m = 1;
+        for (; m + 3 <= N; m += 4)
+            for (int lane = 0; lane < 4; ++lane) {
+                const double v = std::fabs(a(m + lane));
+                l[lane] = l[lane] < v ? v : l[lane];
+            }
+        for (; m <= N; ++m) {
             const double v = std::fabs(a(m));
-            l = l < v ? v : l;
+            l[0] = l[0] < v ? v : l[0];
         }
-        return l;
+        return std::fmax(std::fmax(l[0], l[1]), std::fmax(l[2], l[3]));
     };
     const double y_scale = largest(y), ei = largest(EI_Node);
     // The largest moment (nodes 1..N-1, the tip node prints the tip moment

@@ -17,11 +17,14 @@ bool finite(double v) { return std::isfinite(v); }
 
 // Whether every value of a over nodes first..last is finite: v - v is 0
 // where v is finite and not a number where it is not, summed without a
-// branch a value.
+// branch a value, in four sums of their own (no sum waits on another).
 bool all_finite(const Node_Real& a, int first, int last) {
-    double sum = 0.0;
-    for (int i = first; i <= last; ++i) sum += a(i) - a(i);
-    return sum == 0.0;
+    double sum[4] = {0.0, 0.0, 0.0, 0.0};
+    int i = first;
+    for (; i + 3 <= last; i += 4)
+        for (int lane = 0; lane < 4; ++lane) sum[lane] += a(i + lane) - a(i + lane);
+    for (; i <= last; ++i) sum[0] += a(i) - a(i);
+    return (sum[0] + sum[1]) + (sum[2] + sum[3]) == 0.0;
 }
 
 // The soil reactions, moments and shears of the nodes as the node response
