@@ -662,7 +662,8 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
         // pile's nodes: within that it is at rest. A tip that moved is at
         // rest only where it stands at zero.
         double largest = 0.0;
-        for (int i = 1; i <= N; ++i) largest = std::fmax(largest, std::fabs(Y_Node(i)));
+        if (Last_Tip.shear_held || Last_Tip.moment_held)
+            for (int i = 1; i <= N; ++i) largest = std::fmax(largest, std::fabs(Y_Node(i)));
         const double rest = Tip_Rest_Roundings * DBL_EPSILON * largest;
         const double rest_V = Last_Tip.shear_held ? rest : 0.0, rest_M = Last_Tip.moment_held ? rest / h : 0.0;
         const double y_tip = Y_Node(N), t_tip = (Y_Node(N - 1) - Y_Node(N)) / h;
