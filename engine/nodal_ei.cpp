@@ -118,12 +118,21 @@ void Update_Nodal_EI(int& t, double& p) {
         if (own_level_alone) own_curve(s) = t;
     }
     const double scale = Table_EI_Scale();
+    // The thrust level of each section at the thrust p, found once for all
+    // of its nodes (-1 while not yet found).
+    FArray<int, 1, Max_Sections> level_at_p;
+    level_at_p.fill(-1);
+    const auto thrust_level = [&](int s) {
+        int& level = level_at_p(s);
+        if (level < 0) level = section_thrust_level(s, p);
+        return level;
+    };
     for (int i = 1; i <= Num_Nodes; ++i) {
         int s = table_section_of_node(i);
         int type = Pile_Section(s).i_Section_Type;
         if (type == Type_Elastic) continue;
         const bool own_level = own_curve(s) >= 1;
-        int ts = own_level ? own_curve(s) : section_thrust_level(s, p);
+        int ts = own_level ? own_curve(s) : thrust_level(s);
         if (ts == 0 && type != Type_Elastic_Plastic) continue;  // a section without curves keeps its EI
         int nt = MEI_Section_Num_Thrusts(s);
         b_Plastic_Node(i) = false;
@@ -133,7 +142,9 @@ void Update_Nodal_EI(int& t, double& p) {
         double M1 = (ts >= 1 && MEI_Num_Points(s, ts) >= 1) ? MEI_Moment(s, ts, 1) : 0.0;
         if (type == Type_Elastic_Plastic) {
             double Mp = Mp_Node(i) / (iunits == i_USCS ? 1000.0 : 1.0);
-            double ei = Elastic_EI_At_Node(i);
+            // The node's elastic stiffness: the node response has just read
+            // the pile's properties at the node's depth.
+            double ei = rd_Pile_EI_at_X;
             if (Mp > (M1 > Mn ? M1 : Mn)) {
                 EI_Node(i) = ei;
                 EI_Elastic_Node(i) = ei;
