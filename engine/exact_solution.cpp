@@ -60,6 +60,18 @@ constexpr double Stiff_Pile_Ratio = 1e7;
 // The correction of a measure and the deflections it measures (nodes -1..N+1).
 Node_Real Correction, Deflections;
 
+// The deflections of the last solve held in doubles, nodes -1..N+1 side by
+// side in Deflections (the two above the head and node N+1 from the tip's
+// own recursion with them), so that the rows of a measure read them
+// without asking which node holds which.
+const Node_Real& deflections_held_in_doubles() {
+    const int N = Num_Nodes;
+    Deflections(-1) = rd_Y_Node_Minus1;
+    Deflections(0) = rd_Y_Node_0;
+    for (int m = 1; m <= N + 1; ++m) Deflections(m) = Y_Node(m);
+    return Deflections;
+}
+
 // The residuals of a measure are taken in a type wider than double: the
 // 64-bit significand of the x87 extended type on x86-64, the 113-bit one of
 // long double on aarch64 Linux. (Under a compiler whose long double is a
@@ -84,14 +96,11 @@ struct Pile_Equations_In {
     // The deflections carry a part below their rounding (Y_Node_Low) once a
     // correction or a wide solve has given them one.
     bool low = b_Deflections_Have_Low_Part;
+    const Node_Real& held = deflections_held_in_doubles();
     R yN1 = R(t.a) * y(N) - R(t.b) * y(N - 1) + R(t.g);
 
     // The deflection of node j held in a double, and its part below that.
-    R high(int j) const {
-        if (j == -1) return rd_Y_Node_Minus1;
-        if (j == 0) return rd_Y_Node_0;
-        return Y_Node(j);
-    }
+    R high(int j) const { return held(j); }
     R below(int j) const { return low ? R(Y_Node_Low(j)) : R(0); }
 
     R y(int j) const {
@@ -450,16 +459,12 @@ double Measured_Solution_Change() {
     const Tip_Springs_Of_Solve& tip = Tip_Springs_Of_Last_Solve();
     Correction_Changes changes;
     if (!measure_correction(tip, changes)) return 0.0;
-    // The deflections, nodes -1..N+1.
-    Deflections(-1) = rd_Y_Node_Minus1;
-    Deflections(0) = rd_Y_Node_0;
-    for (int m = 1; m <= N + 1; ++m) Deflections(m) = Y_Node(m);
     // Largest values (a NaN counts as the largest: the measure is then not a
     // number, and the solve is made exact another way).
     const auto keep_largest = [](auto& largest, auto v) {
         if (!(v <= largest)) largest = v;
     };
-    const Node_Real& y = Deflections;
+    const Node_Real& y = Deflections;  // as the measure's equations held them
     const Node_Real& c = Correction;
     const bool low = b_Deflections_Have_Low_Part;
     // First in double, with bounds of the rounding; where they leave every
