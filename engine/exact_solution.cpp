@@ -16,6 +16,7 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 
 #include "common/model/node_arrays.h"
 #include "common/model/run_state.h"
@@ -94,8 +95,9 @@ struct Pile_Equations_In {
     R ph2 = R(rd_Axial_Load) * h2;
     const Tip_Springs_Of_Solve& t = Tip_Springs_Of_Last_Solve();
     // The deflections carry a part below their rounding (Y_Node_Low) once a
-    // correction or a wide solve has given them one.
-    bool low = b_Deflections_Have_Low_Part;
+    // correction or a wide solve has given them one; equations in double
+    // are taken of deflections held in doubles alone.
+    bool low = !std::is_same_v<R, double> && b_Deflections_Have_Low_Part;
     const Node_Real& held = deflections_held_in_doubles();
     R yN1 = R(t.a) * y(N) - R(t.b) * y(N - 1) + R(t.g);
 
@@ -115,6 +117,10 @@ struct Pile_Equations_In {
     // rounding are differenced apart, so that they keep their digits.
     R d2(int j) const {
         if (j + 1 == N + 1) return y(j - 1) - 2 * y(j) + yN1;
+        return d2_above_tip(j);
+    }
+    // The same at a node j above the tip node.
+    R d2_above_tip(int j) const {
         const R d = high(j - 1) - 2 * high(j) + high(j + 1);
         return low ? d + (below(j - 1) - 2 * below(j) + below(j + 1)) : d;
     }
@@ -240,7 +246,7 @@ void bending_terms_from_the_tip_up(const Pile_Equations_In<R>& e, Take take) {
     R s_after = e.d2(N), s_here = e.d2(N - 1);
     R p_after = R(EI_Node(N)) * s_after, p_here = R(EI_Node(N - 1)) * s_here;
     for (int m = N - 1; m >= 1; --m) {
-        const R s_before = e.d2(m - 1);
+        const R s_before = e.d2_above_tip(m - 1);
         const R p_before = R(EI_Node(m >= 2 ? m - 1 : 1)) * s_before;
         take(m, Pile_Equations_In<R>::bending_terms(p_before, p_here, p_after, e.ph2, s_here));
         s_after = s_here;
@@ -280,19 +286,23 @@ Correction_Changes sweep_correction(Next c_at, const Tip_Springs_Of_Solve& tip) 
     double c_three_up = c(0), c_two_up = c(1), c_one_up = c(2);
     double M_before = 0.0, M_here = moment(1);
     keep(changes.M, M_here);
-    for (int m = 3; m <= N; ++m) {
+    // Node m, the moment of node m-1 and, below node 3, the shear of node
+    // m-2 (node 3 has no shear below the head's to take).
+    const auto step = [&](int m, bool with_shear) {
         const double c_m = c_at(m, c_two_up, c_one_up);
         c(m) = c_m;
         keep(changes.y, c_m);
         const double M_after = EI_Node(m - 1) * per_h2 * (c_two_up - 2.0 * c_one_up + c_m);
         keep(changes.M, M_after);
-        if (m >= 4) keep(changes.V, (M_after - M_before + P * (c_one_up - c_three_up)) * per_2h);
+        if (with_shear) keep(changes.V, (M_after - M_before + P * (c_one_up - c_three_up)) * per_2h);
         M_before = M_here;
         M_here = M_after;
         c_three_up = c_two_up;
         c_two_up = c_one_up;
         c_one_up = c_m;
-    }
+    };
+    step(3, false);
+    for (int m = 4; m <= N; ++m) step(m, true);
     // Node N+1 from the tip's own recursion: the moment of the tip node and
     // the shear of the node above it.
     c(N + 1) = tip.a * c(N) - tip.b * c(N - 1);
