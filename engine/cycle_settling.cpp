@@ -23,6 +23,17 @@ namespace {
 // comes back with a cycle of states repeats to the last digits.
 constexpr double Repeat_Fraction = 1e-7;
 
+// A solve made exact to a tenth of a millionth of its largest deflection
+// holds a change of deflection a thousandth of that deflection to a part in
+// ten thousand or so, not to the last digits: a cycle of such solves repeats
+// within this part of its change and no closer. A cycle of two or more
+// distinct states that repeats so makes its later solves in the wide
+// arithmetic, so that it repeats to the last digits, as the iteration of
+// exact solves does, and settles as that does. (A change that holds from
+// solve to solve, a lag of one, is a stall as often as a swing: there the
+// solves stay as they are.)
+constexpr double Held_Digits_Fraction = 1e-3;
+
 // A cycle of p solves is one of p distinct states: each of its solves differs
 // from the p - 1 solves before it by more than this part of its change, or
 // has its largest change at another node. A change that closes in on a
@@ -196,6 +207,7 @@ void record_solve(int k) {
     Iteration_Watch_Record& w = Iteration_Watch;
     if (k <= 1) {
         w.Lag_Repeats.fill(0);
+        w.Held_Digit_Repeats.fill(0);
         w.rd_dYmax_Window_Start = 0.0;
         w.i_Settled_At = 0;
         w.b_Settling = false;
@@ -230,15 +242,21 @@ void record_solve(int k) {
     const double fraction = settled && D <= tol ? Settled_Repeat_Fraction : Repeat_Fraction;
     int cycle = 0;  // lag of the cycle this solve completes (0: none)
     for (int p = 1; p <= Max_Cycle_Lag; ++p) {
-        bool repeated = false;
+        bool repeated = false, repeated_to_held_digits = false;
         if (p < k) {
             const bool same_node = recent_node(p) == i_Node_dYmax;
             const double diff = std::fabs(D - recent_change(p));
-            repeated = same_node && diff <= fraction * D && distinct_from_shorter_lags(p, 0);
+            const bool near = same_node && diff <= Held_Digits_Fraction * D && distinct_from_shorter_lags(p, 0);
+            repeated = near && diff <= fraction * D;
+            repeated_to_held_digits = near && p > 1;
         }
         w.Lag_Repeats(p) = repeated ? w.Lag_Repeats(p) + 1 : 0;
+        w.Held_Digit_Repeats(p) = repeated_to_held_digits ? w.Held_Digit_Repeats(p) + 1 : 0;
         if (cycle == 0 && w.Lag_Repeats(p) >= repeats_to_settle(p)) cycle = p;
     }
+    if (cycle == 0 && !Later_Solves_Of_Case_Wide())
+        for (int p = 2; p <= Max_Cycle_Lag; ++p)
+            if (w.Held_Digit_Repeats(p) >= repeats_to_settle(p)) Make_Later_Solves_Of_Case_Wide();
     if (cycle == 0) return;
     if (settled) {
         // Every change of the cycle's last period within the tolerance: the

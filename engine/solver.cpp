@@ -986,6 +986,10 @@ Pile_Sweep Sweep_Of_Last_Solve() { return {Rec.A, Rec.B, Rec.C, Rec.F}; }
 
 bool Last_Solve_Was_Wide() { return Last_Solve_Wide; }
 
+void Make_Later_Solves_Of_Case_Wide() { Solves_Of_Case_Wide = true; }
+
+bool Later_Solves_Of_Case_Wide() { return Solves_Of_Case_Wide; }
+
 void Solve_Pile_Load_Response(const Node_Real& load, Pile_Response_Work& work, Node_Real& y) {
     const double h = rd_Increment_Length;
     const double h2 = h * h;

@@ -24,6 +24,12 @@ void Solve_Pile_Difference_Equations(int& k);
 // largest change stands. k as for the solve.
 void Make_Converged_Solve_Exact(int& k);
 
+// The later solves of the case, trial or step being iterated are made in the
+// wide arithmetic from the start (until its first solve), for an iteration
+// whose cycle must repeat to the last digits; and whether they are.
+void Make_Later_Solves_Of_Case_Wide();
+bool Later_Solves_Of_Case_Wide();
+
 // Whether the tip shear and tip moment of the last solve lie on their curves
 // at its tip deflection and rotation (always, without tip curves): part of
 // what makes a solve a converged one.

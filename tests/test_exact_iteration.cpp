@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         Exact_Case{"iteration_on_exact_solves.in", 0.63010046, 0, 0, 0.0, 0.0, 1.06e-7},
         // A tip held at rest on a curve that starts with a force, beside side
         // resistance: a tip that moved is at rest only at zero.
-        Exact_Case{"tip_at_rest_with_side_resistance.in", 0.07167108, 0, 0, 0.0, 0.0, 1.96e-7}),
+        Exact_Case{"tip_at_rest_with_side_resistance.in", 0.07167108, 0, 0, 0.0, 0.0, 1.96e-7},
+        // A 3.2 ft pile whose first load case cycles through five states near
+        // its tip: the cycle repeats to the last digits, and settles, as the
+        // exact iteration's does.
+        Exact_Case{"cycle_of_five_states.in", 0.031235258, 0, 0, 0.0, 0.0, 1.44e-7}),
     [](const testing::TestParamInfo<Exact_Case>& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));

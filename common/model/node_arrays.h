@@ -196,6 +196,7 @@ struct Iteration_Watch_Record {
     FArray<double, 1, Num_Recent_dYmax> dYmax_Recent = {};  // rd_dYmax of solve k in entry (k-1) mod 33 + 1 (length)
     FArray<int, 1, Num_Recent_dYmax> Node_Recent = {};      // i_Node_dYmax of solve k, in the same entry
     FArray<int, 1, Max_Cycle_Lag> Lag_Repeats = {};         // successive solves whose rd_dYmax repeated that of the solve p back, at its node
+    FArray<int, 1, Max_Cycle_Lag> Held_Digit_Repeats = {};  // the same, repeated to the digits a solve holds (Held_Digits_Fraction)
     double rd_dYmax_Window_Start = 0;               // rd_dYmax of the first solve of the long window (length)
     int i_Last_Solve = 0;                           // iteration number k of the last solve recorded
     int i_Settled_At = 0;                           // solve at which the iteration was last seen cycling (0: not seen)
