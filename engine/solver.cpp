@@ -620,6 +620,15 @@ bool tip_forces_on_curves(Factored_Pile<Real>& f, double kV, double kM, const He
 // (set_loads false). False when an elimination met a small pivot
 // (Last_Small_Pivot; no error raised): the deflections of the solve are then
 // not written.
+// The largest deflection of nodes 1..N of the last solve (its rounded
+// deflections; not a number where one is not).
+double Largest_Deflection_Of_Solve = 0.0;
+
+// Deflections up to which a solve past the deflection limit is made in the
+// wide arithmetic (length): their products with the pile's terms, and the
+// splitting of those products, stay well within the range of a double.
+constexpr double Wide_Deflection_Range = 1e150;
+
 template <class Real>
 bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
     const int N = Num_Nodes;
@@ -724,6 +733,7 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
     int node_max = 2;
     Y_Node(1) = double(y1);
     Y_Node(2) = double(y2);
+    double largest = std::fmax(std::fabs(Y_Node(1)), std::fabs(Y_Node(2)));
     rd_Y_Node_0 = double(y0);
     rd_Y_Node_Minus1 = double(ym1);
     if constexpr (!std::is_same_v<Real, double>) {
@@ -740,6 +750,8 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
         }
         double d = std::fabs(Y_Node(m) - y);
         Y_Node(m) = y;
+        const double size = std::fabs(y);
+        largest = largest < size ? size : largest;
         if (finite) {
             if (!std::isfinite(d)) {
                 finite = false;
@@ -755,6 +767,7 @@ bool solve_pile(Factored_Pile<Real>& f, int& k, bool set_loads = true) {
     i_Node_dYmax = node_max;
     rd_Delta_dYmax = std::fabs(rd_dYmax - rd_dYmax_Prev);
     rd_dYmax_Prev = rd_dYmax;
+    Largest_Deflection_Of_Solve = largest;
 
     Set_Tip_Of_Solution();
     if constexpr (!std::is_same_v<Real, double>) {
@@ -848,7 +861,23 @@ bool solve_exactly(int& k) {
     Solves_Of_Case_Wide = Solves_Of_Case_Wide || Last_Solve_Wide;
     Last_Solve_Measured = Last_Solve_Wide;
     // A solve that is not a number is reported, not corrected.
-    if (Last_Solve_Wide || !std::isfinite(rd_dYmax) || !Solve_May_Have_Lost_Digits()) return true;
+    if (Last_Solve_Wide || !std::isfinite(rd_dYmax)) return true;
+    // A solve whose deflections reach the deflection limit (which the first
+    // solves of a case may pass, and a pile under a given head deflection
+    // may pass below its head) is made in the wide arithmetic, and so are
+    // the later solves of its case: a tenth of a millionth of such a
+    // deflection is no small part of the state the iteration may return to.
+    // (Deflections beyond Wide_Deflection_Range stay as solved: there the
+    // products of the wide arithmetic, split at 2^27, would leave the range
+    // of a double.)
+    const double largest = Largest_Deflection_Of_Solve;
+    if (largest >= MaxDeflectionLimit && MaxDeflectionLimit > 0.0 && largest <= Wide_Deflection_Range) {
+        Last_Solve_Measured = true;
+        solve_again_wide(k);
+        Solves_Of_Case_Wide = Last_Solve_Wide;
+        return i_Error_Code == 0;
+    }
+    if (!Solve_May_Have_Lost_Digits()) return true;
     Last_Solve_Measured = true;
     switch (Make_Solve_Exact()) {
     case Solve_Exactness::As_Solved: return true;

@@ -89,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A 3.2 ft pile whose first load case cycles through five states near
         // its tip: the cycle repeats to the last digits, and settles, as the
         // exact iteration's does.
-        Exact_Case{"cycle_of_five_states.in", 0.031235258, 0, 0, 0.0, 0.0, 1.44e-7}),
+        Exact_Case{"cycle_of_five_states.in", 0.031235258, 0, 0, 0.0, 0.0, 1.44e-7},
+        // A pile whose first solves of its third load case pass deflections
+        // of 1e14 in, where the deflection limit waits for them: the exact
+        // iteration returns from there to a converged answer, and so does
+        // this one.
+        Exact_Case{"deflections_past_the_limit_in_the_first_solves.in", -3.6024098e-05, 0, 0, 0.0, 0.0, 5.37e-6}),
     [](const testing::TestParamInfo<Exact_Case>& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));
@@ -105,6 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return out;
     });
+
+// Below a given head deflection the deflection limit watches nothing: this
+// shaft's first solves pass 1e10 in below its head, and the exact iteration
+// returns from there to a converged answer, the full length of its series
+// with it. (The shorter lengths are solved on as far as they converge.)
+TEST(ExactIteration, SolvesPastTheDeflectionLimitBelowAGivenHeadReturnToTheExactAnswer) {
+    Temp_Dir dir;
+    const Run_Result r = Run_Input(Solver_Case("deflections_past_the_limit_below_a_given_head.in"));
+    ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+    const auto heads = Plot_Records(r.plot, "Line 13:");
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_NEAR(heads[0][1], 1.7465212e-03, 10.0 * 3.29e-6);
+    const auto rows = Plot_Records(r.plot, "Line 12:");
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_NEAR(rows[0][1], 1.7465212e-03, 10.0 * 3.29e-6);
+}
 
 // The rows of a linear pile are the solutions of its cut piles, which do not
 // depend on the tolerance: every row is recorded at every tolerance, with the
