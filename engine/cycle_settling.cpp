@@ -27,11 +27,11 @@ constexpr double Repeat_Fraction = 1e-7;
 // holds a change of deflection a thousandth of that deflection to a part in
 // ten thousand or so, not to the last digits: a cycle of such solves repeats
 // within this part of its change and no closer. A cycle of two or more
-// distinct states that repeats so makes its later solves in the wide
-// arithmetic, so that it repeats to the last digits, as the iteration of
-// exact solves does, and settles as that does. (A change that holds from
-// solve to solve, a lag of one, is a stall as often as a swing: there the
-// solves stay as they are.)
+// states, each apart from the others by more than this part, that repeats
+// so makes its later solves in the wide arithmetic, so that it repeats to
+// the last digits, as the iteration of exact solves does, and settles as
+// that does. (A change that holds from solve to solve within this part, a
+// stall as often as a swing, leaves the solves as they are.)
 constexpr double Held_Digits_Fraction = 1e-3;
 
 // A cycle of p solves is one of p distinct states: each of its solves differs
@@ -203,6 +203,15 @@ bool settled_pattern_within_tolerance(int k) {
     return last >= (1.0 - Band_Fraction) * first && !closing_in_on_short_cycle();
 }
 
+// The changes of the p - 1 solves before the last differ from its change D
+// by more than the digits a solve holds: p states apart, not a stall whose
+// changes hold within those digits.
+bool states_apart_beyond_held_digits(int p, double D) {
+    for (int q = 1; q < p; ++q)
+        if (!(std::fabs(D - recent_change(q)) > Held_Digits_Fraction * D)) return false;
+    return true;
+}
+
 void record_solve(int k) {
     Iteration_Watch_Record& w = Iteration_Watch;
     if (k <= 1) {
@@ -248,7 +257,7 @@ void record_solve(int k) {
             const double diff = std::fabs(D - recent_change(p));
             const bool near = same_node && diff <= Held_Digits_Fraction * D && distinct_from_shorter_lags(p, 0);
             repeated = near && diff <= fraction * D;
-            repeated_to_held_digits = near && p > 1;
+            repeated_to_held_digits = near && p > 1 && states_apart_beyond_held_digits(p, D);
         }
         w.Lag_Repeats(p) = repeated ? w.Lag_Repeats(p) + 1 : 0;
         w.Held_Digit_Repeats(p) = repeated_to_held_digits ? w.Held_Digit_Repeats(p) + 1 : 0;
