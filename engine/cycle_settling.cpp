@@ -27,11 +27,12 @@ constexpr double Repeat_Fraction = 1e-7;
 // holds a change of deflection a thousandth of that deflection to a part in
 // ten thousand or so, not to the last digits: a cycle of such solves repeats
 // within this part of its change and no closer. A cycle of two or more
-// states, each apart from the others by more than this part, that repeats
-// so makes its later solves in the wide arithmetic, so that it repeats to
-// the last digits, as the iteration of exact solves does, and settles as
-// that does. (A change that holds from solve to solve within this part, a
-// stall as often as a swing, leaves the solves as they are.)
+// states, each apart from the others by more than this part, or a swing
+// between two states whose change comes back every solve within it, that
+// repeats so makes its later solves in the wide arithmetic, so that it
+// repeats to the last digits, as the iteration of exact solves does, and
+// settles as that does. (A change that creeps within this part, falling or
+// rising, leaves the solves as they are.)
 constexpr double Held_Digits_Fraction = 1e-3;
 
 // A cycle of p solves is one of p distinct states: each of its solves differs
@@ -203,6 +204,21 @@ bool settled_pattern_within_tolerance(int k) {
     return last >= (1.0 - Band_Fraction) * first && !closing_in_on_short_cycle();
 }
 
+// The turns (a rise followed by a fall, or a fall by a rise) over the last
+// `window` changes recorded.
+int turns_of_recent_changes(int window) {
+    int turns = 0;
+    for (int back = 0; back + 2 < window; ++back)
+        if ((recent_change(back) - recent_change(back + 1)) * (recent_change(back + 1) - recent_change(back + 2)) < 0.0)
+            ++turns;
+    return turns;
+}
+
+// Changes that come back every solve within the digits a solve holds, and
+// go up and down (at least twice over five solves): a swing between two
+// states, not a creep.
+bool swing_within_held_digits() { return recorded_solves() >= 5 && turns_of_recent_changes(5) >= 2; }
+
 // The changes of the p - 1 solves before the last differ from its change D
 // by more than the digits a solve holds: p states apart, not a stall whose
 // changes hold within those digits.
@@ -257,14 +273,15 @@ void record_solve(int k) {
             const double diff = std::fabs(D - recent_change(p));
             const bool near = same_node && diff <= Held_Digits_Fraction * D && distinct_from_shorter_lags(p, 0);
             repeated = near && diff <= fraction * D;
-            repeated_to_held_digits = near && p > 1 && states_apart_beyond_held_digits(p, D);
+            repeated_to_held_digits =
+                near && (p > 1 ? states_apart_beyond_held_digits(p, D) : swing_within_held_digits());
         }
         w.Lag_Repeats(p) = repeated ? w.Lag_Repeats(p) + 1 : 0;
         w.Held_Digit_Repeats(p) = repeated_to_held_digits ? w.Held_Digit_Repeats(p) + 1 : 0;
         if (cycle == 0 && w.Lag_Repeats(p) >= repeats_to_settle(p)) cycle = p;
     }
     if (cycle == 0 && !Later_Solves_Of_Case_Wide())
-        for (int p = 2; p <= Max_Cycle_Lag; ++p)
+        for (int p = 1; p <= Max_Cycle_Lag; ++p)
             if (w.Held_Digit_Repeats(p) >= repeats_to_settle(p)) Make_Later_Solves_Of_Case_Wide();
     if (cycle == 0) return;
     if (settled) {
@@ -370,12 +387,9 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
         // A cycle goes up and down: its change turns at least twice over
         // two periods (a swing between two states, every solve), where a
         // smooth trend through a trough or a top turns once.
-        int turns = 0;
         const int window = 2 * p + 1 > 5 ? 2 * p + 1 : 5;
         if (window > recorded) band = false;
-        for (int back = 0; back + 2 < window && band; ++back)
-            if ((recent_change(back) - recent_change(back + 1)) * (recent_change(back + 1) - recent_change(back + 2)) < 0.0)
-                ++turns;
+        const int turns = band ? turns_of_recent_changes(window) : 0;
         band = band && turns >= 2;
         // The watch settles a cycle of p distinct states only.
         for (int back = 0; back < p && band; ++back) band = distinct_from_shorter_lags(p, back);

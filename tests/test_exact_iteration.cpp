@@ -90,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         // its tip: the cycle repeats to the last digits, and settles, as the
         // exact iteration's does.
         Exact_Case{"cycle_of_five_states.in", 0.031235258, 0, 0, 0.0, 0.0, 1.44e-7},
+        // A 16.2 ft pile whose fifth buckling trial swings between two
+        // states at one node, its change just above the tolerance: the swing
+        // repeats to the last digits and settles, and all seven trials are
+        // recorded.
+        Exact_Case{"buckling_trial_swing_at_a_node.in", -6.4737367e-04, 0, 7, -0.8272905e-02, -0.8466346e-02, 1.94e-7},
         // A pile whose first solves of its third load case pass deflections
         // of 1e14 in, where the deflection limit waits for them: the exact
         // iteration returns from there to a converged answer, and so does
