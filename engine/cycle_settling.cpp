@@ -29,9 +29,9 @@ constexpr double Repeat_Fraction = 1e-7;
 // within this part of its change and no closer. A cycle of two or more
 // states, each apart from the others by more than this part, or a swing
 // between two states whose change comes back every solve within it, that
-// repeats so makes its later solves in the wide arithmetic, so that it
-// repeats to the last digits, as the iteration of exact solves does, and
-// settles as that does. (A change that creeps within this part, falling or
+// repeats so and comes no closer makes its later solves in the wide
+// arithmetic, so that it repeats to the last digits, as the iteration of
+// exact solves does, and settles as that does. (A change that creeps within this part, falling or
 // rising, leaves the solves as they are.)
 constexpr double Held_Digits_Fraction = 1e-3;
 
@@ -204,6 +204,16 @@ bool settled_pattern_within_tolerance(int k) {
     return last >= (1.0 - Band_Fraction) * first && !closing_in_on_short_cycle();
 }
 
+// The changes of a cycle of lag p close in on repeating exactly: over the
+// last whole swing (two solves for a lag of one) they differ from those p
+// solves before them by less than over the swing before, by Band_Closing a
+// solve, or they repeat already. (Changes at other nodes count as closing.)
+bool closing_in_on_repeating(int p) {
+    const int n = p == 1 ? 2 : p;
+    const double last = lag_difference(p, 0, n) / recent_change(0), earlier = lag_difference(p, n, n) / recent_change(n);
+    return last <= Repeat_Fraction || last < earlier * std::pow(Band_Closing, n);
+}
+
 // The turns (a rise followed by a fall, or a fall by a rise) over the last
 // `window` changes recorded.
 int turns_of_recent_changes(int window) {
@@ -280,9 +290,12 @@ void record_solve(int k) {
         w.Held_Digit_Repeats(p) = repeated_to_held_digits ? w.Held_Digit_Repeats(p) + 1 : 0;
         if (cycle == 0 && w.Lag_Repeats(p) >= repeats_to_settle(p)) cycle = p;
     }
+    // Such a cycle that does not close in on repeating exactly (one that
+    // does will repeat, and settle, as it is) makes the later solves wide.
     if (cycle == 0 && !Later_Solves_Of_Case_Wide())
-        for (int p = 1; p <= Max_Cycle_Lag; ++p)
-            if (w.Held_Digit_Repeats(p) >= repeats_to_settle(p)) Make_Later_Solves_Of_Case_Wide();
+        for (int p = 1; p <= Max_Cycle_Lag && 3 * p + 2 <= recorded_solves(); ++p)
+            if (w.Held_Digit_Repeats(p) >= repeats_to_settle(p) && !closing_in_on_repeating(p))
+                Make_Later_Solves_Of_Case_Wide();
     if (cycle == 0) return;
     if (settled) {
         // Every change of the cycle's last period within the tolerance: the
@@ -395,9 +408,7 @@ bool fn_Cycle_Before_Settling(int& period, int& node) {
         for (int back = 0; back < p && band; ++back) band = distinct_from_shorter_lags(p, back);
         if (!band) continue;
         // The closing is judged over whole swings: two solves for a lag of one.
-        const int n = p == 1 ? 2 : p;
-        const double last = lag_difference(p, 0, n) / recent_change(0), earlier = lag_difference(p, n, n) / recent_change(n);
-        if (last <= Repeat_Fraction || last < earlier * std::pow(Band_Closing, n)) {
+        if (closing_in_on_repeating(p)) {
             period = p;
             node = recent_node(0);
             return true;
