@@ -31,8 +31,8 @@ constexpr double Repeat_Fraction = 1e-7;
 // between two states whose change comes back every solve within it, that
 // repeats so and comes no closer makes its later solves in the wide
 // arithmetic, so that it repeats to the last digits, as the iteration of
-// exact solves does, and settles as that does. (A change that creeps within this part, falling or
-// rising, leaves the solves as they are.)
+// exact solves does, and settles as that does. (A change that creeps within
+// this part, falling or rising, leaves the solves as they are.)
 constexpr double Held_Digits_Fraction = 1e-3;
 
 // A cycle of p solves is one of p distinct states: each of its solves differs
@@ -294,8 +294,10 @@ void record_solve(int k) {
     // does will repeat, and settle, as it is) makes the later solves wide.
     if (cycle == 0 && !Later_Solves_Of_Case_Wide())
         for (int p = 1; p <= Max_Cycle_Lag && 3 * p + 2 <= recorded_solves(); ++p)
-            if (w.Held_Digit_Repeats(p) >= repeats_to_settle(p) && !closing_in_on_repeating(p))
+            if (w.Held_Digit_Repeats(p) >= repeats_to_settle(p) && !closing_in_on_repeating(p)) {
                 Make_Later_Solves_Of_Case_Wide();
+                break;
+            }
     if (cycle == 0) return;
     if (settled) {
         // Every change of the cycle's last period within the tolerance: the
